@@ -1,0 +1,125 @@
+#include "app/mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include "link/dtcommands.h"
+#include "settings/scanner_setting_form.h"
+
+#include <QAction>
+#include <QFont>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QSerialPort>
+
+MainWindow *theMainWindow = nullptr;
+bool fwUpdateDialogOpen = false;
+bool handshakeWaiting = false;
+bool handshakeAcknowledged = false;
+bool handshakeTimedOut = false;
+
+static void initResources()
+{
+    Q_INIT_RESOURCE(images);
+}
+
+// The form names two CJK families that many Linux desktops lack; point them
+// at fonts that are usually there so the window never falls back to something odd.
+static void addFontFallbacks()
+{
+    const QStringList fallbacks = {
+        QStringLiteral("Noto Sans CJK SC"),  QStringLiteral("WenQuanYi Micro Hei"),
+        QStringLiteral("WenQuanYi Zen Hei"), QStringLiteral("DejaVu Sans"),
+        QStringLiteral("Liberation Sans"),   QStringLiteral("Sans Serif")};
+    QFont::insertSubstitutions(QStringLiteral("黑体"), fallbacks);
+    QFont::insertSubstitutions(QStringLiteral("宋体"), fallbacks);
+}
+
+MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::MainWindow)
+{
+    initResources();
+    addFontFallbacks();
+    settingForm = new scanner_setting_form(this);
+
+    for (int code = 0; code < dt::StatusQueryCount; ++code)
+        statusQueryPackages[code] = QString::fromLatin1(dt::StatusQueries[code]);
+    eraseMemoryPackage = QString::fromLatin1(dt::EraseMemory);
+
+    ui->setupUi(this);
+    setWindowIcon(QIcon(QStringLiteral(":/images/LOGO.ico")));
+    ui->actionUpdateFW->setEnabled(false);
+
+    setupTables();
+    applyRuntimeFonts();
+
+    serialPort = new QSerialPort(this);
+    connect(serialPort, SIGNAL(readyRead()), this, SLOT(readCOMdata()));
+    connect(this, SIGNAL(receDTpackagesignal(QString)), this, SLOT(analysis_DTpackage(QString)));
+    connect(settingForm, SIGNAL(SettingScannerSignal()), this, SLOT(SettingScannerParameter()));
+}
+
+MainWindow::~MainWindow()
+{
+    delete ui;
+}
+
+// Fonts that set only a pixel size, so the family comes from the parent.
+void MainWindow::applyRuntimeFonts()
+{
+    auto pixelFont = [](QWidget *w, int px) {
+        QFont f;
+        f.setPixelSize(px);
+        w->setFont(f);
+    };
+    for (QWidget *w : {static_cast<QWidget *>(ui->pushButton_ReadScanMemory),
+                       static_cast<QWidget *>(ui->pushButton_ExpMemData),
+                       static_cast<QWidget *>(ui->pushButton_MemDisplay),
+                       static_cast<QWidget *>(ui->pushButton_ExpInstantData),
+                       static_cast<QWidget *>(ui->pushButton_ScanData)})
+        pixelFont(w, 13);
+    const QList<QLabel *> labels = ui->groupBox->findChildren<QLabel *>();
+    for (QLabel *label : labels)
+        pixelFont(label, 13);
+    pixelFont(ui->menuBar, 13);
+    for (QAction *a : {ui->actionopen, ui->actionExport_instant, ui->actionExport_Memory,
+                       ui->actionExit, ui->actionSetting, ui->actionClear_Memory}) {
+        QFont f;
+        f.setPixelSize(13);
+        a->setFont(f);
+    }
+    for (QTableWidget *t : {ui->tableWidget_ScanData, ui->tableWidget_ScanMemory}) {
+        pixelFont(t, 14);
+        pixelFont(t->horizontalHeader(), 14);
+    }
+    pixelFont(ui->pushButton_conscanner, 14);
+    for (QWidget *w : {static_cast<QWidget *>(ui->groupBox), static_cast<QWidget *>(ui->groupBox_2),
+                       static_cast<QWidget *>(ui->groupBox_3)})
+        pixelFont(w, 15);
+}
+
+bool MainWindow::isConnected() const
+{
+    return ui->pushButton_conscanner->text() != QLatin1String("Connect Scanner");
+}
+
+// While an operation runs, the controls that would start another exchange are
+// greyed out; Disconnect stays available so the operator can always get out.
+void MainWindow::setScannerBusy(bool busy)
+{
+    scannerBusy = busy;
+    ui->pushButton_ReadScanMemory->setEnabled(!busy);
+    ui->actionClear_Memory->setEnabled(!busy);
+    ui->actionSetting->setEnabled(!busy);
+    ui->actionUpdateFW->setEnabled(!busy && isConnected());
+    ui->pushButton_conscanner->setEnabled(!busy || isConnected());
+}
+
+void MainWindow::on_actionAbout_triggered()
+{
+    QMessageBox box;
+    box.setText(tr("<p align='center'>Pellorin V2.3</p>"));
+    box.exec();
+}
+
+void MainWindow::on_actionExit_triggered()
+{
+    close();
+}

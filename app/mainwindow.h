@@ -1,0 +1,163 @@
+#pragma once
+
+#include "link/dtframer.h"
+
+#include <QMainWindow>
+#include <QPoint>
+#include <QString>
+
+class QEventLoop;
+class QMenu;
+class QAction;
+class QSerialPort;
+class QTableWidget;
+class QTimer;
+class com_select_form;
+class scanner_setting_form;
+class UpdateFWDialog;
+
+namespace Ui
+{
+class MainWindow;
+}
+
+class MainWindow;
+
+// Process-wide state shared with the firmware update classes and the handshake.
+extern MainWindow *theMainWindow;
+extern bool fwUpdateDialogOpen;
+extern bool handshakeWaiting;
+extern bool handshakeAcknowledged;
+extern bool handshakeTimedOut;
+
+// The six display texts of one tag row, in decoding order.
+struct TagRowData {
+    QString Index;
+    QString Type;
+    QString Date;
+    QString Time;
+    QString Temperature;
+    QString ID;
+    void clear() { *this = TagRowData(); }
+};
+
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    // --- link ---
+    bool sendDTpackage(int expectedCode, const QString &package);
+    static void delayMsec(int ms);
+    // Writes a package without waiting for an answer.
+    void writeDTpackage(const QString &package);
+    // The connection check before an operation; shows "Scanner disconnect!" when it fails.
+    bool checkConnection();
+    // Ends the wait of sendDTpackage: the dispatcher calls it for the awaited answer.
+    void markResponseReceived();
+    bool isConnected() const;
+    bool isScannerBusy() const { return scannerBusy; }
+
+    // --- status ---
+    bool GetScannerParameter();
+
+    // --- tags ---
+    void addTagRow(QTableWidget *table, const TagRowData &row, bool numberRows);
+    void requestMemoryRecord(int number);
+
+    Ui::MainWindow *ui;
+
+    QString comPortName;
+    com_select_form *comSelectForm = nullptr;
+    scanner_setting_form *settingForm = nullptr;
+    UpdateFWDialog *updateFWDialog = nullptr;
+    QSerialPort *serialPort = nullptr;
+    QString csvFolderPath;
+    QString binFilePath;
+
+    QMenu *menuInstant = nullptr;
+    QMenu *menuMemory = nullptr;
+    QAction *actionCopyInstantText = nullptr;
+    QAction *actionCopyInstantExcel = nullptr;
+    QAction *actionCopyMemoryText = nullptr;
+    QAction *actionCopyMemoryExcel = nullptr;
+
+    // Received bytes not yet forming a whole package, and finished packages
+    // waiting to be dispatched.
+    DTFramer receiveBuffer;
+    QString lastDTpackage;
+    int memoryRecordCount = 0;
+
+    QString statusQueryPackages[15];
+    QString eraseMemoryPackage;
+
+    int expectedCommand = -1;
+    int responsePending = 0;
+    int resendEnabled = 0;
+    int tickWaiting = 0;
+    int timeoutCount = 0;
+
+    TagRowData TagRow;
+
+    QString btPinCode, writeEnable, dateTime, soundOnOff, autoOffTimer, temperatureUnit,
+        displayBase, batteryLevel, btStatus, btAddress, firmwareVersion, firmwareBuild,
+        boardVersion, rfVersion, deviceName, memoryUse;
+
+    // Outgoing settings packages.
+    QString setBluetoothPackage, setSoundPackage, setWriteEnablePackage, setAutoOffPackage,
+        setDeviceNamePackage, setDateTimePackage, setTemperatureUnitPackage, setDisplayBasePackage;
+
+    // True while one scanner operation (connect, read-out, erase, settings,
+    // firmware update) owns the link.
+    bool scannerBusy = false;
+    void setScannerBusy(bool busy);
+
+signals:
+    void receDTpackagesignal(QString Datapk);
+    void updtDispSettingDialogSignal();
+
+public slots:
+    void readUARTdata();
+
+private slots:
+    void openSerPort_getScanParameter(QString COMname);
+    bool openSerialPort(QString COMName);
+    void readCOMdata();
+    void update_timeoutFlag();
+    void SettingScannerParameter();
+    void TableInstant_customContextMenuRequested(QPoint pos);
+    void TableMemory_customContextMenuRequested(QPoint pos);
+    void CopyRowToClipboard_Instant();
+    void CopyRowToClipboard_Instant_Excel();
+    void CopyRowToClipboard_Memory();
+    void CopyRowToClipboard_Memory_Excel();
+    void on_actionSetting_triggered();
+    void on_pushButton_conscanner_clicked();
+    void on_pushButton_CopyRow_clicked();
+    void on_pushButton_writedata_clicked();
+    void on_pushButton_MemDisplay_clicked();
+    void on_pushButton_ScanData_clicked();
+    void on_pushButton_ExpMemData_clicked();
+    void on_pushButton_ReadScanMemory_clicked();
+    void on_pushButton_ExpInstantData_clicked();
+    void analysis_DTpackage(QString Datapackage);
+    void on_actionClear_Memory_triggered();
+    void on_actionExport_instant_triggered();
+    void on_actionExport_Memory_triggered();
+    void on_actionopen_triggered();
+    void on_actionExit_triggered();
+    void on_actionAbout_triggered();
+    void on_actionUpdateFW_triggered();
+    void mw_timeout();
+
+private:
+    void setupTables();
+    void applyRuntimeFonts();
+
+    QTimer *resendTimer = nullptr;
+    QTimer *handshakeTimer = nullptr;
+    QEventLoop *responseWait = nullptr;
+};

@@ -1,0 +1,6 @@
+// The Firmware Update action of the main window.
+#include "app/mainwindow.h"
+
+void MainWindow::on_actionUpdateFW_triggered() {}
+
+void MainWindow::readUARTdata() {}

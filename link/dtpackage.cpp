@@ -1,0 +1,96 @@
+#include "link/dtpackage.h"
+
+#include <QDebug>
+
+namespace
+{
+
+int hexDigit(QChar c)
+{
+    const ushort u = c.unicode();
+    if (u >= '0' && u <= '9')
+        return u - '0';
+    if (u >= 'A' && u <= 'F')
+        return u - 'A' + 10;
+    if (u >= 'a' && u <= 'f')
+        return u - 'a' + 10;
+    return -1;
+}
+
+} // namespace
+
+int dtHexPair(const QString &text, int pos)
+{
+    if (pos < 0 || pos + 2 > text.size())
+        return 0;
+    const int hi = hexDigit(text.at(pos));
+    const int lo = hexDigit(text.at(pos + 1));
+    if (hi < 0 || lo < 0)
+        return 0;
+    return hi * 16 + lo;
+}
+
+QString dtChecksumText(unsigned sum)
+{
+    return QString::number((0x10000u - sum) & 0xFFFFu, 16)
+        .rightJustified(4, QLatin1Char('0'))
+        .toUpper();
+}
+
+bool checkDTpackage(const QString &package)
+{
+    const int length = dtHexPair(package, 1);
+    const QString received = package.mid(2 * length + 3, 4);
+    if (package.size() < 8) {
+        qDebug() << "false";
+        return false;
+    }
+    // The sum runs over the text itself, not over the length field: for a
+    // well-formed package that is exactly length, command and payload.
+    unsigned sum = 0;
+    const int pairs = package.size() / 2 - 3;
+    for (int i = 0; i < pairs; ++i)
+        sum += dtHexPair(package, 2 * i + 1);
+    if (sum == 0 || sum > 0xFFFF) {
+        qDebug() << "false";
+        return false;
+    }
+    QString expected = QString::number(0x10000u - sum, 16);
+    while (expected.size() < 4) {
+        expected.prepend(QLatin1Char('0'));
+        qDebug().noquote() << "PKCS_Checkqstr=" + expected;
+    }
+    expected = expected.toUpper();
+    const bool ok = (received == expected);
+    qDebug() << (ok ? "true" : "false");
+    return ok;
+}
+
+QString buildDTpackage(int command, const QString &payloadHex)
+{
+    if (command < 0 || command > 0xFF || payloadHex.size() % 2 != 0 || payloadHex.size() > 2 * 254)
+        return QString();
+    for (QChar c : payloadHex)
+        if (hexDigit(c) < 0)
+            return QString();
+    const int length = 1 + payloadHex.size() / 2;
+    const QString body = QString::asprintf("%02X%02X", length, command) + payloadHex;
+    unsigned sum = 0;
+    for (int i = 0; i < body.size(); i += 2)
+        sum += dtHexPair(body, i);
+    return (QLatin1Char(':') + body + dtChecksumText(sum) + QLatin1Char('#')).toUpper();
+}
+
+QString buildDTpackage(int command, const QByteArray &payloadBytes)
+{
+    return buildDTpackage(command, QString::fromLatin1(payloadBytes.toHex()));
+}
+
+DTPackageParts decomposeDTpackage(const QString &package)
+{
+    DTPackageParts parts;
+    parts.length = dtHexPair(package, 1);
+    parts.command = dtHexPair(package, 3);
+    parts.payload = package.mid(5, qMax(0, 2 * parts.length - 2));
+    return parts;
+}

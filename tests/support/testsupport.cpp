@@ -1,0 +1,76 @@
+#include "testsupport.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <sys/resource.h>
+
+MessageBoxAnswerer::MessageBoxAnswerer(Answer a, QObject *parent) : QObject(parent), answer(a)
+{
+    // A timer in the event loop sees boxes opened by exec() or show(); it
+    // keeps firing inside their nested loops.
+    connect(&timer, &QTimer::timeout, this, &MessageBoxAnswerer::poll);
+    timer.start(5);
+}
+
+MessageBoxAnswerer::~MessageBoxAnswerer() = default;
+
+void MessageBoxAnswerer::poll()
+{
+    const QWidgetList widgets = QApplication::topLevelWidgets();
+    for (QWidget *w : widgets) {
+        auto *box = qobject_cast<QMessageBox *>(w);
+        if (!box || !box->isVisible() || handled.contains(box))
+            continue;
+        handled.append(box);
+        texts.append(box->text());
+        titles.append(box->windowTitle());
+        if (inspector)
+            inspector(box);
+        QMessageBox::StandardButton wanted = QMessageBox::NoButton;
+        switch (answer) {
+        case Yes:
+            wanted = QMessageBox::Yes;
+            break;
+        case No:
+            wanted = QMessageBox::No;
+            break;
+        case Ok:
+            wanted = QMessageBox::Ok;
+            break;
+        case Cancel:
+            wanted = QMessageBox::Cancel;
+            break;
+        case Save:
+            wanted = QMessageBox::Save;
+            break;
+        case Discard:
+            wanted = QMessageBox::Discard;
+            break;
+        case Accept:
+            break;
+        }
+        QAbstractButton *button = wanted != QMessageBox::NoButton ? box->button(wanted) : nullptr;
+        if (!button)
+            button = box->defaultButton()
+                         ? static_cast<QAbstractButton *>(box->defaultButton())
+                         : (box->buttons().isEmpty() ? nullptr : box->buttons().first());
+        if (button)
+            QMetaObject::invokeMethod(button, "click", Qt::QueuedConnection);
+        else
+            QMetaObject::invokeMethod(box, "accept", Qt::QueuedConnection);
+    }
+}
+
+namespace testsupport
+{
+double processCpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6 + usage.ru_stime.tv_sec +
+           usage.ru_stime.tv_usec / 1e6;
+}
+} // namespace testsupport

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QTimer>
+
+#include <functional>
+
+class QMessageBox;
+
+// Answers modal message boxes while a test drives code that opens them.
+// Every box that appears is recorded (title and text) and closed with the
+// chosen button; nothing waits on wall-clock luck.
+class MessageBoxAnswerer : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum Answer { Accept, Yes, No, Ok, Cancel, Save, Discard };
+
+    explicit MessageBoxAnswerer(Answer answer = Accept, QObject *parent = nullptr);
+    ~MessageBoxAnswerer() override;
+
+    void setAnswer(Answer a) { answer = a; }
+    // Called with each box before it is answered; may change the answer.
+    void setInspector(std::function<void(QMessageBox *)> fn) { inspector = std::move(fn); }
+
+    QStringList texts;  // box texts, in order of appearance
+    QStringList titles; // window titles, same order
+    int count() const { return texts.size(); }
+
+private:
+    void poll();
+
+    Answer answer;
+    std::function<void(QMessageBox *)> inspector;
+    QTimer timer;
+    QList<QPointer<QMessageBox>> handled;
+};
+
+// Reads the raw path a virtual scanner prints, etc. Small shared helpers.
+namespace testsupport
+{
+// CPU time (user + system) of this process in seconds.
+double processCpuSeconds();
+} // namespace testsupport
