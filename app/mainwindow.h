@@ -67,6 +67,9 @@ public:
     // --- tags ---
     void addTagRow(QTableWidget *table, const TagRowData &row, bool numberRows);
     void requestMemoryRecord(int number);
+    // Dispatcher cases for codes 0x73 and 0x40, with the payload text.
+    void handleLiveScan(const QString &payload);
+    void handleStoredRecord(const QString &payload);
 
     Ui::MainWindow *ui;
 

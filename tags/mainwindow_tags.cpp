@@ -90,3 +90,13 @@ void MainWindow::on_pushButton_ScanData_clicked()
 {
     ui->tableWidget_ScanData->setRowCount(0);
 }
+
+void MainWindow::handleLiveScan(const QString &payload)
+{
+    Q_UNUSED(payload);
+}
+
+void MainWindow::handleStoredRecord(const QString &payload)
+{
+    Q_UNUSED(payload);
+}
