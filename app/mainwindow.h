@@ -1,6 +1,7 @@
 #pragma once
 
 #include "link/dtframer.h"
+#include "tags/tagrow.h"
 
 #include <QMainWindow>
 #include <QPoint>
@@ -29,17 +30,6 @@ extern bool fwUpdateDialogOpen;
 extern bool handshakeWaiting;
 extern bool handshakeAcknowledged;
 extern bool handshakeTimedOut;
-
-// The six display texts of one tag row, in decoding order.
-struct TagRowData {
-    QString Index;
-    QString Type;
-    QString Date;
-    QString Time;
-    QString Temperature;
-    QString ID;
-    void clear() { *this = TagRowData(); }
-};
 
 class MainWindow : public QMainWindow
 {
