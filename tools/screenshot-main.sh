@@ -1,7 +1,8 @@
 #!/bin/sh
 # Starts the program on a virtual X display and saves a picture of the main window.
 #   tools/screenshot-main.sh [path/to/pellorin] [out.png]
-# Needs: apt-get install -y xvfb xauth imagemagick xdotool
+# Needs: apt-get install -y xvfb xauth imagemagick xdotool x11-utils
+# With openbox installed the picture includes the title bar and the window icon.
 set -eu
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -18,9 +19,27 @@ if [ -z "${SCREENSHOT_INSIDE_X:-}" ]; then
 fi
 
 tmp=$(mktemp -d)
+wm=
+frame=
+if command -v openbox >/dev/null 2>&1; then
+    openbox >"$tmp/wm.log" 2>&1 &
+    wm=$!
+    frame=-frame
+    # The window manager is ready once it announces itself on the root window (at most 10 s).
+    i=0
+    until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+        i=$((i + 1))
+        [ $i -le 100 ] || {
+            echo "screenshot-main: openbox did not start" >&2
+            exit 1
+        }
+        sleep 0.1
+    done
+fi
+
 "$app" >"$tmp/app.log" 2>&1 &
 pid=$!
-trap 'kill "$pid" 2>/dev/null || true; rm -rf "$tmp"' EXIT
+trap 'kill "$pid" $wm 2>/dev/null || true; rm -rf "$tmp"' EXIT
 
 # The window exists once it is mapped; give up after 30 s.
 win=$(timeout 30 xdotool search --sync --onlyvisible --name '^Pellorin' | head -n 1) || {
@@ -31,9 +50,9 @@ win=$(timeout 30 xdotool search --sync --onlyvisible --name '^Pellorin' | head -
 
 # First paint may lag the map: take pictures until two in a row agree (at most 20).
 i=0
-import -window "$win" "$tmp/a.png"
+import $frame -window "$win" "$tmp/a.png"
 while [ $i -lt 20 ]; do
-    import -window "$win" "$tmp/b.png"
+    import $frame -window "$win" "$tmp/b.png"
     if [ "$(compare -metric AE "$tmp/a.png" "$tmp/b.png" null: 2>&1 || true)" = 0 ]; then
         break
     fi
