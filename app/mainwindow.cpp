@@ -52,6 +52,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::MainWi
 
     serialPort = new QSerialPort(this);
     connect(serialPort, SIGNAL(readyRead()), this, SLOT(readCOMdata()));
+    connect(serialPort, &QSerialPort::errorOccurred, this, &MainWindow::onSerialPortError);
     connect(this, SIGNAL(receDTpackagesignal(QString)), this, SLOT(analysis_DTpackage(QString)));
     connect(settingForm, SIGNAL(SettingScannerSignal()), this, SLOT(SettingScannerParameter()));
 }
@@ -105,6 +106,12 @@ bool MainWindow::isConnected() const
 void MainWindow::setScannerBusy(bool busy)
 {
     scannerBusy = busy;
+    refreshControls();
+}
+
+void MainWindow::refreshControls()
+{
+    const bool busy = scannerBusy;
     ui->pushButton_ReadScanMemory->setEnabled(!busy);
     ui->actionClear_Memory->setEnabled(!busy);
     ui->actionSetting->setEnabled(!busy);

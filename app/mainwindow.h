@@ -5,12 +5,12 @@
 
 #include <QMainWindow>
 #include <QPoint>
+#include <QSerialPort>
 #include <QString>
 
 class QEventLoop;
 class QMenu;
 class QAction;
-class QSerialPort;
 class QTableWidget;
 class QTimer;
 class com_select_form;
@@ -49,10 +49,14 @@ public:
     // Ends the wait of sendDTpackage: the dispatcher calls it for the awaited answer.
     void markResponseReceived();
     bool isConnected() const;
+    // Why the last open failed, in words an operator can act on (empty if it opened).
+    QString lastOpenProblem;
     bool isScannerBusy() const { return scannerBusy; }
 
     // --- status ---
     bool GetScannerParameter();
+    // Decodes one awaited status answer (codes 0x01..0x0E) into the panel.
+    void applyStatusResponse(int code, const QString &payload);
 
     // --- tags ---
     void addTagRow(QTableWidget *table, const TagRowData &row, bool numberRows);
@@ -107,6 +111,8 @@ public:
     // firmware update) owns the link.
     bool scannerBusy = false;
     void setScannerBusy(bool busy);
+    // Enables the controls that fit the connection and busy state.
+    void refreshControls();
 
 signals:
     void receDTpackagesignal(QString Datapk);
@@ -145,12 +151,16 @@ private slots:
     void on_actionAbout_triggered();
     void on_actionUpdateFW_triggered();
     void mw_timeout();
+    void onSerialPortError(QSerialPort::SerialPortError error);
+    void reportPortLost();
 
 private:
+    void setDisconnectedLook();
     void setupTables();
     void applyRuntimeFonts();
 
     QTimer *resendTimer = nullptr;
     QTimer *handshakeTimer = nullptr;
     QEventLoop *responseWait = nullptr;
+    QEventLoop *handshakeWait = nullptr;
 };

@@ -2,13 +2,17 @@
 #include "app/mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "link/busyguard.h"
 #include "link/dtcommands.h"
+#include "portselect/com_select_form.h"
+#include "settings/scanner_setting_form.h"
 
 #include <QCoreApplication>
 #include <QDebug>
 #include <QEventLoop>
 #include <QMessageBox>
 #include <QSerialPort>
+#include <QThread>
 #include <QTimer>
 
 void MainWindow::readCOMdata()
@@ -32,6 +36,8 @@ void MainWindow::readCOMdata()
         if (handshakeWaiting && frame.text == QLatin1String(dt::ConnectionCheck)) {
             handshakeAcknowledged = true;
             qDebug() << "check_COM_connect";
+            if (handshakeWait)
+                handshakeWait->quit();
             continue;
         }
         lastDTpackage = frame.text;
@@ -133,16 +139,147 @@ bool MainWindow::checkConnection()
     return false;
 }
 
-void MainWindow::on_pushButton_conscanner_clicked() {}
+void MainWindow::on_pushButton_conscanner_clicked()
+{
+    if (ui->pushButton_conscanner->text() == QLatin1String("Connect Scanner")) {
+        comSelectForm = new com_select_form();
+        // Released once it has closed and its connect slot has returned.
+        comSelectForm->setAttribute(Qt::WA_DeleteOnClose);
+        connect(comSelectForm, SIGNAL(connectbutton_signal(QString)), this,
+                SLOT(openSerPort_getScanParameter(QString)));
+        comSelectForm->show();
+        return;
+    }
+    ui->actionUpdateFW->setEnabled(false);
+    serialPort->close();
+    setDisconnectedLook();
+    ui->tableWidget_ScanData->setRowCount(0);
+    ui->tableWidget_ScanMemory->setRowCount(0);
+}
+
+void MainWindow::setDisconnectedLook()
+{
+    ui->pushButton_conscanner->setText(QStringLiteral("Connect Scanner"));
+    ui->pushButton_conscanner->setStyleSheet(QString());
+    for (QLabel *label :
+         {ui->label_DeviceName, ui->label_Batterylevel, ui->label_MemoryUse, ui->label_BTaddress,
+          ui->label_BTstatus, ui->label_Firmware, ui->label_Build, ui->label_Main, ui->label_RF})
+        label->setText(QString());
+    refreshControls();
+}
 
 void MainWindow::openSerPort_getScanParameter(QString COMname)
 {
-    Q_UNUSED(COMname);
+    BusyGuard guard(scannerBusy, [this](bool busy) { setScannerBusy(busy); });
+    if (!guard)
+        return;
+    QMessageBox box;
+    if (openSerialPort(COMname)) {
+        comPortName = COMname;
+        qDebug().noquote() << "Select_COM=" + COMname;
+        GetScannerParameter();
+        settingForm->LoadScannerParameter();
+    } else {
+        QString text = tr("Incorrect COM Port");
+        if (!lastOpenProblem.isEmpty())
+            text += QLatin1Char('\n') + lastOpenProblem;
+        box.setText(text);
+        box.exec();
+    }
+}
+
+// Plain words for the open failures an operator can do something about.
+static QString describeOpenFailure(const QSerialPort &port)
+{
+    const QString detail = port.errorString();
+    switch (port.error()) {
+    case QSerialPort::PermissionError:
+        if (detail.contains(QLatin1String("lock"), Qt::CaseInsensitive))
+            return QObject::tr("The port is busy: another program is using it.");
+        return QObject::tr(
+            "Permission denied: add your user to the dialout group and log in again.");
+    case QSerialPort::DeviceNotFoundError:
+        return QObject::tr("There is no such port.");
+    case QSerialPort::OpenError:
+        return QObject::tr("The port is already open.");
+    default:
+        return detail;
+    }
 }
 
 bool MainWindow::openSerialPort(QString COMName)
 {
-    Q_UNUSED(COMName);
+    if (!handshakeTimer) {
+        handshakeTimer = new QTimer(this);
+        connect(handshakeTimer, SIGNAL(timeout()), this, SLOT(mw_timeout()));
+    }
+    lastOpenProblem.clear();
+    serialPort->setPortName(COMName);
+    qDebug().noquote() << "COMName=" + COMName;
+    serialPort->setBaudRate(QSerialPort::Baud115200, QSerialPort::AllDirections);
+    serialPort->setDataBits(QSerialPort::Data8);
+    serialPort->setParity(QSerialPort::NoParity);
+    serialPort->setFlowControl(QSerialPort::NoFlowControl);
+    serialPort->setStopBits(QSerialPort::OneStop);
+
+    for (int attempt = 2;; --attempt) {
+        if (!serialPort->open(QIODevice::ReadWrite)) {
+            lastOpenProblem = describeOpenFailure(*serialPort);
+            qDebug().noquote() << "Open failed: " + lastOpenProblem;
+            handshakeTimer->stop();
+            handshakeWaiting = false;
+            serialPort->close();
+            qDebug() << "error_num" << attempt;
+            QThread::msleep(10);
+        } else {
+            lastOpenProblem.clear();
+            receiveBuffer.clear();
+            QThread::msleep(10);
+            handshakeWaiting = true;
+            writeDTpackage(QString::fromLatin1(dt::ConnectionCheck));
+            handshakeTimedOut = false;
+            handshakeTimer->start(60);
+            int handshakeCount = 9;
+            for (;;) {
+                // Sleeps until the echo or the next timer period wakes it.
+                if (!handshakeAcknowledged && !handshakeTimedOut) {
+                    QEventLoop wait;
+                    handshakeWait = &wait;
+                    wait.exec();
+                    handshakeWait = nullptr;
+                }
+                if (handshakeAcknowledged) {
+                    handshakeAcknowledged = false;
+                    handshakeWaiting = false;
+                    handshakeTimer->stop();
+                    qDebug() << "COM communication successful";
+                    qDebug().noquote() << COMName + "is OK";
+                    ui->pushButton_conscanner->setText(QStringLiteral("Disconnect Scanner"));
+                    ui->pushButton_conscanner->setStyleSheet(
+                        QStringLiteral("background-color: rgb(0,255,0)"));
+                    refreshControls();
+                    return true;
+                }
+                if (handshakeTimedOut) {
+                    handshakeTimer->stop();
+                    qDebug().noquote()
+                        << "COM communication retry " + QString::number(handshakeCount);
+                    if (handshakeCount == 0)
+                        break;
+                    --handshakeCount;
+                    handshakeTimedOut = false;
+                    handshakeTimer->start(60);
+                }
+            }
+            handshakeTimedOut = false;
+            handshakeWaiting = false;
+            qDebug() << "COM communication fail";
+        }
+        if (attempt == 0)
+            break;
+    }
+    // Nothing answered: leave the port closed, not held open behind the message.
+    serialPort->close();
     return false;
 }
 
@@ -150,4 +287,31 @@ void MainWindow::mw_timeout()
 {
     handshakeTimedOut = true;
     qDebug() << "mw_timeout";
+    if (handshakeWait)
+        handshakeWait->quit();
+}
+
+void MainWindow::onSerialPortError(QSerialPort::SerialPortError error)
+{
+    // A vanished device floods read and resource errors while the port stays
+    // open; close it at the first one, then tell the operator once.
+    if (error != QSerialPort::ResourceError && error != QSerialPort::ReadError)
+        return;
+    if (!serialPort->isOpen())
+        return;
+    qDebug().noquote() << "Port lost: " + serialPort->errorString();
+    serialPort->close();
+    if (!isConnected())
+        return;
+    QMetaObject::invokeMethod(this, "reportPortLost", Qt::QueuedConnection);
+}
+
+void MainWindow::reportPortLost()
+{
+    if (serialPort->isOpen() || !isConnected())
+        return;
+    // Like Disconnect, but the rows stay: the operator did not ask to discard them.
+    ui->actionUpdateFW->setEnabled(false);
+    setDisconnectedLook();
+    QMessageBox::critical(this, tr("Connection"), tr("Scanner disconnect!"), QMessageBox::Ok);
 }

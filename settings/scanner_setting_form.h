@@ -9,6 +9,7 @@ class scanner_setting_form : public QDialog
 
 public:
     explicit scanner_setting_form(QWidget *parent = nullptr);
+    void LoadScannerParameter();
 
 signals:
     void SettingScannerSignal();

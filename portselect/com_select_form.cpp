@@ -1,0 +1,100 @@
+#include "portselect/com_select_form.h"
+#include "ui_com_select_form.h"
+
+#include <QDebug>
+#include <QSerialPort>
+#include <QSerialPortInfo>
+
+namespace
+{
+com_select_form::PortLister &portLister()
+{
+    static com_select_form::PortLister lister;
+    return lister;
+}
+
+void setPixelSize(QWidget *w, int px)
+{
+    QFont f;
+    f.setPixelSize(px);
+    w->setFont(f);
+}
+} // namespace
+
+com_select_form::com_select_form(QWidget *parent) : QDialog(parent), ui(new Ui::com_select_form)
+{
+    ui->setupUi(this);
+    // Pseudo-terminals, rfcomm links and some adapters are never enumerated:
+    // the operator can type a device path.
+    ui->comboBox_portName->setEditable(true);
+    ui->comboBox_portName->setInsertPolicy(QComboBox::NoInsert);
+    connect(ui->pushButton_Cannel, SIGNAL(clicked()), this, SLOT(reject()));
+    AvailableCOMUpdate();
+    setPixelSize(ui->pushButton_ConnectScanner, 14);
+    setPixelSize(ui->pushButton_Cannel, 14);
+    setPixelSize(ui->comboBox_portName, 19);
+    setPixelSize(ui->label_hint, 11);
+}
+
+com_select_form::~com_select_form()
+{
+    delete ui;
+}
+
+void com_select_form::setPortLister(PortLister lister)
+{
+    portLister() = std::move(lister);
+}
+
+QVector<com_select_form::PortCandidate> com_select_form::systemPorts()
+{
+    QVector<PortCandidate> ports;
+    const QList<QSerialPortInfo> infos = QSerialPortInfo::availablePorts();
+    for (const QSerialPortInfo &info : infos)
+        ports.append(
+            {info.portName(), info.description(), info.manufacturer(), info.serialNumber()});
+    return ports;
+}
+
+QStringList com_select_form::extraPorts()
+{
+    const QString value = qEnvironmentVariable("PELLORIN_EXTRA_PORTS");
+#if QT_VERSION >= QT_VERSION_CHECK(5, 14, 0)
+    return value.split(QLatin1Char(':'), Qt::SkipEmptyParts);
+#else
+    return value.split(QLatin1Char(':'), QString::SkipEmptyParts);
+#endif
+}
+
+void com_select_form::AvailableCOMUpdate()
+{
+    QVector<PortCandidate> ports = portLister() ? portLister()() : systemPorts();
+    for (const QString &extra : extraPorts())
+        ports.append({extra, QString(), QString(), QString()});
+
+    int listed = 0;
+    for (const PortCandidate &port : ports) {
+        qDebug().noquote() << "portName    :" + port.portName;
+        qDebug().noquote() << "Description   :" + port.description;
+        qDebug().noquote() << "Manufacturer:" + port.manufacturer;
+        qDebug().noquote() << "serialNumber:" + port.serialNumber;
+        // Only ports that open now are offered; busy or forbidden ones are left out.
+        QSerialPort probe;
+        probe.setPortName(port.portName);
+        if (probe.open(QIODevice::ReadWrite)) {
+            probe.close();
+            ui->comboBox_portName->addItem(port.portName);
+            ++listed;
+        }
+    }
+    ui->label_hint->setText(
+        listed == 0 ? tr("No serial port found. Ports in use by another program or without "
+                         "permission (dialout group) are not listed; you can type a device path.")
+                    : QString());
+}
+
+void com_select_form::on_pushButton_ConnectScanner_clicked()
+{
+    emit connectbutton_signal(ui->comboBox_portName->currentText());
+    close();
+}

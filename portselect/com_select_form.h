@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <QVector>
+
+#include <functional>
+
+namespace Ui
+{
+class com_select_form;
+}
+
+// Lists the serial ports that can be opened now and hands the chosen name
+// to the main window, which opens it.
+class com_select_form : public QDialog
+{
+    Q_OBJECT
+
+public:
+    struct PortCandidate {
+        QString portName;
+        QString description;
+        QString manufacturer;
+        QString serialNumber;
+    };
+    using PortLister = std::function<QVector<PortCandidate>()>;
+
+    explicit com_select_form(QWidget *parent = nullptr);
+    ~com_select_form() override;
+
+    // Replaces the system enumeration (tests, or hosts without real ports).
+    // An empty function restores the system's.
+    static void setPortLister(PortLister lister);
+    static QVector<PortCandidate> systemPorts();
+    // Ports named in PELLORIN_EXTRA_PORTS (colon-separated).
+    static QStringList extraPorts();
+
+signals:
+    void connectbutton_signal(QString COMName);
+
+private slots:
+    void AvailableCOMUpdate();
+    void on_pushButton_ConnectScanner_clicked();
+
+private:
+    Ui::com_select_form *ui;
+};
