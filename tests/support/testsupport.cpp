@@ -1,5 +1,7 @@
 #include "testsupport.h"
 
+#include "app/mainwindow.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
@@ -72,5 +74,19 @@ double processCpuSeconds()
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6 + usage.ru_stime.tv_sec +
            usage.ru_stime.tv_usec / 1e6;
+}
+
+bool connectWindow(MainWindow &window, const QString &portPath)
+{
+    QMetaObject::invokeMethod(&window, "openSerPort_getScanParameter", Qt::DirectConnection,
+                              Q_ARG(QString, portPath));
+    return window.isConnected();
+}
+
+void invoke(MainWindow &window, const char *slot)
+{
+    const bool ok = QMetaObject::invokeMethod(&window, slot, Qt::DirectConnection);
+    Q_ASSERT_X(ok, "invoke", slot);
+    Q_UNUSED(ok);
 }
 } // namespace testsupport

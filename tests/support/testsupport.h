@@ -39,9 +39,18 @@ private:
     QList<QPointer<QMessageBox>> handled;
 };
 
-// Reads the raw path a virtual scanner prints, etc. Small shared helpers.
+class MainWindow;
+
 namespace testsupport
 {
 // CPU time (user + system) of this process in seconds.
 double processCpuSeconds();
+
+// Runs the window's real connect flow (open, handshake, status read-out)
+// against portPath, as if the operator had picked it in the port dialog.
+// Message boxes shown on the way must be answered by a MessageBoxAnswerer.
+bool connectWindow(MainWindow &window, const QString &portPath);
+
+// Invokes a slot of the window by name (most are private), synchronously.
+void invoke(MainWindow &window, const char *slot);
 } // namespace testsupport
