@@ -1,6 +1,52 @@
 // The Firmware Update action of the main window.
 #include "app/mainwindow.h"
+#include "ui_mainwindow.h"
 
-void MainWindow::on_actionUpdateFW_triggered() {}
+#include "firmware/updatefwdialog.h"
+#include "link/busyguard.h"
 
-void MainWindow::readUARTdata() {}
+#include <QDebug>
+#include <QSerialPort>
+
+void MainWindow::on_actionUpdateFW_triggered()
+{
+    // The update owns the link from the first request to the closing of the dialog.
+    BusyGuard guard(scannerBusy, [this](bool b) { setScannerBusy(b); });
+    if (!guard)
+        return;
+    {
+        // A new dialog each time; it is gone, with its worker joined, when exec() returns.
+        UpdateFWDialog dialog;
+        dialog.exec();
+    }
+    updateFWDialog = nullptr;
+
+    // The dialog closed and reopened the port; if the reopening failed the
+    // scanner is no longer reachable, so the window must not claim it is.
+    if (!serialPort->isOpen() && isConnected()) {
+        qDebug() << "port closed after firmware update";
+        ui->actionUpdateFW->setEnabled(false);
+        ui->pushButton_conscanner->setText(QStringLiteral("Connect Scanner"));
+        ui->pushButton_conscanner->setStyleSheet(QString());
+        for (QLabel *label : {ui->label_DeviceName, ui->label_Batterylevel, ui->label_MemoryUse,
+                              ui->label_BTaddress, ui->label_BTstatus, ui->label_Firmware,
+                              ui->label_Build, ui->label_Main, ui->label_RF})
+            label->clear();
+    }
+}
+
+void MainWindow::readUARTdata()
+{
+    if (!fwUpdateDialogOpen)
+        return;
+    const QByteArray bytes = serialPort->readAll();
+    if (bytes.isEmpty() || !updateFWDialog)
+        return;
+    if (updateFWDialog->takeBootAnswer(bytes)) {
+        qDebug() << "bootload start";
+        return;
+    }
+    // XModem replies are single bytes; anything longer is noise or text.
+    if (bytes.size() == 1)
+        updateFWDialog->receiveData(bytes);
+}
