@@ -583,7 +583,7 @@ void VirtualScanner::enterBootLoader(Clock::time_point now)
     }
     queueWrite(bootText, now); // one write, so the program sees the word whole
     mode_ = Mode::WaitingForD;
-    waitForDUntil_ = now + std::chrono::milliseconds(waitForDMs);
+    waitForDUntil_ = now + std::chrono::milliseconds(xmodemTiming_.waitForDMs);
     framer_.reset();
     lastTransfer_ = TransferReport();
     lastTransfer_.outcome = TransferOutcome::Running;

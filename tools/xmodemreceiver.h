@@ -21,6 +21,7 @@ public:
         int blockTimeoutMs = 3000;  // silence inside a transfer: NAK
         int maxTimeouts = 5;        // then give up with CAN
         int silentGiveUpMs = 10000; // silentAtBlock fault: back to package mode after this
+        int waitForDMs = 10000;     // after "boot", how long the loader waits for "d"
     };
 
     static constexpr unsigned char SOH = 0x01, EOT = 0x04, ACK = 0x06, NAK = 0x15, CAN = 0x18;
