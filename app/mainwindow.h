@@ -60,10 +60,17 @@ public:
 
     // --- tags ---
     void addTagRow(QTableWidget *table, const TagRowData &row, bool numberRows);
-    void requestMemoryRecord(int number);
+    // Sends the request for one stored record; true when a 0x40 reply ended the wait.
+    bool requestMemoryRecord(int number);
     // Dispatcher cases for codes 0x73 and 0x40, with the payload text.
     void handleLiveScan(const QString &payload);
     void handleStoredRecord(const QString &payload);
+    // Fills the current TagRow from a tag record with the current unit and base.
+    void decodeTagRecord(const QString &record);
+    // The read-out in progress (null when none): which records have answered.
+    class MemoryReadout *memoryReadout = nullptr;
+    // The memory-table export sets this after writing its file; new rows clear it.
+    bool memoryTableExported = false;
 
     Ui::MainWindow *ui;
 

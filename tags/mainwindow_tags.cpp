@@ -2,11 +2,24 @@
 #include "app/mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "link/busyguard.h"
+#include "link/dtcommands.h"
+#include "link/dtpackage.h"
+#include "tags/memoryreadout.h"
+#include "tags/tagrecord.h"
+
 #include <QAction>
 #include <QCursor>
+#include <QDebug>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QMenu>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QSerialPort>
 #include <QTableWidget>
+
+#include <vector>
 
 void MainWindow::setupTables()
 {
@@ -69,17 +82,213 @@ void MainWindow::addTagRow(QTableWidget *table, const TagRowData &row, bool numb
     const QString cells[6] = {index, row.Type, row.Date, row.Time, row.ID, row.Temperature};
     for (int column = 0; column < 6; ++column)
         table->setItem(0, column, new QTableWidgetItem(cells[column]));
+    if (table == ui->tableWidget_ScanMemory)
+        memoryTableExported = false;
     TagRow.clear();
 }
 
-void MainWindow::requestMemoryRecord(int number)
+void MainWindow::decodeTagRecord(const QString &record)
 {
-    Q_UNUSED(number);
+    const TagRowData decoded = ::decodeTagRecord(record, temperatureUnit, displayBase);
+    TagRow.Type = decoded.Type;
+    TagRow.Date = decoded.Date;
+    TagRow.Time = decoded.Time;
+    TagRow.Temperature = decoded.Temperature;
+    TagRow.ID = decoded.ID;
 }
 
-void MainWindow::on_pushButton_ReadScanMemory_clicked() {}
+void MainWindow::handleLiveScan(const QString &payload)
+{
+    TagRow.clear();
+    decodeTagRecord(payload);
+    addTagRow(ui->tableWidget_ScanData, TagRow, true);
+}
 
-void MainWindow::on_actionClear_Memory_triggered() {}
+void MainWindow::handleStoredRecord(const QString &payload)
+{
+    // The dispatcher has already ended the wait of the request, also for "no data".
+    bool ok = false;
+    int number = payload.left(4).toInt(&ok, 16);
+    if (!ok)
+        number = 0;
+    const bool hasData = payload.mid(4, 2) == QLatin1String("01");
+    if (memoryReadout) {
+        // A late or repeated reply must not add the same record twice, and
+        // "no data" is reported once when the read-out ends.
+        if (!memoryReadout->noteReply(number, hasData) || !hasData)
+            return;
+    }
+    if (!hasData) {
+        QMessageBox::information(this, tr("Scanner Memory"), tr("There is no data in memory"),
+                                 QMessageBox::Ok);
+        return;
+    }
+    TagRow.clear();
+    TagRow.Index = QString::number(number);
+    decodeTagRecord(payload.mid(6));
+    addTagRow(ui->tableWidget_ScanMemory, TagRow, false);
+}
+
+bool MainWindow::requestMemoryRecord(int number)
+{
+    const QString package = buildDTpackage(dt::CmdReadRecord, QString::asprintf("%04X", number));
+    // Record numbers are 16 bits; a larger one would build a malformed request.
+    if (number < 0 || number > MemoryReadout::MaxRecords || package.isEmpty())
+        return false;
+    return sendDTpackage(dt::CmdReadRecord, package);
+}
+
+namespace
+{
+
+// How many of the records 1..count the memory table holds (by Index).
+int memoryRecordsInTable(QTableWidget *table, int count)
+{
+    if (count <= 0)
+        return 0;
+    std::vector<bool> seen(size_t(count) + 1, false);
+    int found = 0;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        const QTableWidgetItem *item = table->item(row, 0);
+        const int n = item ? item->text().toInt() : 0;
+        if (n >= 1 && n <= count && !seen[size_t(n)]) {
+            seen[size_t(n)] = true;
+            ++found;
+        }
+    }
+    return found;
+}
+
+} // namespace
+
+void MainWindow::on_pushButton_ReadScanMemory_clicked()
+{
+    BusyGuard guard(scannerBusy, [this](bool b) { setScannerBusy(b); });
+    if (!guard)
+        return;
+    if (!checkConnection())
+        return;
+    GetScannerParameter();
+    const int total = MemoryReadout::cappedCount(memoryRecordCount);
+    if (total <= 0)
+        return;
+
+    MemoryReadout readout(total);
+    memoryReadout = &readout;
+
+    // Non-modal: the tables stay usable and live scans keep arriving.
+    QProgressDialog progress(tr("Reading record %1 of %2").arg(1).arg(total), tr("Cancel"), 0,
+                             total, this);
+    progress.setWindowTitle(tr("Scanner Memory"));
+    progress.setWindowModality(Qt::NonModal);
+    progress.setAutoClose(false);
+    progress.setAutoReset(false);
+    progress.setMinimumDuration(500);
+    progress.setValue(0);
+    // Closing the window ends the read-out instead of leaving it running.
+    connect(qApp, &QGuiApplication::lastWindowClosed, &progress, &QProgressDialog::cancel);
+
+    auto linkOpen = [this] { return serialPort->isOpen() && isConnected(); };
+    bool portLost = false;
+    // One record: a reply for another record (late, or an answer to a resend)
+    // may end the wait; then this record is asked for once more.
+    auto fetch = [&](int number) {
+        if (requestMemoryRecord(number) && !readout.answered(number) && linkOpen())
+            requestMemoryRecord(number);
+        delayMsec(10);
+    };
+    auto stopped = [&] {
+        if (progress.wasCanceled())
+            return true;
+        portLost = !linkOpen();
+        return portLost;
+    };
+
+    for (int number = 1; number <= total && !stopped(); ++number) {
+        progress.setLabelText(tr("Reading record %1 of %2").arg(number).arg(total));
+        fetch(number);
+        progress.setValue(number);
+    }
+    // Records that never answered get one more try before anything is reported.
+    const QVector<int> retry = readout.unanswered(total);
+    for (int i = 0; i < retry.size() && !portLost && !stopped(); ++i) {
+        progress.setLabelText(tr("Reading record %1 of %2 again").arg(retry[i]).arg(total));
+        fetch(retry[i]);
+    }
+    memoryReadout = nullptr;
+    progress.close();
+
+    if (progress.wasCanceled())
+        return;
+    if (portLost) {
+        QMessageBox::warning(this, tr("Scanner Memory"),
+                             tr("The read-out stopped because the scanner was disconnected. "
+                                "%1 of %2 records were read.")
+                                 .arg(readout.recordsRead())
+                                 .arg(total));
+        return;
+    }
+    if (readout.emptyReplies() > 0)
+        QMessageBox::information(this, tr("Scanner Memory"), tr("There is no data in memory"),
+                                 QMessageBox::Ok);
+    const QVector<int> missing = readout.unanswered(total);
+    if (!missing.isEmpty()) {
+        const QString what = missing.size() == 1
+                                 ? tr("1 record could not be read: %1.")
+                                 : tr("%1 records could not be read: %2.").arg(missing.size());
+        QMessageBox::warning(this, tr("Scanner Memory"),
+                             what.arg(recordNumbersText(missing)) + QLatin1Char('\n') +
+                                 tr("The Scanner Memory table is incomplete; read again to "
+                                    "fetch them."));
+    }
+}
+
+void MainWindow::on_actionClear_Memory_triggered()
+{
+    BusyGuard guard(scannerBusy, [this](bool b) { setScannerBusy(b); });
+    if (!guard)
+        return;
+    if (!checkConnection())
+        return;
+
+    // A fresh count, so the question can say what would be lost.
+    const int stored = sendDTpackage(dt::CmdRecordCount, statusQueryPackages[dt::CmdRecordCount])
+                           ? memoryRecordCount
+                           : -1;
+    const int inTable = memoryRecordsInTable(ui->tableWidget_ScanMemory, stored);
+    const QString question = tr("Do you want to clear memory?") + QStringLiteral("\n\n") +
+                             eraseDetailsText(stored, inTable, memoryTableExported);
+    const auto answer = QMessageBox::question(this, tr("Warnning"), question,
+                                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    const bool erase = answer == QMessageBox::Yes && serialPort->isOpen();
+    if (erase)
+        writeDTpackage(eraseMemoryPackage);
+    qDebug().noquote() << "EraseAllTagsData=" + eraseMemoryPackage;
+    delayMsec(20);
+    if (!erase) {
+        if (answer == QMessageBox::Yes)
+            QMessageBox::critical(this, tr("Connection"), tr("Scanner disconnect!"),
+                                  QMessageBox::Ok);
+        return;
+    }
+
+    // The erase has no reply of its own: the record count tells whether it took.
+    bool counted = false;
+    for (int attempt = 0; attempt < 5 && !counted && serialPort->isOpen(); ++attempt) {
+        if (attempt > 0)
+            delayMsec(100);
+        counted = sendDTpackage(dt::CmdRecordCount, statusQueryPackages[dt::CmdRecordCount]);
+    }
+    if (!counted)
+        QMessageBox::warning(this, tr("Clear Memory"),
+                             tr("The scanner did not report its record count after the erase; "
+                                "its memory may not have been cleared."));
+    else if (memoryRecordCount != 0)
+        QMessageBox::warning(this, tr("Clear Memory"),
+                             tr("The scanner still reports %1 stored records; its memory may "
+                                "not have been cleared.")
+                                 .arg(memoryRecordCount));
+}
 
 void MainWindow::on_pushButton_MemDisplay_clicked()
 {
@@ -89,14 +298,4 @@ void MainWindow::on_pushButton_MemDisplay_clicked()
 void MainWindow::on_pushButton_ScanData_clicked()
 {
     ui->tableWidget_ScanData->setRowCount(0);
-}
-
-void MainWindow::handleLiveScan(const QString &payload)
-{
-    Q_UNUSED(payload);
-}
-
-void MainWindow::handleStoredRecord(const QString &payload)
-{
-    Q_UNUSED(payload);
 }
