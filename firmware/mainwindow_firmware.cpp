@@ -1,6 +1,5 @@
 // The Firmware Update action of the main window.
 #include "app/mainwindow.h"
-#include "ui_mainwindow.h"
 
 #include "firmware/updatefwdialog.h"
 #include "link/busyguard.h"
@@ -10,11 +9,11 @@
 
 void MainWindow::on_actionUpdateFW_triggered()
 {
-    // The update owns the link from the first request to the closing of the dialog.
-    BusyGuard guard(scannerBusy, [this](bool b) { setScannerBusy(b); });
-    if (!guard)
-        return;
     {
+        // The update owns the link from the first request to the closing of the dialog.
+        BusyGuard guard(scannerBusy, [this](bool b) { setScannerBusy(b); });
+        if (!guard)
+            return;
         // A new dialog each time; it is gone, with its worker joined, when exec() returns.
         UpdateFWDialog dialog;
         dialog.exec();
@@ -25,13 +24,7 @@ void MainWindow::on_actionUpdateFW_triggered()
     // scanner is no longer reachable, so the window must not claim it is.
     if (!serialPort->isOpen() && isConnected()) {
         qDebug() << "port closed after firmware update";
-        ui->actionUpdateFW->setEnabled(false);
-        ui->pushButton_conscanner->setText(QStringLiteral("Connect Scanner"));
-        ui->pushButton_conscanner->setStyleSheet(QString());
-        for (QLabel *label : {ui->label_DeviceName, ui->label_Batterylevel, ui->label_MemoryUse,
-                              ui->label_BTaddress, ui->label_BTstatus, ui->label_Firmware,
-                              ui->label_Build, ui->label_Main, ui->label_RF})
-            label->clear();
+        reportPortLost();
     }
 }
 
