@@ -1,6 +1,71 @@
 // The Setting action and the transfer of edited settings to the scanner.
 #include "app/mainwindow.h"
 
-void MainWindow::on_actionSetting_triggered() {}
+#include "link/busyguard.h"
+#include "link/dtcommands.h"
+#include "settings/scanner_setting_form.h"
 
-void MainWindow::SettingScannerParameter() {}
+#include <QDebug>
+#include <QMessageBox>
+
+void MainWindow::on_actionSetting_triggered()
+{
+    BusyGuard guard(scannerBusy, [this](bool b) { setScannerBusy(b); });
+    if (!guard)
+        return;
+    if (!checkConnection())
+        return;
+    emit updtDispSettingDialogSignal();
+    settingForm->show();
+}
+
+void MainWindow::SettingScannerParameter()
+{
+    BusyGuard guard(scannerBusy, [this](bool b) { setScannerBusy(b); });
+    if (!guard)
+        return;
+
+    struct Entry {
+        int code;
+        QString package;
+        const char *failure;
+    };
+    // Copied now: nothing typed during the transfer can change what is sent.
+    QVector<Entry> entries = {
+        {dt::CmdSetBluetooth, setBluetoothPackage, "Set BT status Error"},
+        {dt::CmdSetSound, setSoundPackage, "Set sound onoff status Error"},
+        {dt::CmdSetWriteEnable, setWriteEnablePackage, "Set write Enable status Error"},
+        {dt::CmdSetTemperatureUnit, setTemperatureUnitPackage,
+         "Set temperature display uint Error"},
+        {dt::CmdSetAutoOffTimer, setAutoOffPackage, "Set Autooff timer value Error"},
+        {dt::CmdSetDeviceName, setDeviceNamePackage, "Set Device Name Error"},
+        {dt::CmdSetDisplayBase, setDisplayBasePackage, "Set FDXB tag display base Error"},
+    };
+    if (!setDateTimePackage.isEmpty())
+        entries.append({dt::CmdSetDateTime, setDateTimePackage, "Set Date and time Error"});
+
+    settingForm->setTransferRunning(true);
+    // A connection check still waiting for its echo would make the first set
+    // package be refused; let it run out first.
+    if (expectedCommand == dt::CmdConnectionCheck)
+        delayMsec(130);
+
+    QStringList failures;
+    for (int i = 0; i < entries.size(); ++i) {
+        if (!sendDTpackage(entries[i].code, entries[i].package)) {
+            qDebug().noquote() << "i=" + QString::number(i);
+            failures << tr(entries[i].failure);
+        }
+    }
+
+    // Show what the scanner now holds, whatever was acknowledged.
+    GetScannerParameter();
+    settingForm->close();
+    settingForm->setTransferRunning(false);
+
+    for (const QString &text : failures) {
+        QMessageBox box;
+        box.setText(text);
+        box.exec();
+    }
+}

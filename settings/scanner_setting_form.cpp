@@ -1,7 +1,194 @@
 #include "settings/scanner_setting_form.h"
+#include "ui_scanner_setting_form.h"
 
-scanner_setting_form::scanner_setting_form(QWidget *parent) : QDialog(parent) {}
+#include "app/mainwindow.h"
+#include "settings/settingspackages.h"
 
-void scanner_setting_form::UpdateDisplay() {}
+#include <QDateTime>
+#include <QDebug>
+#include <QFont>
+#include <QIntValidator>
+#include <QMessageBox>
+#include <QRegularExpressionValidator>
+#include <QTimer>
 
-void scanner_setting_form::LoadScannerParameter() {}
+scanner_setting_form::scanner_setting_form(QWidget *parent)
+    : QDialog(parent), ui(new Ui::scanner_setting_form)
+{
+    ui->setupUi(this);
+    connect(ui->pushButton_2, SIGNAL(clicked()), this, SLOT(reject()));
+    if (parent)
+        connect(parent, SIGNAL(updtDispSettingDialogSignal()), this, SLOT(UpdateDisplay()));
+
+    // The clock runs from start-up on, shown or hidden, so System Clock
+    // always has the current time at hand.
+    clockTimer = new QTimer(this);
+    connect(clockTimer, SIGNAL(timeout()), this, SLOT(timerUpDate()));
+    clockTimer->start(1000);
+
+    QFont font;
+    font.setPixelSize(12);
+    ui->groupBox_6->setFont(font);
+
+    setupInputHints();
+}
+
+scanner_setting_form::~scanner_setting_form()
+{
+    delete ui;
+}
+
+// Catch mistakes while typing; the checks at Save remain the safety net.
+void scanner_setting_form::setupInputHints()
+{
+    using namespace settingspackages;
+    ui->lineEdit_AutoOffTimer->setValidator(
+        new QIntValidator(MinAutoOffSeconds, MaxAutoOffSeconds, ui->lineEdit_AutoOffTimer));
+    ui->lineEdit_AutoOffTimer->setPlaceholderText(tr("3-255"));
+    ui->lineEdit_AutoOffTimer->setToolTip(
+        tr("Seconds without a read before the scanner switches itself off, 3 to 255."));
+
+    ui->lineEdit_deviceName->setMaxLength(MaxDeviceNameBytes);
+    ui->lineEdit_deviceName->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[ -~]*")), ui->lineEdit_deviceName));
+    ui->lineEdit_deviceName->setToolTip(
+        tr("Up to 254 characters: letters A-Z and a-z, digits, space and punctuation."));
+
+    ui->lineEdit_date_time->setPlaceholderText(QLatin1String(ClockFormat));
+    ui->lineEdit_date_time->setToolTip(
+        tr("Date and time for Manual, as yyyy-MM-dd hh:mm:ss, from 2000 to 2099."));
+    // Typing a date only makes sense for Manual; choose it for the operator.
+    connect(ui->lineEdit_date_time, &QLineEdit::textEdited, ui->radioButton_DTmanual,
+            [this] { ui->radioButton_DTmanual->setChecked(true); });
+
+    ui->lineEdit_BTpinCode->setToolTip(tr("The PIN code is shown only; it cannot be changed."));
+}
+
+MainWindow *scanner_setting_form::mainWindow() const
+{
+    return qobject_cast<MainWindow *>(parentWidget());
+}
+
+void scanner_setting_form::timerUpDate()
+{
+    ui->label_timedis->setText(
+        QDateTime::currentDateTime().toString(QLatin1String(settingspackages::ClockFormat)));
+}
+
+void scanner_setting_form::LoadScannerParameter()
+{
+    const MainWindow *mw = mainWindow();
+    if (!mw)
+        return;
+    ParameterSnapshot &s = parameterSnapshot;
+    s.btStatus = mw->btStatus;
+    s.btPinCode = mw->btPinCode;
+    s.soundOnOff = mw->soundOnOff;
+    s.writeEnable = mw->writeEnable;
+    s.autoOffTimer = mw->autoOffTimer;
+    s.deviceName = mw->deviceName;
+    s.temperatureUnit = mw->temperatureUnit;
+    s.dateTime = mw->dateTime;
+    s.displayBase = mw->displayBase;
+}
+
+void scanner_setting_form::UpdateDisplay()
+{
+    if (MainWindow *mw = mainWindow())
+        mw->GetScannerParameter();
+    LoadScannerParameter();
+
+    const ParameterSnapshot &s = parameterSnapshot;
+    ui->lineEdit_BTpinCode->setText(s.btPinCode);
+    ui->lineEdit_AutoOffTimer->setText(s.autoOffTimer);
+    ui->lineEdit_deviceName->setText(s.deviceName);
+    ui->lineEdit_date_time->setText(s.dateTime);
+
+    // Only "off" means off: a scanner that is ready or connected has it on.
+    if (s.btStatus == QLatin1String("off"))
+        ui->radioButton_BToff->setChecked(true);
+    else
+        ui->radioButton_BTon->setChecked(true);
+
+    // A pair whose value is not understood keeps what it shows.
+    auto choose = [](const QString &value, const char *first, QAbstractButton *firstButton,
+                     const char *second, QAbstractButton *secondButton) {
+        if (value == QLatin1String(first))
+            firstButton->setChecked(true);
+        else if (value == QLatin1String(second))
+            secondButton->setChecked(true);
+    };
+    choose(s.writeEnable, "On", ui->radioButton_writeOn, "Off", ui->radioButton_writeOff);
+    choose(s.soundOnOff, "On", ui->radioButton_soundOn, "Off", ui->radioButton_soundOff);
+    choose(s.temperatureUnit, "C", ui->radioButton_tempertureC, "F", ui->radioButton_temperatureF);
+    choose(s.displayBase, "Hex", ui->radioButton_FDXB_Tag_Hex, "Dec", ui->radioButton_FDXB_Tag_Dec);
+
+    ui->radioButton_DTnosetting->setChecked(true);
+}
+
+bool scanner_setting_form::UpdateSettingPara()
+{
+    using namespace settingspackages;
+    MainWindow *mw = mainWindow();
+    if (!mw)
+        return false;
+
+    SettingsInput input;
+    input.btOn = ui->radioButton_BTon->isChecked();
+    input.soundOn = ui->radioButton_soundOn->isChecked();
+    input.writeOn = ui->radioButton_writeOn->isChecked();
+    input.celsius = ui->radioButton_tempertureC->isChecked();
+    input.baseDec = ui->radioButton_FDXB_Tag_Dec->isChecked();
+    input.autoOffText = ui->lineEdit_AutoOffTimer->text();
+    input.deviceName = ui->lineEdit_deviceName->text();
+    if (ui->radioButton_DTmanual->isChecked()) {
+        input.clockMode = ClockMode::Manual;
+        input.clockText = ui->lineEdit_date_time->text();
+    } else if (ui->radioButton_DTsysclock->isChecked()) {
+        // Take the computer's clock now rather than at the last tick.
+        timerUpDate();
+        input.clockMode = ClockMode::SystemClock;
+        input.clockText = ui->label_timedis->text();
+    }
+
+    const SettingsBuild build = buildSettingsPackages(input);
+    if (!build.ok()) {
+        QLineEdit *field = build.badField == Field::AutoOff      ? ui->lineEdit_AutoOffTimer
+                           : build.badField == Field::DeviceName ? ui->lineEdit_deviceName
+                                                                 : ui->lineEdit_date_time;
+        QMessageBox::warning(this, windowTitle(), build.message, QMessageBox::Ok);
+        field->setFocus();
+        field->selectAll();
+        return false;
+    }
+
+    const SettingsPackages &p = build.packages;
+    mw->setBluetoothPackage = p.bt;
+    mw->setSoundPackage = p.sound;
+    mw->setWriteEnablePackage = p.write;
+    mw->setTemperatureUnitPackage = p.tempUnit;
+    mw->setDisplayBasePackage = p.displayBase;
+    mw->setAutoOffPackage = p.autoOff;
+    mw->setDeviceNamePackage = p.deviceName;
+    mw->setDateTimePackage = p.dateTime;
+    if (!p.dateTime.isEmpty())
+        qDebug().noquote() << "SetDateTime=" + p.dateTime;
+    return true;
+}
+
+void scanner_setting_form::on_pushButton_setting_clicked()
+{
+    // A transfer in progress is still reading the pending packages.
+    if (MainWindow *mw = mainWindow(); mw && mw->isScannerBusy()) {
+        qDebug() << "Scanner is busy";
+        return;
+    }
+    if (!UpdateSettingPara())
+        return;
+    emit SettingScannerSignal();
+}
+
+void scanner_setting_form::setTransferRunning(bool running)
+{
+    ui->pushButton_setting->setEnabled(!running);
+}
