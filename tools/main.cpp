@@ -483,12 +483,12 @@ int main(int argc, char **argv)
         std::fflush(stdout);
     }
 
-    unsigned scanSeed = seed + 7919;
+    TagRecordGenerator scans(seed + 7919);
     auto pushScans = [&] {
         if (burst > 1) {
             scanner.pushLiveScanBurst(burst);
         } else {
-            std::string record = generateRecords(1, scanSeed++).front();
+            std::string record = scans.next();
             scanner.pushLiveScan(record);
             std::printf("Live scan %s\n", record.c_str());
             std::fflush(stdout);

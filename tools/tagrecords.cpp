@@ -1,47 +1,12 @@
 #include "tagrecords.h"
 
 #include <cstdio>
-#include <random>
 
 namespace vscan
 {
 
 namespace
 {
-
-struct Stamp {
-    int year = 24, month = 3, day = 15, hour = 8, minute = 0, second = 0;
-
-    void advance(int seconds)
-    {
-        static const int monthDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-        second += seconds;
-        minute += second / 60;
-        second %= 60;
-        hour += minute / 60;
-        minute %= 60;
-        day += hour / 24;
-        hour %= 24;
-        for (;;) {
-            int days = monthDays[month - 1] + (month == 2 && year % 4 == 0 ? 1 : 0);
-            if (day <= days)
-                break;
-            day -= days;
-            if (++month > 12) {
-                month = 1;
-                year = (year + 1) % 100;
-            }
-        }
-    }
-
-    std::string digits() const
-    {
-        char text[16];
-        std::snprintf(text, sizeof text, "%02d%02d%02d%02d%02d%02d", year, month, day, hour, minute,
-                      second);
-        return text;
-    }
-};
 
 // Country codes seen on real animals: test code 999, France, Germany, UK,
 // and manufacturer codes.
@@ -59,35 +24,68 @@ std::string makeTagRecord(int type, const std::string &dateTimeDigits, unsigned 
     return text;
 }
 
+TagRecordGenerator::TagRecordGenerator(unsigned seed) : rng_(seed) {}
+
+// mt19937's output is fixed by the standard; the distributions are not, so
+// plain modulo keeps the records identical on every library.
+uint64_t TagRecordGenerator::below(uint64_t limit)
+{
+    uint64_t v = (uint64_t(rng_()) << 32) | rng_();
+    return v % limit;
+}
+
+void TagRecordGenerator::advanceClock(int seconds)
+{
+    static const int monthDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    second_ += seconds;
+    minute_ += second_ / 60;
+    second_ %= 60;
+    hour_ += minute_ / 60;
+    minute_ %= 60;
+    day_ += hour_ / 24;
+    hour_ %= 24;
+    for (;;) {
+        int days = monthDays[month_ - 1] + (month_ == 2 && year_ % 4 == 0 ? 1 : 0);
+        if (day_ <= days)
+            break;
+        day_ -= days;
+        if (++month_ > 12) {
+            month_ = 1;
+            year_ = (year_ + 1) % 100;
+        }
+    }
+}
+
+std::string TagRecordGenerator::clockDigits() const
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d%02d%02d%02d%02d%02d", year_, month_, day_, hour_,
+                  minute_, second_);
+    return text;
+}
+
+std::string TagRecordGenerator::next()
+{
+    advanceClock(int(5 + below(116)));
+    const unsigned pick = unsigned(below(10));
+    if (pick < 6) // FDX-B, ISO 38-bit national ID
+        return makeTagRecord(1, clockDigits(), countries[below(7)], below(274877906944ull));
+    if (pick < 8) { // FDX-B with a temperature byte of 32..39 degrees C
+        uint64_t temperature = 80 + below(61);
+        return makeTagRecord(2, clockDigits(), countries[below(7)],
+                             (temperature << 32) | below(1ull << 32));
+    }
+    if (pick < 9) // FDX-A: ten hex digits of raw tag code
+        return makeTagRecord(3, clockDigits(), 0, below(1ull << 40));
+    return makeTagRecord(4, clockDigits(), 0, below(1ull << 40)); // Trovan
+}
+
 std::vector<std::string> generateRecords(int n, unsigned seed)
 {
-    // mt19937's output is fixed by the standard; the distributions are not,
-    // so plain modulo keeps the records identical on every library.
-    std::mt19937 rng(seed);
-    auto below = [&rng](uint64_t limit) {
-        uint64_t v = (uint64_t(rng()) << 32) | rng();
-        return v % limit;
-    };
+    TagRecordGenerator generator(seed);
     std::vector<std::string> records;
-    records.reserve(n > 0 ? std::size_t(n) : 0);
-    Stamp stamp;
-    for (int i = 0; i < n; ++i) {
-        stamp.advance(int(5 + below(116)));
-        const unsigned pick = unsigned(below(10));
-        std::string record;
-        if (pick < 6) { // FDX-B, ISO 38-bit national ID
-            record = makeTagRecord(1, stamp.digits(), countries[below(7)], below(274877906944ull));
-        } else if (pick < 8) { // FDX-B with a temperature byte of 32..39 degrees C
-            uint64_t temperature = 80 + below(61);
-            record = makeTagRecord(2, stamp.digits(), countries[below(7)],
-                                   (temperature << 32) | below(1ull << 32));
-        } else if (pick < 9) { // FDX-A: ten hex digits of raw tag code
-            record = makeTagRecord(3, stamp.digits(), 0, below(1ull << 40));
-        } else { // Trovan
-            record = makeTagRecord(4, stamp.digits(), 0, below(1ull << 40));
-        }
-        records.push_back(record);
-    }
+    for (int i = 0; i < n; ++i)
+        records.push_back(generator.next());
     return records;
 }
 

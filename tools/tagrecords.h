@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -13,8 +14,24 @@ namespace vscan
 std::string makeTagRecord(int type, const std::string &dateTimeDigits, unsigned country,
                           uint64_t nationalId);
 
-// n realistic records with rising time stamps: FDX-B (types 1 and 2, the
+// Realistic records with rising time stamps: FDX-B (types 1 and 2, the
 // latter with body temperatures), FDX-A and Trovan. Same seed, same records.
+class TagRecordGenerator
+{
+public:
+    explicit TagRecordGenerator(unsigned seed);
+    std::string next();
+
+private:
+    uint64_t below(uint64_t limit);
+    void advanceClock(int seconds);
+    std::string clockDigits() const;
+
+    std::mt19937 rng_;
+    int year_ = 24, month_ = 3, day_ = 15, hour_ = 8, minute_ = 0, second_ = 0;
+};
+
+// The first n records of TagRecordGenerator(seed).
 std::vector<std::string> generateRecords(int n, unsigned seed);
 
 // Whether text is 28 hex digits (either case, as a scanner may send).

@@ -196,9 +196,7 @@ void VirtualScanner::pushLiveScan(const std::string &record28)
 {
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        if (state_.writeEnable && state_.records.size() < std::size_t(capacity))
-            state_.records.push_back(record28);
-        sendPackage(makePackage(0x73, record28), Clock::now());
+        sendLiveScan(record28, Clock::now());
     }
     wake();
 }
@@ -208,13 +206,18 @@ void VirtualScanner::pushLiveScanBurst(int n)
     {
         std::lock_guard<std::mutex> lock(mutex_);
         const auto now = Clock::now();
-        for (const std::string &record : generateRecords(n, scanSeed_++)) {
-            if (state_.writeEnable && state_.records.size() < std::size_t(capacity))
-                state_.records.push_back(record);
-            sendPackage(makePackage(0x73, record), now);
-        }
+        for (int i = 0; i < n; ++i)
+            sendLiveScan(scans_.next(), now);
     }
     wake();
+}
+
+void VirtualScanner::sendLiveScan(const std::string &record, Clock::time_point now)
+{
+    // With write enable on, the scanner keeps what it reads, as long as there is room.
+    if (state_.writeEnable && state_.records.size() < std::size_t(capacity))
+        state_.records.push_back(record);
+    sendPackage(makePackage(0x73, record), now);
 }
 
 void VirtualScanner::writeRaw(const std::string &bytes)

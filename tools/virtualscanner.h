@@ -2,6 +2,7 @@
 
 #include "packageframer.h"
 #include "scannerstate.h"
+#include "tagrecords.h"
 #include "xmodemreceiver.h"
 
 #include <chrono>
@@ -86,6 +87,7 @@ private:
     void handlePackage(const std::string &package, Clock::time_point now);
     void answerStatus(int command, Clock::time_point now);
     void applySet(int command, const std::string &payload, Clock::time_point now);
+    void sendLiveScan(const std::string &record, Clock::time_point now);
     void sendPackage(const std::string &package, Clock::time_point now, int delayMs = 0);
     void queueWrite(const std::string &bytes, Clock::time_point due);
     void queueReply(unsigned char byte, Clock::time_point now);
@@ -104,7 +106,7 @@ private:
     Faults faults_;
     XModemReceiver::Timing xmodemTiming_;
     std::mt19937 rng_{1};
-    unsigned scanSeed_ = 1000;
+    TagRecordGenerator scans_{1000}; // live scans go on in time from burst to burst
 
     int masterFd_ = -1;
     int slaveFd_ = -1;
