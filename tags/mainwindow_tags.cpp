@@ -216,9 +216,11 @@ void MainWindow::on_pushButton_ReadScanMemory_clicked()
         fetch(retry[i]);
     }
     memoryReadout = nullptr;
-    progress.close();
+    // Read before hiding: closing a progress dialog counts as Cancel.
+    const bool cancelled = progress.wasCanceled();
+    progress.hide();
 
-    if (progress.wasCanceled())
+    if (cancelled)
         return;
     if (portLost) {
         QMessageBox::warning(this, tr("Scanner Memory"),

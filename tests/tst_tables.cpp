@@ -1,0 +1,358 @@
+// The instant and memory tables against the virtual scanner: live scans,
+// the memory read-out and the erase.
+#include "app/mainwindow.h"
+#include "tagrecords.h"
+#include "tags/tagrecord.h"
+#include "testsupport.h"
+#include "ui_mainwindow.h"
+#include "virtualscanner.h"
+
+#include <QProgressDialog>
+#include <QTableWidget>
+#include <QtTest>
+
+#include <atomic>
+#include <functional>
+
+namespace
+{
+
+QStringList column(QTableWidget *table, int col)
+{
+    QStringList texts;
+    for (int row = 0; row < table->rowCount(); ++row)
+        texts << (table->item(row, col) ? table->item(row, col)->text() : QStringLiteral("?"));
+    return texts;
+}
+
+QStringList recordRequests(const vscan::VirtualScanner &scanner)
+{
+    QStringList out;
+    for (const std::string &p : scanner.receivedPackages())
+        if (p.rfind(":0340", 0) == 0)
+            out << QString::fromStdString(p);
+    return out;
+}
+
+// Runs fn from the event loop every few milliseconds until it returns true;
+// the read-out's own waits keep the loop turning while the slot runs.
+class Poller : public QObject
+{
+public:
+    explicit Poller(std::function<bool()> fn) : step(std::move(fn))
+    {
+        connect(&timer, &QTimer::timeout, this, [this] {
+            if (step())
+                timer.stop();
+        });
+        timer.start(5);
+    }
+
+private:
+    std::function<bool()> step;
+    QTimer timer;
+};
+
+} // namespace
+
+class TestTables : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void liveScansNumberedFromTheTop();
+    void burstAtLineRateAllLandInOrder();
+    void readOutRequestsEachRecordInOrder();
+    void recordAnsweredOnRetryIsNotReported();
+    void recordsNeverAnsweredAreReported();
+    void strayRepliesAddNoDuplicates();
+    void noDataFlagEndsTheWaitAtOnce();
+    void cancelKeepsRowsAndBlocksOtherOperations();
+    void unplugEndsTheReadOut();
+    void eraseOnlyOnYes_data();
+    void eraseOnlyOnYes();
+    void eraseThatDidNotTakeIsReported();
+
+private:
+    bool connectWith(const std::vector<std::string> &records, const vscan::Faults &faults = {});
+
+    vscan::VirtualScanner *scanner = nullptr;
+    MainWindow *window = nullptr;
+};
+
+void TestTables::init()
+{
+    scanner = new vscan::VirtualScanner();
+    std::string error;
+    QVERIFY2(scanner->start(&error), error.c_str());
+    window = new MainWindow();
+}
+
+void TestTables::cleanup()
+{
+    delete window;
+    window = nullptr;
+    delete scanner;
+    scanner = nullptr;
+}
+
+bool TestTables::connectWith(const std::vector<std::string> &records, const vscan::Faults &faults)
+{
+    scanner->setRecords(records);
+    scanner->setFaults(faults);
+    if (!testsupport::connectWindow(*window, QString::fromStdString(scanner->portPath())))
+        return false;
+    scanner->clearReceived();
+    return true;
+}
+
+void TestTables::liveScansNumberedFromTheTop()
+{
+    MessageBoxAnswerer boxes;
+    QVERIFY(connectWith({}));
+    QTableWidget *table = window->ui->tableWidget_ScanData;
+    const std::string first = "0224031514300503845A00012345";
+    scanner->pushLiveScan(first);
+    scanner->pushLiveScan("0124031514300503E7000001E240");
+    scanner->pushLiveScan("0324031514300500000123456789");
+    QTRY_COMPARE_WITH_TIMEOUT(table->rowCount(), 3, 10000);
+    QCOMPARE(column(table, 0), (QStringList{"3", "2", "1"}));
+    QCOMPARE(column(table, 1), (QStringList{"FDX-A", "FDX-B", "FDX-B"}));
+    // Columns: Index, Type, Date, Time, ID, Temperature.
+    QCOMPARE(table->item(2, 4)->text(), QStringLiteral("900 386547131205"));
+    QCOMPARE(table->item(2, 5)->text(), QString::fromUtf8(u8"33.3 \u00B0C"));
+    QCOMPARE(table->item(0, 4)->text(), QStringLiteral("0123456789"));
+
+    testsupport::invoke(*window, "on_pushButton_ScanData_clicked");
+    QCOMPARE(table->rowCount(), 0);
+    scanner->pushLiveScan(first);
+    QTRY_COMPARE_WITH_TIMEOUT(table->rowCount(), 1, 10000);
+    QCOMPARE(table->item(0, 0)->text(), QStringLiteral("1"));
+    QCOMPARE(boxes.count(), 0);
+}
+
+void TestTables::burstAtLineRateAllLandInOrder()
+{
+    MessageBoxAnswerer boxes;
+    // Packages merged and torn across reads, paced as on the real line.
+    vscan::Faults faults;
+    faults.pace115200 = true;
+    faults.mergeWrites = true;
+    faults.splitPieces = 3;
+    QVERIFY(connectWith({}, faults));
+    QTableWidget *table = window->ui->tableWidget_ScanData;
+    scanner->pushLiveScanBurst(500);
+    QTRY_COMPARE_WITH_TIMEOUT(table->rowCount(), 500, 30000);
+
+    // The scanner also stored each scan, in the order it sent them.
+    const std::vector<std::string> sent = scanner->state().records;
+    QCOMPARE(int(sent.size()), 500);
+    for (int i = 0; i < 500; ++i) {
+        const int row = 499 - i;
+        const TagRowData want =
+            decodeTagRecord(QString::fromStdString(sent[size_t(i)]), "C", "Dec");
+        QCOMPARE(table->item(row, 0)->text(), QString::number(i + 1));
+        QCOMPARE(table->item(row, 3)->text(), want.Time);
+        QCOMPARE(table->item(row, 4)->text(), want.ID);
+    }
+    QCOMPARE(boxes.count(), 0);
+}
+
+void TestTables::readOutRequestsEachRecordInOrder()
+{
+    MessageBoxAnswerer boxes;
+    QVERIFY(connectWith({"0124031514300503E7000001E240", "0224031514300503845A00012345",
+                         "04240315143005000000075BCD15"}));
+    testsupport::invoke(*window, "on_pushButton_ReadScanMemory_clicked");
+    const QStringList requests = recordRequests(*scanner);
+    QCOMPARE(requests, (QStringList{":03400001FFBC#", ":03400002FFBB#", ":03400003FFBA#"}));
+    // The connection check and the status read-out come first.
+    QCOMPARE(scanner->receivedPackages().front(), std::string(":0100FFFF#"));
+    QTableWidget *table = window->ui->tableWidget_ScanMemory;
+    QCOMPARE(column(table, 0), (QStringList{"3", "2", "1"}));
+    QCOMPARE(column(table, 1), (QStringList{"Trovan", "FDX-B", "FDX-B"}));
+    QCOMPARE(column(table, 4),
+             (QStringList{"000 000123456789", "900 386547131205", "999 000000123456"}));
+    QCOMPARE(boxes.count(), 0);
+    QVERIFY(!window->isScannerBusy());
+}
+
+void TestTables::recordAnsweredOnRetryIsNotReported()
+{
+    MessageBoxAnswerer boxes;
+    QVERIFY(connectWith(vscan::generateRecords(3, 7)));
+    // Record 2 goes unanswered through all its resends, then the scanner recovers.
+    std::atomic<int> record2Requests{0};
+    scanner->setLogger([&](const std::string &line) {
+        if (line == "< :03400001FFBC#") {
+            vscan::Faults f;
+            f.ignoreCodes = {0x40};
+            scanner->setFaults(f);
+        } else if (line == "< :03400002FFBB#" && ++record2Requests == 4) {
+            scanner->setFaults({});
+        }
+    });
+    testsupport::invoke(*window, "on_pushButton_ReadScanMemory_clicked");
+    scanner->setLogger({});
+    QCOMPARE(scanner->countReceived(":03400002FFBB#"), 5);
+    // The retried record arrives last, so it is on top.
+    QCOMPARE(column(window->ui->tableWidget_ScanMemory, 0), (QStringList{"2", "3", "1"}));
+    QCOMPARE(boxes.count(), 0);
+}
+
+void TestTables::recordsNeverAnsweredAreReported()
+{
+    MessageBoxAnswerer boxes;
+    QVERIFY(connectWith(vscan::generateRecords(2, 7)));
+    vscan::Faults f;
+    f.ignoreCodes = {0x40};
+    scanner->setFaults(f);
+    testsupport::invoke(*window, "on_pushButton_ReadScanMemory_clicked");
+    // Four writes per try, two tries each.
+    QCOMPARE(scanner->countReceived(":03400001FFBC#"), 8);
+    QCOMPARE(scanner->countReceived(":03400002FFBB#"), 8);
+    QCOMPARE(window->ui->tableWidget_ScanMemory->rowCount(), 0);
+    QCOMPARE(boxes.titles, QStringList{"Scanner Memory"});
+    QVERIFY2(boxes.texts.first().startsWith("2 records could not be read: 1-2."),
+             qPrintable(boxes.texts.first()));
+}
+
+void TestTables::strayRepliesAddNoDuplicates()
+{
+    MessageBoxAnswerer boxes;
+    const std::vector<std::string> records = vscan::generateRecords(3, 7);
+    QVERIFY(connectWith(records));
+    // Every request is answered with record 1, as after a lost or doubled reply.
+    vscan::Faults f;
+    f.wrongPayload[0x40] = "000101" + records[0];
+    scanner->setFaults(f);
+    testsupport::invoke(*window, "on_pushButton_ReadScanMemory_clicked");
+    QCOMPARE(column(window->ui->tableWidget_ScanMemory, 0), QStringList{"1"});
+    QCOMPARE(scanner->countReceived(":03400003FFBA#"), 4); // asked again at once, then retried
+    QCOMPARE(boxes.count(), 1);
+    QVERIFY2(boxes.texts.first().startsWith("2 records could not be read: 2-3."),
+             qPrintable(boxes.texts.first()));
+}
+
+void TestTables::noDataFlagEndsTheWaitAtOnce()
+{
+    MessageBoxAnswerer boxes;
+    // A stale count: the scanner claims three records but holds none.
+    vscan::Faults f;
+    f.wrongPayload[0x05] = "0003";
+    QVERIFY(connectWith({}, f));
+    testsupport::invoke(*window, "on_pushButton_ReadScanMemory_clicked");
+    QCOMPARE(recordRequests(*scanner),
+             (QStringList{":03400001FFBC#", ":03400002FFBB#", ":03400003FFBA#"}));
+    QCOMPARE(window->ui->tableWidget_ScanMemory->rowCount(), 0);
+    QCOMPARE(boxes.texts, QStringList{"There is no data in memory"});
+    QCOMPARE(boxes.titles, QStringList{"Scanner Memory"});
+}
+
+void TestTables::cancelKeepsRowsAndBlocksOtherOperations()
+{
+    MessageBoxAnswerer boxes;
+    QVERIFY(connectWith(vscan::generateRecords(300, 3)));
+    QTableWidget *table = window->ui->tableWidget_ScanMemory;
+    int checksBefore = -1, checksAfter = -1;
+    bool busySeen = false;
+    Poller poller([&] {
+        if (table->rowCount() < 5)
+            return false;
+        // Nothing else may start an exchange while the read-out runs.
+        busySeen = window->isScannerBusy() && !window->ui->pushButton_ReadScanMemory->isEnabled();
+        checksBefore = scanner->countReceived(":0100FFFF#");
+        testsupport::invoke(*window, "on_pushButton_ReadScanMemory_clicked");
+        testsupport::invoke(*window, "on_actionClear_Memory_triggered");
+        checksAfter = scanner->countReceived(":0100FFFF#");
+        auto *progress = window->findChild<QProgressDialog *>();
+        if (progress)
+            progress->cancel();
+        return true;
+    });
+    testsupport::invoke(*window, "on_pushButton_ReadScanMemory_clicked");
+    QVERIFY(busySeen);
+    QCOMPARE(checksAfter, checksBefore);
+    const int rows = table->rowCount();
+    QVERIFY2(rows >= 5 && rows <= 6, qPrintable(QString::number(rows)));
+    QCOMPARE(recordRequests(*scanner).size(), rows);
+    QCOMPARE(column(table, 0).last(), QStringLiteral("1"));
+    QCOMPARE(column(table, 0).first(), QString::number(rows));
+    QCOMPARE(boxes.count(), 0);
+    QCOMPARE(scanner->countReceived(":05420055AAFFFDBB#"), 0);
+    QVERIFY(!window->isScannerBusy());
+    QVERIFY(window->ui->pushButton_ReadScanMemory->isEnabled());
+}
+
+void TestTables::unplugEndsTheReadOut()
+{
+    MessageBoxAnswerer boxes;
+    QVERIFY(connectWith(vscan::generateRecords(300, 3)));
+    QTableWidget *table = window->ui->tableWidget_ScanMemory;
+    Poller poller([&] {
+        if (table->rowCount() < 5)
+            return false;
+        scanner->hangUp();
+        return true;
+    });
+    QElapsedTimer wall;
+    wall.start();
+    testsupport::invoke(*window, "on_pushButton_ReadScanMemory_clicked");
+    QVERIFY2(wall.elapsed() < 5000, qPrintable(QString::number(wall.elapsed())));
+    QVERIFY(table->rowCount() >= 5);
+    QVERIFY(!window->serialPort->isOpen());
+    QVERIFY(!window->isScannerBusy());
+    QTRY_VERIFY_WITH_TIMEOUT(boxes.texts.contains("Scanner disconnect!"), 5000);
+    bool toldPartial = false;
+    for (const QString &text : qAsConst(boxes.texts))
+        toldPartial = toldPartial || text.contains(QStringLiteral(" of 300 records were read"));
+    QVERIFY2(toldPartial, qPrintable(boxes.texts.join(" | ")));
+}
+
+void TestTables::eraseOnlyOnYes_data()
+{
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("no") << false;
+    QTest::newRow("yes") << true;
+}
+
+void TestTables::eraseOnlyOnYes()
+{
+    QFETCH(bool, yes);
+    MessageBoxAnswerer boxes(yes ? MessageBoxAnswerer::Yes : MessageBoxAnswerer::No);
+    QVERIFY(connectWith(vscan::generateRecords(3, 5)));
+    testsupport::invoke(*window, "on_actionClear_Memory_triggered");
+    QCOMPARE(scanner->countReceived(":05420055AAFFFDBB#"), yes ? 1 : 0);
+    QCOMPARE(boxes.titles, QStringList{"Warnning"});
+    const QStringList lines = boxes.texts.first().split('\n');
+    QCOMPARE(lines.first(), QStringLiteral("Do you want to clear memory?"));
+    QVERIFY2(boxes.texts.first().contains(
+                 "3 records will be erased. None of them has been read into the Scanner Memory "
+                 "table."),
+             qPrintable(boxes.texts.first()));
+    QCOMPARE(scanner->state().records.size(), yes ? size_t(0) : size_t(3));
+    QCOMPARE(window->ui->label_MemoryUse->text(), yes ? QString("0/4000") : QString("3/4000"));
+}
+
+void TestTables::eraseThatDidNotTakeIsReported()
+{
+    MessageBoxAnswerer boxes(MessageBoxAnswerer::Yes);
+    QVERIFY(connectWith(vscan::generateRecords(3, 5)));
+    // Read them first: the question then only warns that they were not exported.
+    testsupport::invoke(*window, "on_pushButton_ReadScanMemory_clicked");
+    vscan::Faults f;
+    f.ignoreCodes = {0x42};
+    scanner->setFaults(f);
+    testsupport::invoke(*window, "on_actionClear_Memory_triggered");
+    QCOMPARE(scanner->countReceived(":05420055AAFFFDBB#"), 1);
+    QCOMPARE(boxes.titles, (QStringList{"Warnning", "Clear Memory"}));
+    QVERIFY2(boxes.texts[0].contains("3 records will be erased. They are in the Scanner Memory "
+                                     "table but have not been exported to a file."),
+             qPrintable(boxes.texts[0]));
+    QVERIFY2(boxes.texts[1].contains("still reports 3 stored records"), qPrintable(boxes.texts[1]));
+}
+
+QTEST_MAIN(TestTables)
+#include "tst_tables.moc"
