@@ -7,6 +7,9 @@
 #include <QPoint>
 #include <QSerialPort>
 #include <QString>
+#include <QVector>
+
+#include <functional>
 
 class QEventLoop;
 class QMenu;
@@ -71,6 +74,19 @@ public:
     class MemoryReadout *memoryReadout = nullptr;
     // The memory-table export sets this after writing its file; new rows clear it.
     bool memoryTableExported = false;
+
+    // --- export ---
+    // Asks for a file name, then writes the table; false when cancelled or not written.
+    bool exportTableToCsv(QTableWidget *table);
+    bool exportTableToCsv(QTableWidget *table, const QString &fileName);
+    // Starts reading a CSV file into the instant table; the rows arrive in one batch.
+    bool importCsvFile(const QString &fileName);
+    bool isCsvImportRunning() const { return csvImportJob != nullptr; }
+    // Rows in file order, inserted as addTagRow would insert them one by one.
+    void addTagRows(QTableWidget *table, const QVector<TagRowData> &rows, bool numberRows);
+    // Replaces the file dialogs (save: true for Save); tests set it.
+    std::function<QString(bool save, const QString &startFolder)> csvFileChooser;
+    class CsvImportJob *csvImportJob = nullptr;
 
     Ui::MainWindow *ui;
 

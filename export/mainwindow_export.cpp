@@ -1,18 +1,310 @@
 // CSV export and import of the tag tables, clipboard copy.
 #include "app/mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include "export/clipboardformat.h"
+#include "export/csvformat.h"
+#include "export/csvimportjob.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDebug>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPointer>
+#include <QProgressDialog>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QTableWidget>
+
+namespace
+{
+
+QString documentsFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return documents.isEmpty() ? QDir::homePath() : documents;
+}
+
+// The file dialogs, or the chooser a test has put in their place. An empty
+// name means the operator cancelled.
+QString chooseCsvFile(MainWindow &window, bool save)
+{
+    QString start = window.csvFolderPath;
+    if (start.isEmpty()) {
+        start = documentsFolder();
+        if (save)
+            qDebug().noquote() << "MydocumentsPathOpen=" + start;
+    }
+    if (window.csvFileChooser)
+        return window.csvFileChooser(save, start);
+    const QString filter = MainWindow::tr("Excel(*.csv)");
+    if (!save)
+        return QFileDialog::getOpenFileName(nullptr, MainWindow::tr("Open File"), start, filter);
+    QFileDialog dialog(&window, MainWindow::tr("Save File"), start, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // A name typed without extension still becomes a .csv file, and the
+    // overwrite question is asked for that name.
+    dialog.setDefaultSuffix(QStringLiteral("csv"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
+void warnCsvFailed(QWidget *parent, const QString &fileName, const QString &reason)
+{
+    qWarning().noquote() << "CSV file" << fileName << "failed:" << reason;
+    QMessageBox box(QMessageBox::Warning, MainWindow::tr("Open CSV File"),
+                    MainWindow::tr("Open CSV File failed"), QMessageBox::Ok, parent);
+    box.setInformativeText(QDir::toNativeSeparators(fileName) + QStringLiteral("\n") + reason);
+    box.exec();
+}
+
+QString cellText(const QTableWidget *table, int row, int column)
+{
+    const QTableWidgetItem *item = table->item(row, column);
+    return item ? item->text() : QString();
+}
+
+// The first selected range of the table in the given layout; nothing
+// selected leaves the clipboard as it is.
+void copySelection(const QTableWidget *table, clipboardformat::Layout layout, bool logCells)
+{
+    const QList<QTableWidgetSelectionRange> ranges = table->selectedRanges();
+    if (ranges.isEmpty())
+        return;
+    const QTableWidgetSelectionRange range = ranges.constFirst();
+    QVector<QStringList> block;
+    block.reserve(range.rowCount());
+    for (int row = range.topRow(); row <= range.bottomRow(); ++row) {
+        QStringList cells;
+        for (int column = range.leftColumn(); column <= range.rightColumn(); ++column) {
+            const QString text = cellText(table, row, column);
+            if (logCells) {
+                qDebug().noquote() << "data=" + text;
+                qDebug().noquote() << "length=" + QString::number(text.size());
+            }
+            cells << text;
+        }
+        block << cells;
+    }
+    QApplication::clipboard()->setText(clipboardformat::blockText(block, layout),
+                                       QClipboard::Clipboard);
+}
+
+} // namespace
+
+void MainWindow::on_pushButton_ExpInstantData_clicked()
+{
+    exportTableToCsv(ui->tableWidget_ScanData);
+}
+
+void MainWindow::on_actionExport_instant_triggered()
+{
+    exportTableToCsv(ui->tableWidget_ScanData);
+}
 
 void MainWindow::on_pushButton_writedata_clicked()
 {
-    on_pushButton_ExpInstantData_clicked();
+    exportTableToCsv(ui->tableWidget_ScanData);
 }
 
-void MainWindow::on_pushButton_ExpInstantData_clicked() {}
-void MainWindow::on_pushButton_ExpMemData_clicked() {}
-void MainWindow::on_actionExport_instant_triggered() {}
-void MainWindow::on_actionExport_Memory_triggered() {}
-void MainWindow::on_actionopen_triggered() {}
-void MainWindow::CopyRowToClipboard_Instant() {}
-void MainWindow::CopyRowToClipboard_Instant_Excel() {}
-void MainWindow::CopyRowToClipboard_Memory() {}
-void MainWindow::CopyRowToClipboard_Memory_Excel() {}
-void MainWindow::on_pushButton_CopyRow_clicked() {}
+void MainWindow::on_pushButton_ExpMemData_clicked()
+{
+    exportTableToCsv(ui->tableWidget_ScanMemory);
+}
+
+void MainWindow::on_actionExport_Memory_triggered()
+{
+    exportTableToCsv(ui->tableWidget_ScanMemory);
+}
+
+bool MainWindow::exportTableToCsv(QTableWidget *table)
+{
+    const QString fileName = chooseCsvFile(*this, true);
+    if (fileName.isEmpty())
+        return false;
+    csvFolderPath = QFileInfo(fileName).absolutePath();
+    return exportTableToCsv(table, fileName);
+}
+
+bool MainWindow::exportTableToCsv(QTableWidget *table, const QString &fileName)
+{
+    // The bottom row is the oldest scan (or the first record): it comes first.
+    QVector<TagRowData> rows;
+    rows.reserve(table->rowCount());
+    for (int r = table->rowCount() - 1; r >= 0; --r) {
+        TagRowData row;
+        row.Index = cellText(table, r, 0);
+        row.Type = cellText(table, r, 1);
+        row.Date = cellText(table, r, 2);
+        row.Time = cellText(table, r, 3);
+        row.ID = cellText(table, r, 4);
+        row.Temperature = cellText(table, r, 5);
+        rows.append(row);
+    }
+    const QByteArray bytes = csvformat::encodeRows(rows);
+    rows.clear();
+
+    // Written beside the target and renamed over it only when complete, so a
+    // full disk or a crash never leaves half a file in place of a good one.
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly)) {
+        warnCsvFailed(this, fileName, file.errorString());
+        return false;
+    }
+    if (file.write(bytes) != bytes.size()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        warnCsvFailed(this, fileName, reason);
+        return false;
+    }
+    if (!file.commit()) {
+        warnCsvFailed(this, fileName, file.errorString());
+        return false;
+    }
+    if (table == ui->tableWidget_ScanMemory)
+        memoryTableExported = true;
+    statusBar()->showMessage(tr("Saved %n row(s) to %1", nullptr, table->rowCount())
+                                 .arg(QDir::toNativeSeparators(fileName)),
+                             8000);
+    return true;
+}
+
+void MainWindow::on_actionopen_triggered()
+{
+    if (csvImportJob)
+        return;
+    const QString fileName = chooseCsvFile(*this, false);
+    if (fileName.isEmpty())
+        return; // cancelled, like a cancelled save
+    csvFolderPath = QFileInfo(fileName).absolutePath();
+    importCsvFile(fileName);
+}
+
+bool MainWindow::importCsvFile(const QString &fileName)
+{
+    if (csvImportJob)
+        return false;
+    {
+        // Checked here so the operator hears of a missing or unreadable file at once.
+        QFile probe(fileName);
+        if (!probe.open(QIODevice::ReadOnly)) {
+            warnCsvFailed(this, fileName, probe.errorString());
+            return false;
+        }
+    }
+
+    auto *job = new CsvImportJob(fileName, this);
+    csvImportJob = job;
+    ui->actionopen->setEnabled(false);
+
+    // Shown only when the read takes longer than a moment; the window stays usable.
+    QPointer<QProgressDialog> progress = new QProgressDialog(
+        tr("Reading %1").arg(QFileInfo(fileName).fileName()), tr("Cancel"), 0, 100, this);
+    progress->setWindowTitle(tr("Open File"));
+    progress->setWindowModality(Qt::NonModal);
+    progress->setMinimumDuration(400);
+    progress->setAutoClose(false);
+    progress->setAutoReset(false);
+    progress->setValue(0);
+    connect(progress, &QProgressDialog::canceled, job, &CsvImportJob::cancel);
+    connect(job, &CsvImportJob::progressed, progress, &QProgressDialog::setValue);
+
+    connect(job, &CsvImportJob::finished, this,
+            [this, job, progress] {
+                csvformat::ReadResult result = job->takeResult();
+                const QString name = job->fileName();
+                csvImportJob = nullptr;
+                job->deleteLater();
+                if (progress)
+                    progress->deleteLater();
+                ui->actionopen->setEnabled(true);
+
+                if (result.cancelled) {
+                    statusBar()->showMessage(tr("Open cancelled; nothing was added"), 8000);
+                    return;
+                }
+                if (result.readError) {
+                    // Half a file is not offered as if it were the whole.
+                    warnCsvFailed(this, name, result.errorString);
+                    return;
+                }
+                addTagRows(ui->tableWidget_ScanData, result.rows, false);
+
+                for (const csvformat::Problem &p : qAsConst(result.problems))
+                    qWarning().noquote()
+                        << QStringLiteral("%1:%2: %3").arg(name).arg(p.line).arg(p.message);
+                QString message = tr("Added %n row(s) from %1", nullptr, result.rows.size())
+                                      .arg(QFileInfo(name).fileName());
+                if (result.latin1)
+                    message += tr("; the file is not UTF-8 and was read as Latin-1");
+                if (result.problemCount > 0)
+                    message += tr("; %n line(s) did not have the usual six cells", nullptr,
+                                  result.problemCount);
+                statusBar()->showMessage(message, 15000);
+            });
+    job->start();
+    return true;
+}
+
+void MainWindow::addTagRows(QTableWidget *table, const QVector<TagRowData> &rows, bool numberRows)
+{
+    const int count = rows.size();
+    if (count > 0) {
+        const int before = table->rowCount();
+        const bool sorting = table->isSortingEnabled();
+        table->setSortingEnabled(false);
+        table->setUpdatesEnabled(false);
+        table->model()->insertRows(0, count);
+        // Inserted one by one at the top, the last row would end up in row 0.
+        for (int i = 0; i < count; ++i) {
+            const TagRowData &row = rows.at(i);
+            const int at = count - 1 - i;
+            const QString index = numberRows ? QString::number(before + i + 1) : row.Index;
+            const QString cells[6] = {index, row.Type, row.Date, row.Time, row.ID, row.Temperature};
+            for (int column = 0; column < 6; ++column)
+                table->setItem(at, column, new QTableWidgetItem(cells[column]));
+        }
+        table->setUpdatesEnabled(true);
+        table->setSortingEnabled(sorting);
+        if (table == ui->tableWidget_ScanMemory)
+            memoryTableExported = false;
+    }
+    TagRow.clear();
+}
+
+void MainWindow::CopyRowToClipboard_Instant()
+{
+    copySelection(ui->tableWidget_ScanData, clipboardformat::Layout::Text, false);
+}
+
+void MainWindow::CopyRowToClipboard_Instant_Excel()
+{
+    copySelection(ui->tableWidget_ScanData, clipboardformat::Layout::Excel, false);
+}
+
+void MainWindow::CopyRowToClipboard_Memory()
+{
+    copySelection(ui->tableWidget_ScanMemory, clipboardformat::Layout::Text, false);
+}
+
+void MainWindow::CopyRowToClipboard_Memory_Excel()
+{
+    copySelection(ui->tableWidget_ScanMemory, clipboardformat::Layout::Excel, true);
+}
+
+void MainWindow::on_pushButton_CopyRow_clicked()
+{
+    const QTableWidget *table = ui->tableWidget_ScanData;
+    QStringList cells;
+    const int row = table->currentRow();
+    if (row >= 0) {
+        for (int column = 0; column < table->columnCount(); ++column)
+            cells << cellText(table, row, column);
+    }
+    QApplication::clipboard()->setText(clipboardformat::rowText(cells), QClipboard::Clipboard);
+}

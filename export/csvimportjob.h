@@ -1,0 +1,44 @@
+#pragma once
+
+#include "export/csvformat.h"
+
+#include <QObject>
+#include <QString>
+
+#include <atomic>
+
+class QThread;
+
+// Reads one CSV file on a worker thread so a large file never stalls the
+// window. Lives in the thread that starts it; progressed() and finished()
+// arrive there. Destroying a running job cancels it and waits for the worker.
+class CsvImportJob : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit CsvImportJob(const QString &fileName, QObject *parent = nullptr);
+    ~CsvImportJob() override;
+
+    void start();
+    bool isRunning() const { return running; }
+    QString fileName() const { return path; }
+    // Valid after finished(); moves the rows out.
+    csvformat::ReadResult takeResult();
+
+public slots:
+    void cancel();
+
+signals:
+    void progressed(int percent);
+    void finished();
+
+private:
+    void work();
+
+    QString path;
+    QThread *thread = nullptr;
+    bool running = false;
+    std::atomic<bool> stopRequested{false};
+    csvformat::ReadResult result;
+};
