@@ -6,11 +6,13 @@
 #include "link/dtcommands.h"
 #include "link/dtpackage.h"
 #include "tags/memoryreadout.h"
+#include "tags/repaintthrottle.h"
 #include "tags/tagrecord.h"
 
 #include <QAction>
 #include <QCursor>
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QMenu>
@@ -76,6 +78,7 @@ void MainWindow::TableMemory_customContextMenuRequested(QPoint pos)
 
 void MainWindow::addTagRow(QTableWidget *table, const TagRowData &row, bool numberRows)
 {
+    RepaintThrottle::of(table)->beforeChange();
     const int n = table->rowCount();
     table->insertRow(0);
     const QString index = numberRows ? QString::number(n + 1) : row.Index;
@@ -190,9 +193,9 @@ void MainWindow::on_pushButton_ReadScanMemory_clicked()
 
     auto linkOpen = [this] { return serialPort->isOpen() && isConnected(); };
     bool portLost = false;
-    // One record: a reply for another record (late, or an answer to a resend)
-    // may end the wait; then this record is asked for once more.
     auto fetch = [&](int number) {
+        // A reply for another record (late, or an answer to a resend) may have
+        // ended the wait; then this record is asked for once more.
         if (requestMemoryRecord(number) && !readout.answered(number) && linkOpen())
             requestMemoryRecord(number);
         delayMsec(10);
@@ -204,15 +207,22 @@ void MainWindow::on_pushButton_ReadScanMemory_clicked()
         return portLost;
     };
 
+    QElapsedTimer sinceShown;
+    auto show = [&](const QString &text, int value) {
+        if (sinceShown.isValid() && sinceShown.elapsed() < 100 && value < total)
+            return;
+        sinceShown.start();
+        progress.setLabelText(text);
+        progress.setValue(value);
+    };
     for (int number = 1; number <= total && !stopped(); ++number) {
-        progress.setLabelText(tr("Reading record %1 of %2").arg(number).arg(total));
+        show(tr("Reading record %1 of %2").arg(number).arg(total), number - 1);
         fetch(number);
-        progress.setValue(number);
     }
     // Records that never answered get one more try before anything is reported.
     const QVector<int> retry = readout.unanswered(total);
     for (int i = 0; i < retry.size() && !portLost && !stopped(); ++i) {
-        progress.setLabelText(tr("Reading record %1 of %2 again").arg(retry[i]).arg(total));
+        show(tr("Reading record %1 of %2 again").arg(retry[i]).arg(total), total - 1);
         fetch(retry[i]);
     }
     memoryReadout = nullptr;

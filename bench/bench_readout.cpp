@@ -1,0 +1,98 @@
+// Memory read-out and live-scan burst against the virtual scanner at real
+// 115200-baud pacing. Prints time against the line's floor and CPU use.
+//   bench_readout [records=4000] [burst=500]
+#include "app/mainwindow.h"
+#include "tagrecords.h"
+#include "ui_mainwindow.h"
+#include "virtualscanner.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTableWidget>
+#include <QTimer>
+
+#include <cstdio>
+#include <sys/resource.h>
+
+namespace
+{
+
+double cpuSeconds(int who)
+{
+    rusage u{};
+    getrusage(who, &u);
+    return u.ru_utime.tv_sec + u.ru_utime.tv_usec / 1e6 + u.ru_stime.tv_sec +
+           u.ru_stime.tv_usec / 1e6;
+}
+
+// The debug lines are still built, but not written to a terminal.
+void quietHandler(QtMsgType, const QMessageLogContext &, const QString &) {}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int records = argc > 1 ? atoi(argv[1]) : 4000;
+    const int burst = argc > 2 ? atoi(argv[2]) : 500;
+
+    vscan::VirtualScanner scanner;
+    std::string error;
+    if (!scanner.start(&error)) {
+        std::fprintf(stderr, "virtual scanner: %s\n", error.c_str());
+        return 1;
+    }
+    scanner.setRecords(vscan::generateRecords(records, 11));
+    vscan::Faults faults;
+    faults.pace115200 = true;
+    scanner.setFaults(faults);
+
+    qInstallMessageHandler(quietHandler);
+    MainWindow window;
+    if (qEnvironmentVariableIsEmpty("BENCH_HIDDEN"))
+        window.show();
+    QMetaObject::invokeMethod(&window, "openSerPort_getScanParameter", Qt::DirectConnection,
+                              Q_ARG(QString, QString::fromStdString(scanner.portPath())));
+    if (!window.isConnected()) {
+        std::fprintf(stderr, "could not connect to the virtual scanner\n");
+        return 1;
+    }
+
+    // Read-out. The floor: every request and reply byte at 10 bits on a
+    // 115200-baud line, plus the 10 ms pause after each record.
+    QTableWidget *memory = window.ui->tableWidget_ScanMemory;
+    const double requestBytes = 14, replyBytes = 44;
+    const double floorSeconds = records * ((requestBytes + replyBytes) * 10 / 115200.0 + 0.010);
+    QElapsedTimer wall;
+    const double cpu0 = cpuSeconds(RUSAGE_SELF), gui0 = cpuSeconds(RUSAGE_THREAD);
+    wall.start();
+    QMetaObject::invokeMethod(&window, "on_pushButton_ReadScanMemory_clicked",
+                              Qt::DirectConnection);
+    const double seconds = wall.nsecsElapsed() / 1e9;
+    const double cpu = cpuSeconds(RUSAGE_SELF) - cpu0, gui = cpuSeconds(RUSAGE_THREAD) - gui0;
+    std::printf("read-out: %d of %d records in %.2f s; floor %.2f s; ratio %.3f (goal <= 1.10)\n",
+                memory->rowCount(), records, seconds, floorSeconds, seconds / floorSeconds);
+    std::printf("read-out CPU: process %.1f%% of one core (goal <= 10%%), GUI thread %.1f%%\n",
+                100 * cpu / seconds, 100 * gui / seconds);
+
+    // Burst of live scans back to back at line rate.
+    QTableWidget *instant = window.ui->tableWidget_ScanData;
+    const double burstFloor = burst * 38 * 10 / 115200.0;
+    const double bcpu0 = cpuSeconds(RUSAGE_SELF), bgui0 = cpuSeconds(RUSAGE_THREAD);
+    wall.restart();
+    scanner.pushLiveScanBurst(burst);
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    deadline.start(int(burstFloor * 1000) + 30000);
+    while (instant->rowCount() < burst && deadline.isActive())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    const double bseconds = wall.nsecsElapsed() / 1e9;
+    std::printf("burst: %d of %d rows in %.2f s (line floor %.2f s); CPU process %.3f s, GUI "
+                "thread %.3f s (%.0f us per scan)\n",
+                instant->rowCount(), burst, bseconds, burstFloor, cpuSeconds(RUSAGE_SELF) - bcpu0,
+                cpuSeconds(RUSAGE_THREAD) - bgui0,
+                1e6 * (cpuSeconds(RUSAGE_THREAD) - bgui0) / burst);
+    return memory->rowCount() == records && instant->rowCount() == burst ? 0 : 1;
+}
