@@ -1,0 +1,362 @@
+// Firmware update end to end: the window's action, the dialog, the sender
+// thread and the virtual scanner's boot loader over a pseudo-terminal.
+#include "app/mainwindow.h"
+#include "firmware/filethread.h"
+#include "firmware/updatefwdialog.h"
+#include "testsupport.h"
+#include "ui_mainwindow.h"
+#include "virtualscanner.h"
+
+#include <QAction>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSerialPort>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <atomic>
+#include <functional>
+
+namespace
+{
+const char bootRequest[] = ":05F0FFAA5500FD0D#";
+const QString success = QStringLiteral("Initializing storage, please wait!!!");
+
+QByteArray imageOf(int size)
+{
+    QByteArray data(size, '\0');
+    for (int i = 0; i < size; ++i)
+        data[i] = char((i * 31 + i / 128) & 0xFF);
+    return data;
+}
+
+// What the receiver stores: whole blocks, the last one padded, and a block of
+// padding alone when the size is a multiple of 128.
+QByteArray padded(const QByteArray &image)
+{
+    return image + QByteArray(128 - image.size() % 128, '\x1A');
+}
+} // namespace
+
+Q_DECLARE_METATYPE(vscan::Faults)
+
+class TestFirmware : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void transferArrivesIntact_data();
+    void transferArrivesIntact();
+    void failuresEndInClearMessages_data();
+    void failuresEndInClearMessages();
+    void startChecks_data();
+    void startChecks();
+    void closingMidTransferCancelsAndJoins();
+    void escapeDuringBootRequestEndsIt();
+    void failedReopenLeavesWindowDisconnected();
+
+private:
+    QString writeImage(const QByteArray &data);
+    // Opens the dialog through the window's action and runs `drive` inside
+    // its modal loop; the dialog is closed when drive returns, however it returns.
+    void runDialog(const std::function<void(UpdateFWDialog &)> &drive);
+    QPushButton *startButton(UpdateFWDialog &d)
+    {
+        return d.findChild<QPushButton *>(QStringLiteral("pbtn_UD_FW_Start"));
+    }
+    void startWith(UpdateFWDialog &d, const QString &path)
+    {
+        d.findChild<QLineEdit *>(QStringLiteral("ldt_UD_FW_pathbox"))->setText(path);
+        startButton(d)->click();
+    }
+
+    QTemporaryDir dir;
+    vscan::VirtualScanner *scanner = nullptr;
+    MainWindow *window = nullptr;
+    MessageBoxAnswerer *answerer = nullptr;
+    std::atomic<int> dCount{0};
+};
+
+void TestFirmware::init()
+{
+    QVERIFY(dir.isValid());
+    scanner = new vscan::VirtualScanner();
+    std::string error;
+    QVERIFY2(scanner->start(&error), error.c_str());
+    dCount = 0;
+    scanner->setLogger([this](const std::string &line) {
+        if (line.find("\"d\", XModem receiver started") != std::string::npos)
+            ++dCount;
+    });
+    window = new MainWindow();
+    theMainWindow = window;
+    answerer = new MessageBoxAnswerer(MessageBoxAnswerer::Accept);
+    QVERIFY(testsupport::connectWindow(*window, QString::fromStdString(scanner->portPath())));
+    QCOMPARE(answerer->count(), 0);
+    scanner->clearReceived();
+}
+
+void TestFirmware::cleanup()
+{
+    delete answerer;
+    answerer = nullptr;
+    delete window;
+    window = nullptr;
+    theMainWindow = nullptr;
+    delete scanner;
+    scanner = nullptr;
+}
+
+QString TestFirmware::writeImage(const QByteArray &data)
+{
+    const QString path = dir.filePath(QStringLiteral("fw-%1.bin").arg(data.size()));
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(data) != data.size())
+        return QString();
+    return path;
+}
+
+void TestFirmware::runDialog(const std::function<void(UpdateFWDialog &)> &drive)
+{
+    bool ran = false;
+    QTimer::singleShot(0, this, [&] {
+        QPointer<UpdateFWDialog> d = window->updateFWDialog;
+        if (!d)
+            return;
+        ran = true;
+        QVERIFY(fwUpdateDialogOpen);
+        drive(*d);
+        if (d)
+            d->close();
+    });
+    QVERIFY(window->ui->actionUpdateFW->isEnabled());
+    window->ui->actionUpdateFW->trigger();
+    QVERIFY(ran);
+    QVERIFY(!fwUpdateDialogOpen);
+    QVERIFY(!window->updateFWDialog);
+}
+
+void TestFirmware::transferArrivesIntact_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<vscan::Faults>("faults");
+    QTest::addColumn<int>("bootRequests");
+
+    vscan::Faults none;
+    QTest::newRow("largest image") << 14336 << none << 1;
+    vscan::Faults third;
+    third.bootAnswerFromTry = 3;
+    QTest::newRow("boot answer on the third request") << 1000 << third << 3;
+    vscan::Faults naks;
+    naks.nakBlock = 2;
+    naks.nakBlockTimes = 3;
+    naks.corruptAckBlock = 4;
+    QTest::newRow("NAKed block and a garbled ACK") << 700 << naks << 1;
+    vscan::Faults end;
+    end.nakFinalOnce = true;
+    end.nakEotOnce = true;
+    QTest::newRow("NAK of the final block and of the EOT") << 300 << end << 1;
+    vscan::Faults pace;
+    pace.pace115200 = true;
+    QTest::newRow("empty image, paced line") << 0 << pace << 1;
+}
+
+void TestFirmware::transferArrivesIntact()
+{
+    QFETCH(int, size);
+    QFETCH(vscan::Faults, faults);
+    QFETCH(int, bootRequests);
+    scanner->setFaults(faults);
+    const QByteArray image = imageOf(size);
+    const QString path = writeImage(image);
+
+    int barAtEnd = -1;
+    runDialog([&](UpdateFWDialog &d) {
+        startWith(d, path);
+        QTRY_VERIFY_WITH_TIMEOUT(scanner->transfersEnded() == 1, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(answerer->texts.contains(success), 10000);
+        QTRY_VERIFY(startButton(d)->isEnabled());
+        barAtEnd = d.findChild<QProgressBar *>()->value();
+    });
+
+    QCOMPARE(scanner->lastTransfer().outcome, vscan::TransferOutcome::Completed);
+    const std::string got = scanner->firmwareImage();
+    QCOMPARE(QByteArray(got.data(), int(got.size())), padded(image));
+    QCOMPARE(answerer->texts, QStringList{success});
+    QCOMPARE(scanner->countReceived(bootRequest), bootRequests);
+    QCOMPARE(dCount.load(), 1);
+    QCOMPARE(barAtEnd, size ? 100 : 0);
+    // The normal receive path has the port back.
+    QVERIFY(window->checkConnection());
+    QVERIFY(window->isConnected());
+    QVERIFY(window->ui->actionUpdateFW->isEnabled());
+}
+
+void TestFirmware::failuresEndInClearMessages_data()
+{
+    QTest::addColumn<vscan::Faults>("faults");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("withinMs");
+
+    vscan::Faults never;
+    never.bootNeverAnswer = true;
+    QTest::newRow("no boot answer")
+        << never << QStringLiteral("Please connect the Scanner") << 8000;
+    vscan::Faults silent;
+    silent.silentAtBlock = 5;
+    QTest::newRow("silence mid-transfer")
+        << silent << QStringLiteral("Transmission timeout.") << 15000;
+    vscan::Faults can;
+    can.canAfterBlock = 3;
+    QTest::newRow("scanner cancels")
+        << can << QStringLiteral("Firmware update was cancelled by the scanner.") << 5000;
+    vscan::Faults refused;
+    refused.nakBlock = 2;
+    refused.nakBlockTimes = 50;
+    QTest::newRow("block refused again and again")
+        << refused << QStringLiteral("Transmission timeout.") << 10000;
+}
+
+void TestFirmware::failuresEndInClearMessages()
+{
+    QFETCH(vscan::Faults, faults);
+    QFETCH(QString, message);
+    QFETCH(int, withinMs);
+    scanner->setFaults(faults);
+    const QString path = writeImage(imageOf(3000));
+
+    QElapsedTimer clock;
+    runDialog([&](UpdateFWDialog &d) {
+        clock.start();
+        startWith(d, path);
+        QTRY_VERIFY_WITH_TIMEOUT(answerer->count() > 0, 30000);
+        QVERIFY2(clock.elapsed() < withinMs, qPrintable(QString::number(clock.elapsed())));
+        QTRY_VERIFY(startButton(d)->isEnabled());
+    });
+    QCOMPARE(answerer->texts, QStringList{message});
+    QVERIFY(!answerer->texts.contains(success));
+    if (faults.bootNeverAnswer) {
+        QCOMPARE(scanner->countReceived(bootRequest), 5);
+        QCOMPARE(dCount.load(), 0);
+    } else {
+        // The scanner heard the end of the transfer and is back in package mode.
+        QTRY_VERIFY_WITH_TIMEOUT(!scanner->inBootLoader(), 15000);
+        QVERIFY(scanner->lastTransfer().outcome != vscan::TransferOutcome::Completed);
+        QVERIFY(window->checkConnection());
+    }
+}
+
+void TestFirmware::startChecks_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("portOpen");
+    QTest::addColumn<QStringList>("messages");
+
+    QTest::newRow("empty path") << QString() << 0 << true
+                                << QStringList{"Please select the file(*.bin)"};
+    QTest::newRow("no such file") << QStringLiteral("missing.bin") << -1 << true
+                                  << QStringList{"The selected file does not exist!!!"};
+    QTest::newRow("typed path, one byte too large")
+        << QStringLiteral("big.bin") << 14337 << true
+        << QStringList{"Bin file must be less than 14KB!!"};
+    // Once the dialog is gone the window notices the closed port too.
+    QTest::newRow("port closed") << QStringLiteral("ok.bin") << 100 << false
+                                 << QStringList{"Please open the serial port.!!!",
+                                                "Scanner disconnect!"};
+}
+
+void TestFirmware::startChecks()
+{
+    QFETCH(QString, file);
+    QFETCH(int, size);
+    QFETCH(bool, portOpen);
+    QFETCH(QStringList, messages);
+    QString path;
+    if (!file.isEmpty()) {
+        path = dir.filePath(file);
+        if (size >= 0) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(imageOf(size));
+        }
+    }
+    runDialog([&](UpdateFWDialog &d) {
+        if (!portOpen)
+            window->serialPort->close();
+        startWith(d, path);
+        QVERIFY(startButton(d)->isEnabled());
+    });
+    QTRY_COMPARE(answerer->texts, messages);
+    QCOMPARE(scanner->countReceived(bootRequest), 0);
+    QCOMPARE(window->isConnected(), portOpen);
+}
+
+void TestFirmware::closingMidTransferCancelsAndJoins()
+{
+    vscan::Faults pace;
+    pace.pace115200 = true;
+    scanner->setFaults(pace);
+    const QString path = writeImage(imageOf(14336));
+
+    QSignalSpy *workerEnded = nullptr;
+    runDialog([&](UpdateFWDialog &d) {
+        workerEnded = new QSignalSpy(d.senderThread(), &QThread::finished);
+        startWith(d, path);
+        auto *bar = d.findChild<QProgressBar *>();
+        QTRY_VERIFY_WITH_TIMEOUT(bar->value() >= 10, 10000);
+        QVERIFY(bar->value() < 100);
+    });
+    // The worker was joined before the dialog went away.
+    QVERIFY(workerEnded);
+    QCOMPARE(workerEnded->count(), 1);
+    delete workerEnded;
+    // The scanner was told: it ends the transfer as cancelled by the sender.
+    QTRY_VERIFY_WITH_TIMEOUT(scanner->transfersEnded() == 1, 10000);
+    QCOMPARE(scanner->lastTransfer().outcome, vscan::TransferOutcome::CancelledBySender);
+    QVERIFY(answerer->texts.isEmpty());
+    QVERIFY(window->checkConnection());
+}
+
+void TestFirmware::escapeDuringBootRequestEndsIt()
+{
+    vscan::Faults never;
+    never.bootNeverAnswer = true;
+    scanner->setFaults(never);
+    const QString path = writeImage(imageOf(500));
+    QElapsedTimer clock;
+    runDialog([&](UpdateFWDialog &d) {
+        QTimer::singleShot(1500, &d, [&d] { QTest::keyClick(&d, Qt::Key_Escape); });
+        clock.start();
+        startWith(d, path);
+        // Start returned because the dialog went away, not after five attempts.
+        QVERIFY(clock.elapsed() < 4000);
+        QVERIFY(!d.isVisible());
+    });
+    QVERIFY(scanner->countReceived(bootRequest) < 5);
+    QVERIFY(answerer->texts.isEmpty());
+    // Bytes go to the normal receive path again.
+    QVERIFY(window->checkConnection());
+}
+
+void TestFirmware::failedReopenLeavesWindowDisconnected()
+{
+    const QString path = writeImage(imageOf(500));
+    window->comPortName = dir.filePath(QStringLiteral("no-such-tty"));
+    runDialog([&](UpdateFWDialog &d) {
+        startWith(d, path);
+        QVERIFY(!window->serialPort->isOpen());
+    });
+    QCOMPARE(answerer->texts.value(0), QStringLiteral("The COM does not exist!!!"));
+    QTRY_VERIFY(!window->isConnected());
+    QVERIFY(!window->ui->actionUpdateFW->isEnabled());
+    QCOMPARE(window->ui->pushButton_conscanner->text(), QStringLiteral("Connect Scanner"));
+}
+
+QTEST_MAIN(TestFirmware)
+#include "tst_firmware.moc"
