@@ -55,6 +55,7 @@ private slots:
     void roundTrip();
     void import_data();
     void import();
+    void randomRowsSurviveARoundTrip();
     void notUtf8OnASequentialDevice();
     void problemsAreBounded();
 };
@@ -180,6 +181,37 @@ void TestCsvFormat::import()
     QCOMPARE(result.problems.size(), problems);
     QCOMPARE(result.latin1, latin1);
     QVERIFY(!result.readError && !result.cancelled);
+}
+
+// Cells built from the characters that matter to the format, in every mix.
+void TestCsvFormat::randomRowsSurviveARoundTrip()
+{
+    const QString alphabet = QStringLiteral(",\"\n\r x\u00B0\t;");
+    QRandomGenerator random(20240315);
+    for (int round = 0; round < 50; ++round) {
+        QVector<TagRowData> rows(1 + random.bounded(40));
+        for (TagRowData &r : rows) {
+            for (QString *cell : {&r.Index, &r.Type, &r.Date, &r.Time, &r.ID, &r.Temperature}) {
+                const int length = random.bounded(20);
+                for (int i = 0; i < length; ++i)
+                    *cell += alphabet.at(random.bounded(alphabet.size()));
+            }
+        }
+        const QByteArray lineEnd = round % 2 ? "\r\n" : "\n";
+        const csvformat::ReadResult back = csvformat::parse(csvformat::encodeRows(rows, lineEnd));
+        QCOMPARE(show(back.rows), show(rows));
+        QCOMPARE(back.problemCount, 0);
+    }
+    // Random bytes never crash or hang the reader.
+    for (int round = 0; round < 200; ++round) {
+        QByteArray bytes(random.bounded(400), Qt::Uninitialized);
+        for (char &c : bytes)
+            c = char(random.bounded(256));
+        if (round % 2)
+            for (char &c : bytes)
+                c = ",\"\n\r a"[uchar(c) % 6];
+        csvformat::parse(bytes);
+    }
 }
 
 // A pipe cannot be rewound: what was read before the fault stays, the rest
