@@ -187,6 +187,7 @@ void MainWindow::on_pushButton_ReadScanMemory_clicked()
     progress.setAutoClose(false);
     progress.setAutoReset(false);
     progress.setMinimumDuration(500);
+    progress.setMinimumWidth(progress.fontMetrics().averageCharWidth() * 40);
     progress.setValue(0);
     // Closing the window ends the read-out instead of leaving it running.
     connect(qApp, &QGuiApplication::lastWindowClosed, &progress, &QProgressDialog::cancel);
@@ -234,8 +235,8 @@ void MainWindow::on_pushButton_ReadScanMemory_clicked()
         return;
     if (portLost) {
         QMessageBox::warning(this, tr("Scanner Memory"),
-                             tr("The read-out stopped because the scanner was disconnected. "
-                                "%1 of %2 records were read.")
+                             tr("The read-out stopped because the connection to the scanner "
+                                "was closed: %1 of %2 records were read.")
                                  .arg(readout.recordsRead())
                                  .arg(total));
         return;
@@ -272,17 +273,14 @@ void MainWindow::on_actionClear_Memory_triggered()
                              eraseDetailsText(stored, inTable, memoryTableExported);
     const auto answer = QMessageBox::question(this, tr("Warnning"), question,
                                               QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    // An unplug while the question was open has already been reported.
     const bool erase = answer == QMessageBox::Yes && serialPort->isOpen();
     if (erase)
         writeDTpackage(eraseMemoryPackage);
     qDebug().noquote() << "EraseAllTagsData=" + eraseMemoryPackage;
     delayMsec(20);
-    if (!erase) {
-        if (answer == QMessageBox::Yes)
-            QMessageBox::critical(this, tr("Connection"), tr("Scanner disconnect!"),
-                                  QMessageBox::Ok);
+    if (!erase)
         return;
-    }
 
     // The erase has no reply of its own: the record count tells whether it took.
     bool counted = false;

@@ -256,10 +256,16 @@ void TestTables::cancelKeepsRowsAndBlocksOtherOperations()
     MessageBoxAnswerer boxes;
     QVERIFY(connectWith(vscan::generateRecords(300, 3)));
     QTableWidget *table = window->ui->tableWidget_ScanMemory;
+    QTableWidget *instant = window->ui->tableWidget_ScanData;
     int checksBefore = -1, checksAfter = -1;
-    bool busySeen = false;
+    bool busySeen = false, scanPushed = false;
     Poller poller([&] {
-        if (table->rowCount() < 5)
+        // A live scan during the read-out is shown while it runs.
+        if (!scanPushed && table->rowCount() >= 2) {
+            scanner->pushLiveScan("0124031514300503E7000001E240");
+            scanPushed = true;
+        }
+        if (table->rowCount() < 5 || instant->rowCount() < 1)
             return false;
         // Nothing else may start an exchange while the read-out runs.
         busySeen = window->isScannerBusy() && !window->ui->pushButton_ReadScanMemory->isEnabled();
@@ -277,6 +283,7 @@ void TestTables::cancelKeepsRowsAndBlocksOtherOperations()
     QCOMPARE(checksAfter, checksBefore);
     const int rows = table->rowCount();
     QVERIFY2(rows >= 5 && rows <= 6, qPrintable(QString::number(rows)));
+    QCOMPARE(instant->rowCount(), 1);
     QCOMPARE(recordRequests(*scanner).size(), rows);
     QCOMPARE(column(table, 0).last(), QStringLiteral("1"));
     QCOMPARE(column(table, 0).first(), QString::number(rows));
@@ -307,7 +314,7 @@ void TestTables::unplugEndsTheReadOut()
     QTRY_VERIFY_WITH_TIMEOUT(boxes.texts.contains("Scanner disconnect!"), 5000);
     bool toldPartial = false;
     for (const QString &text : qAsConst(boxes.texts))
-        toldPartial = toldPartial || text.contains(QStringLiteral(" of 300 records were read"));
+        toldPartial = toldPartial || text.contains(QStringLiteral(" of 300 records were read."));
     QVERIFY2(toldPartial, qPrintable(boxes.texts.join(" | ")));
 }
 
