@@ -7,6 +7,7 @@
 
 #include <QDebug>
 #include <QMessageBox>
+#include <QSerialPort>
 
 void MainWindow::on_actionSetting_triggered()
 {
@@ -52,14 +53,18 @@ void MainWindow::SettingScannerParameter()
 
     QStringList failures;
     for (int i = 0; i < entries.size(); ++i) {
-        if (!sendDTpackage(entries[i].code, entries[i].package)) {
+        // Once the port is gone (unplugged) every further wait is hopeless;
+        // the rest is reported as not set without costing the operator time.
+        if (!serialPort->isOpen() || !sendDTpackage(entries[i].code, entries[i].package)) {
             qDebug().noquote() << "i=" + QString::number(i);
             failures << tr(entries[i].failure);
         }
     }
 
-    // Show what the scanner now holds, whatever was acknowledged.
-    GetScannerParameter();
+    // Show what the scanner now holds, whatever was acknowledged; with the
+    // port gone there is nothing to read and the loss was already reported.
+    if (serialPort->isOpen())
+        GetScannerParameter();
     settingForm->close();
     settingForm->setTransferRunning(false);
 

@@ -7,7 +7,6 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QFont>
-#include <QIntValidator>
 #include <QMessageBox>
 #include <QRegularExpressionValidator>
 #include <QTimer>
@@ -42,8 +41,11 @@ scanner_setting_form::~scanner_setting_form()
 void scanner_setting_form::setupInputHints()
 {
     using namespace settingspackages;
-    ui->lineEdit_AutoOffTimer->setValidator(
-        new QIntValidator(MinAutoOffSeconds, MaxAutoOffSeconds, ui->lineEdit_AutoOffTimer));
+    // Whole numbers up to 255: one byte. Too small a value can still be typed
+    // on the way to a larger one; Save refuses it.
+    ui->lineEdit_AutoOffTimer->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[0-9]|[1-9][0-9]|1[0-9][0-9]|2[0-4][0-9]|25[0-5]")),
+        ui->lineEdit_AutoOffTimer));
     ui->lineEdit_AutoOffTimer->setPlaceholderText(tr("3-255"));
     ui->lineEdit_AutoOffTimer->setToolTip(
         tr("Seconds without a read before the scanner switches itself off, 3 to 255."));

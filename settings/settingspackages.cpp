@@ -39,12 +39,13 @@ bool isPrintableAscii(QChar c)
 
 QString describeChar(const QString &name, int pos)
 {
-    const uint code = name.at(pos).isHighSurrogate() && pos + 1 < name.size()
-                          ? QChar::surrogateToUcs4(name.at(pos), name.at(pos + 1))
-                          : name.at(pos).unicode();
+    const bool pair = name.at(pos).isHighSurrogate() && pos + 1 < name.size() &&
+                      name.at(pos + 1).isLowSurrogate();
+    const uint code =
+        pair ? QChar::surrogateToUcs4(name.at(pos), name.at(pos + 1)) : name.at(pos).unicode();
     const QString hex = QStringLiteral("U+%1").arg(code, 4, 16, QLatin1Char('0')).toUpper();
     if (QChar::isPrint(code))
-        return QStringLiteral("\"%1\" (%2)").arg(QString::fromUcs4(&code, 1), hex);
+        return QStringLiteral("\"%1\" (%2)").arg(name.mid(pos, pair ? 2 : 1), hex);
     return hex;
 }
 

@@ -8,6 +8,7 @@
 #include "virtualscanner.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QLoggingCategory>
 #include <QSerialPort>
 #include <QtTest>
@@ -33,6 +34,8 @@ private slots:
     void lateAcknowledgementChangesNothing();
     void badValueSendsNothingAndKeepsEdits();
     void secondSaveDuringTransferIsIgnored();
+    void unplugDuringTransferStopsWaiting();
+    void typingIsCheckedWhileTyping();
 
 private:
     void openDialog();
@@ -245,8 +248,10 @@ void TestSettings::saveManualSendsEight()
 {
     openDialog();
     const std::size_t before = scanner->receivedPackages().size();
-    form->radioButton_DTmanual->setChecked(true);
-    form->lineEdit_date_time->setText(QStringLiteral("2018-05-08 15:41:50"));
+    // Typing a date chooses Manual.
+    form->lineEdit_date_time->clear();
+    QTest::keyClicks(form->lineEdit_date_time, "2018-05-08 15:41:50");
+    QVERIFY(form->radioButton_DTmanual->isChecked());
     form->lineEdit_deviceName->setText(QStringLiteral("Scanner"));
     save();
 
@@ -389,6 +394,49 @@ void TestSettings::secondSaveDuringTransferIsIgnored()
     QCOMPARE(window->deviceName, QStringLiteral("First"));
     QCOMPARE(window->setDeviceNamePackage, QStringLiteral(":06264669727374FDCC#"));
     QCOMPARE(boxes->count(), 0);
+}
+
+void TestSettings::unplugDuringTransferStopsWaiting()
+{
+    // Slow answers leave time to pull the cable in the middle of the transfer.
+    vscan::Faults f;
+    f.answerDelayMs = 20;
+    scanner->setFaults(f);
+    openDialog();
+    const std::size_t before = scanner->receivedPackages().size();
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, [&] {
+        if (scanner->isRunning() && scanner->receivedPackages().size() >= before + 2)
+            scanner->hangUp();
+    });
+    poll.start(5);
+    QElapsedTimer clock;
+    clock.start();
+    save();
+
+    QVERIFY(!dialog->isVisible());
+    QVERIFY(!window->isConnected());
+    QVERIFY(boxes->texts.contains(QStringLiteral("Scanner disconnect!")));
+    // No read-back of a scanner that is gone, and the last setting is reported.
+    for (const QString &text : boxes->texts)
+        QVERIFY2(!text.startsWith(QLatin1String("Get ")), qPrintable(text));
+    QCOMPARE(boxes->texts.last(), QStringLiteral("Set FDXB tag display base Error"));
+    QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+}
+
+void TestSettings::typingIsCheckedWhileTyping()
+{
+    openDialog();
+    form->lineEdit_AutoOffTimer->clear();
+    QTest::keyClicks(form->lineEdit_AutoOffTimer, "a-3007");
+    QCOMPARE(form->lineEdit_AutoOffTimer->text(), QStringLiteral("30"));
+    form->lineEdit_deviceName->clear();
+    QTest::keyClicks(form->lineEdit_deviceName, "Z");
+    QTest::sendKeyEvent(QTest::Click, form->lineEdit_deviceName, Qt::Key_Udiaeresis,
+                        QString::fromUtf8("\xC3\xBC"), Qt::NoModifier);
+    QTest::keyClicks(form->lineEdit_deviceName, "rich 1");
+    QCOMPARE(form->lineEdit_deviceName->text(), QStringLiteral("Zrich 1"));
+    QCOMPARE(form->lineEdit_deviceName->maxLength(), 254);
 }
 
 QTEST_MAIN(TestSettings)
