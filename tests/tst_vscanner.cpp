@@ -7,9 +7,12 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <chrono>
 #include <fcntl.h>
+#include <functional>
 #include <poll.h>
+#include <set>
 #include <termios.h>
 #include <unistd.h>
 
