@@ -342,14 +342,8 @@ void VirtualScanner::run()
             timeout.tv_nsec = ns % 1000000000;
             timeoutPtr = &timeout;
         }
-        std::vector<std::string> lines;
-        lines.swap(pendingLog_);
-        auto logger = logger_;
-
+        flushLog(lock);
         lock.unlock();
-        if (logger)
-            for (const std::string &line : lines)
-                logger(line);
         int ready = ::ppoll(fds, 2, timeoutPtr, nullptr);
         lock.lock();
         if (ready <= 0)
@@ -382,6 +376,15 @@ void VirtualScanner::run()
             masterRetryAt = Clock::now() + std::chrono::milliseconds(50);
         }
     }
+    flushLog(lock);
+}
+
+// Hands the collected lines to the logger without the lock, so that a
+// logger that blocks (a full stderr pipe) never stalls a caller.
+void VirtualScanner::flushLog(std::unique_lock<std::mutex> &lock)
+{
+    if (pendingLog_.empty())
+        return;
     std::vector<std::string> lines;
     lines.swap(pendingLog_);
     auto logger = logger_;
@@ -389,6 +392,7 @@ void VirtualScanner::run()
     if (logger)
         for (const std::string &line : lines)
             logger(line);
+    lock.lock();
 }
 
 VirtualScanner::Clock::time_point VirtualScanner::nextDeadline(bool withOutput) const

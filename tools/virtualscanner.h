@@ -99,6 +99,7 @@ private:
     std::string garble(const std::string &package);
     int64_t ms(Clock::time_point t) const;
     void log(const std::string &line);
+    void flushLog(std::unique_lock<std::mutex> &lock);
 
     mutable std::mutex mutex_;
     mutable std::condition_variable changed_;
