@@ -27,6 +27,8 @@ void MessageBoxAnswerer::poll()
         if (!box || !box->isVisible() || handled.contains(box))
             continue;
         handled.append(box);
+        // One box may be shown again for the next message: forget it when it hides.
+        box->installEventFilter(this);
         texts.append(box->text());
         titles.append(box->windowTitle());
         if (inspector)
@@ -64,6 +66,13 @@ void MessageBoxAnswerer::poll()
         else
             QMetaObject::invokeMethod(box, "accept", Qt::QueuedConnection);
     }
+}
+
+bool MessageBoxAnswerer::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Hide)
+        handled.removeAll(QPointer<QMessageBox>(qobject_cast<QMessageBox *>(watched)));
+    return QObject::eventFilter(watched, event);
 }
 
 namespace testsupport

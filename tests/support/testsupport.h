@@ -30,6 +30,9 @@ public:
     QStringList titles; // window titles, same order
     int count() const { return texts.size(); }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void poll();
 
