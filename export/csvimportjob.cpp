@@ -64,4 +64,6 @@ void CsvImportJob::work()
     });
     if (stopRequested.load())
         result.cancelled = true;
+    if (afterRead && !result.cancelled && !result.readError)
+        afterRead(result);
 }

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <atomic>
+#include <functional>
 
 class QThread;
 
@@ -20,6 +21,12 @@ public:
     explicit CsvImportJob(const QString &fileName, QObject *parent = nullptr);
     ~CsvImportJob() override;
 
+    // Runs on the worker after a complete read, before finished(): the place
+    // for costly preparation of the rows that need not hold up the window.
+    void setAfterRead(std::function<void(csvformat::ReadResult &)> fn)
+    {
+        afterRead = std::move(fn);
+    }
     void start();
     bool isRunning() const { return running; }
     QString fileName() const { return path; }
@@ -40,5 +47,6 @@ private:
     QThread *thread = nullptr;
     bool running = false;
     std::atomic<bool> stopRequested{false};
+    std::function<void(csvformat::ReadResult &)> afterRead;
     csvformat::ReadResult result;
 };

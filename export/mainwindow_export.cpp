@@ -20,6 +20,8 @@
 #include <QStatusBar>
 #include <QTableWidget>
 
+#include <memory>
+
 namespace
 {
 
@@ -95,6 +97,55 @@ void copySelection(const QTableWidget *table, clipboardformat::Layout layout, bo
                                        QClipboard::Clipboard);
 }
 
+// Table items for rows in file order, six per row. Items that belong to no
+// table yet touch no widget, so this may run on any thread.
+QVector<QTableWidgetItem *> makeItems(const QVector<TagRowData> &rows, int firstNumber)
+{
+    QVector<QTableWidgetItem *> items;
+    items.reserve(rows.size() * 6);
+    for (int i = 0; i < rows.size(); ++i) {
+        const TagRowData &row = rows.at(i);
+        const QString index = firstNumber > 0 ? QString::number(firstNumber + i) : row.Index;
+        for (const QString &cell : {index, row.Type, row.Date, row.Time, row.ID, row.Temperature})
+            items.append(new QTableWidgetItem(cell));
+    }
+    return items;
+}
+
+// Items made ahead on the worker; any the table never took are freed.
+struct PreparedItems {
+    QVector<QTableWidgetItem *> items;
+    ~PreparedItems() { qDeleteAll(items); }
+};
+
+// Puts the rows at the top of the table in one go, ending as inserting them
+// one by one at the top would (the last row in row 0); takes the items.
+void insertItemRows(MainWindow &window, QTableWidget *table, QVector<QTableWidgetItem *> &items)
+{
+    const int count = items.size() / 6;
+    if (count > 0) {
+        const bool sorting = table->isSortingEnabled();
+        table->setSortingEnabled(false);
+        table->setUpdatesEnabled(false);
+        table->model()->insertRows(0, count);
+        for (int i = 0; i < count; ++i) {
+            for (int column = 0; column < 6; ++column)
+                table->setItem(count - 1 - i, column, items.at(i * 6 + column));
+        }
+        table->setUpdatesEnabled(true);
+        table->setSortingEnabled(sorting);
+        if (table == window.ui->tableWidget_ScanMemory)
+            window.memoryTableExported = false;
+    }
+    items.clear();
+    window.TagRow.clear();
+}
+
+QString rowsText(int n)
+{
+    return n == 1 ? MainWindow::tr("1 row") : MainWindow::tr("%1 rows").arg(n);
+}
+
 } // namespace
 
 void MainWindow::on_pushButton_ExpInstantData_clicked()
@@ -168,9 +219,9 @@ bool MainWindow::exportTableToCsv(QTableWidget *table, const QString &fileName)
     }
     if (table == ui->tableWidget_ScanMemory)
         memoryTableExported = true;
-    statusBar()->showMessage(tr("Saved %n row(s) to %1", nullptr, table->rowCount())
-                                 .arg(QDir::toNativeSeparators(fileName)),
-                             8000);
+    statusBar()->showMessage(
+        tr("Saved %1 to %2").arg(rowsText(table->rowCount()), QDir::toNativeSeparators(fileName)),
+        8000);
     return true;
 }
 
@@ -200,6 +251,13 @@ bool MainWindow::importCsvFile(const QString &fileName)
 
     auto *job = new CsvImportJob(fileName, this);
     csvImportJob = job;
+    // Making a table item costs far more than reading its text: done on the
+    // worker, the window only links the finished items in.
+    const auto prepared = std::make_shared<PreparedItems>();
+    job->setAfterRead([prepared](csvformat::ReadResult &result) {
+        prepared->items = makeItems(result.rows, 0);
+        result.rows = QVector<TagRowData>();
+    });
     ui->actionopen->setEnabled(false);
 
     // Shown only when the read takes longer than a moment; the window stays usable.
@@ -212,10 +270,18 @@ bool MainWindow::importCsvFile(const QString &fileName)
     progress->setAutoReset(false);
     progress->setValue(0);
     connect(progress, &QProgressDialog::canceled, job, &CsvImportJob::cancel);
-    connect(job, &CsvImportJob::progressed, progress, &QProgressDialog::setValue);
+    connect(job, &CsvImportJob::progressed, progress, [progress](int percent) {
+        if (percent < 100) {
+            progress->setValue(percent);
+        } else {
+            // Read through; the rows are being made ready, which has no count to show.
+            progress->setLabelText(tr("Adding the rows"));
+            progress->setRange(0, 0);
+        }
+    });
 
     connect(job, &CsvImportJob::finished, this,
-            [this, job, progress] {
+            [this, job, progress, prepared] {
                 csvformat::ReadResult result = job->takeResult();
                 const QString name = job->fileName();
                 csvImportJob = nullptr;
@@ -233,18 +299,22 @@ bool MainWindow::importCsvFile(const QString &fileName)
                     warnCsvFailed(this, name, result.errorString);
                     return;
                 }
-                addTagRows(ui->tableWidget_ScanData, result.rows, false);
+                const int added = prepared->items.size() / 6;
+                insertItemRows(*this, ui->tableWidget_ScanData, prepared->items);
 
                 for (const csvformat::Problem &p : qAsConst(result.problems))
                     qWarning().noquote()
                         << QStringLiteral("%1:%2: %3").arg(name).arg(p.line).arg(p.message);
-                QString message = tr("Added %n row(s) from %1", nullptr, result.rows.size())
-                                      .arg(QFileInfo(name).fileName());
+                QString message =
+                    tr("Added %1 from %2").arg(rowsText(added), QFileInfo(name).fileName());
                 if (result.latin1)
                     message += tr("; the file is not UTF-8 and was read as Latin-1");
-                if (result.problemCount > 0)
-                    message += tr("; %n line(s) did not have the usual six cells", nullptr,
-                                  result.problemCount);
+                if (!result.problems.isEmpty()) {
+                    const csvformat::Problem &first = result.problems.constFirst();
+                    message += tr("; line %1: %2").arg(first.line).arg(first.message);
+                    if (result.problemCount > 1)
+                        message += tr(" (and %1 more)").arg(result.problemCount - 1);
+                }
                 statusBar()->showMessage(message, 15000);
             });
     job->start();
@@ -253,28 +323,8 @@ bool MainWindow::importCsvFile(const QString &fileName)
 
 void MainWindow::addTagRows(QTableWidget *table, const QVector<TagRowData> &rows, bool numberRows)
 {
-    const int count = rows.size();
-    if (count > 0) {
-        const int before = table->rowCount();
-        const bool sorting = table->isSortingEnabled();
-        table->setSortingEnabled(false);
-        table->setUpdatesEnabled(false);
-        table->model()->insertRows(0, count);
-        // Inserted one by one at the top, the last row would end up in row 0.
-        for (int i = 0; i < count; ++i) {
-            const TagRowData &row = rows.at(i);
-            const int at = count - 1 - i;
-            const QString index = numberRows ? QString::number(before + i + 1) : row.Index;
-            const QString cells[6] = {index, row.Type, row.Date, row.Time, row.ID, row.Temperature};
-            for (int column = 0; column < 6; ++column)
-                table->setItem(at, column, new QTableWidgetItem(cells[column]));
-        }
-        table->setUpdatesEnabled(true);
-        table->setSortingEnabled(sorting);
-        if (table == ui->tableWidget_ScanMemory)
-            memoryTableExported = false;
-    }
-    TagRow.clear();
+    QVector<QTableWidgetItem *> items = makeItems(rows, numberRows ? table->rowCount() + 1 : 0);
+    insertItemRows(*this, table, items);
 }
 
 void MainWindow::CopyRowToClipboard_Instant()

@@ -1,0 +1,212 @@
+// CSV import and export of a 100 000-row table: time, rows per second, the
+// longest stall of the window, and memory against what the table holds.
+//   bench_csv [rows]
+#include "app/mainwindow.h"
+#include "export/csvformat.h"
+#include "export/csvimportjob.h"
+#include "ui_mainwindow.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <malloc.h>
+
+#include <cstdio>
+
+namespace
+{
+
+// Resident and peak resident size in bytes (Linux).
+qint64 statusValue(const char *key)
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QList<QByteArray> lines = f.readAll().split('\n');
+    for (const QByteArray &line : lines) {
+        if (line.startsWith(key))
+            return line.mid(qstrlen(key)).trimmed().split(' ').value(0).toLongLong() * 1024;
+    }
+    return -1;
+}
+
+void resetPeak()
+{
+    malloc_trim(0);
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    if (f.open(QIODevice::WriteOnly))
+        f.write("5");
+}
+
+QVector<TagRowData> makeRows(int count)
+{
+    QVector<TagRowData> rows;
+    rows.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        TagRowData r;
+        r.Index = QString::number(i + 1);
+        r.Date = QStringLiteral("2024-03-15");
+        r.Time = QStringLiteral("%1:%2:%3")
+                     .arg(i / 3600 % 24, 2, 10, QLatin1Char('0'))
+                     .arg(i / 60 % 60, 2, 10, QLatin1Char('0'))
+                     .arg(i % 60, 2, 10, QLatin1Char('0'));
+        if (i % 4 == 3) {
+            r.Type = QStringLiteral("FDX-A");
+            r.ID = QStringLiteral("%1").arg(i, 10, 16, QLatin1Char('0'));
+            r.Temperature = QStringLiteral("NULL");
+        } else {
+            r.Type = QStringLiteral("FDX-B");
+            r.ID = QStringLiteral("900 %1").arg(i, 12, 10, QLatin1Char('0'));
+            r.Temperature = i % 2 ? QStringLiteral("NULL")
+                                  : QStringLiteral("%1.%2 \u00B0C").arg(23 + i % 28).arg(i % 10);
+        }
+        rows.append(r);
+    }
+    return rows;
+}
+
+// Ticks on the event loop; the longest gap between ticks is how long the
+// window could not repaint or take input.
+class StallMeter : public QObject
+{
+public:
+    StallMeter()
+    {
+        clock.start();
+        connect(&timer, &QTimer::timeout, this, [this] {
+            const qint64 now = clock.elapsed();
+            longest = qMax(longest, now - last);
+            last = now;
+        });
+        timer.start(5);
+    }
+    qint64 longest = 0;
+
+private:
+    QTimer timer;
+    QElapsedTimer clock;
+    qint64 last = 0;
+};
+
+void report(const char *scenario, const QString &measured, const char *goal)
+{
+    std::printf("%-44s %-40s %s\n", scenario, qPrintable(measured), goal);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int count = argc > 1 ? QByteArray(argv[1]).toInt() : 100000;
+    QTemporaryDir dir;
+    const QString source = dir.filePath(QStringLiteral("in.csv"));
+    const QString target = dir.filePath(QStringLiteral("out.csv"));
+    {
+        QFile f(source);
+        if (!f.open(QIODevice::WriteOnly) || f.write(csvformat::encodeRows(makeRows(count))) < 0) {
+            std::fprintf(stderr, "bench_csv: cannot write %s\n", qPrintable(source));
+            return 1;
+        }
+    }
+    std::printf("%-44s %-40s %s\n", "scenario", "measured", "goal");
+
+    // Reading alone, without a table.
+    double parseSeconds = 1e9;
+    for (int run = 0; run < 3; ++run) {
+        QFile f(source);
+        f.open(QIODevice::ReadOnly);
+        QElapsedTimer t;
+        t.start();
+        const csvformat::ReadResult r = csvformat::read(f);
+        parseSeconds = qMin(parseSeconds, t.nsecsElapsed() / 1e9);
+        if (r.rows.size() != count) {
+            std::fprintf(stderr, "bench_csv: read %d rows, expected %d\n", int(r.rows.size()),
+                         count);
+            return 1;
+        }
+    }
+    report("parse only (no table)",
+           QStringLiteral("%1 s, %2 rows/s")
+               .arg(parseSeconds, 0, 'f', 3)
+               .arg(count / parseSeconds, 0, 'f', 0),
+           "-");
+
+    MainWindow window;
+    QTableWidget *table = window.ui->tableWidget_ScanData;
+    app.processEvents();
+    resetPeak();
+    const qint64 baseline = statusValue("VmRSS:");
+
+    // Import through the window, as Open does after the file dialog.
+    StallMeter importStall;
+    QElapsedTimer t;
+    t.start();
+    if (!window.importCsvFile(source)) {
+        std::fprintf(stderr, "bench_csv: import did not start\n");
+        return 1;
+    }
+    QEventLoop loop;
+    QObject::connect(window.csvImportJob, &CsvImportJob::finished, &loop, &QEventLoop::quit,
+                     Qt::QueuedConnection);
+    loop.exec();
+    const double importSeconds = t.nsecsElapsed() / 1e9;
+    const qint64 importLongest = importStall.longest;
+    if (table->rowCount() != count) {
+        std::fprintf(stderr, "bench_csv: table has %d rows, expected %d\n", table->rowCount(),
+                     count);
+        return 1;
+    }
+    app.processEvents();
+    malloc_trim(0);
+    const qint64 peak = statusValue("VmHWM:") - baseline;
+    const qint64 held = statusValue("VmRSS:") - baseline;
+
+    report("import into the instant table",
+           QStringLiteral("%1 s, %2 rows/s")
+               .arg(importSeconds, 0, 'f', 3)
+               .arg(count / importSeconds, 0, 'f', 0),
+           "<= 2 s");
+    report("import / parse only",
+           QStringLiteral("%1x").arg(importSeconds / parseSeconds, 0, 'f', 1), "-");
+    report("longest stall of the window during import", QStringLiteral("%1 ms").arg(importLongest),
+           "-");
+    report("memory: table holds / import peak",
+           QStringLiteral("%1 MiB / %2 MiB = %3x")
+               .arg(held / 1048576.0, 0, 'f', 1)
+               .arg(peak / 1048576.0, 0, 'f', 1)
+               .arg(held > 0 ? double(peak) / held : 0.0, 0, 'f', 2),
+           "<= 3x");
+
+    // Export of the same table.
+    double exportSeconds = 1e9;
+    for (int run = 0; run < 3; ++run) {
+        QElapsedTimer e;
+        e.start();
+        if (!window.exportTableToCsv(table, target)) {
+            std::fprintf(stderr, "bench_csv: export failed\n");
+            return 1;
+        }
+        exportSeconds = qMin(exportSeconds, e.nsecsElapsed() / 1e9);
+    }
+    report("export of the instant table",
+           QStringLiteral("%1 s, %2 rows/s")
+               .arg(exportSeconds, 0, 'f', 3)
+               .arg(count / exportSeconds, 0, 'f', 0),
+           "<= 1 s");
+
+    QFile in(source), out(target);
+    in.open(QIODevice::ReadOnly);
+    out.open(QIODevice::ReadOnly);
+    const bool same = in.readAll() == out.readAll();
+    report("export reproduces the imported file",
+           same ? QStringLiteral("yes") : QStringLiteral("NO"), "yes");
+    return same ? 0 : 1;
+}
