@@ -1,5 +1,7 @@
 #include "export/clipboardformat.h"
 
+#include "export/csvformat.h"
+
 namespace clipboardformat
 {
 
@@ -18,14 +20,11 @@ QString cellText(const QString &cell, Layout layout)
     // such a cell is quoted as spreadsheets expect, inner quotes doubled.
     for (const QChar c : cell) {
         const ushort u = c.unicode();
-        if (u == '\t' || u == '\n' || u == '\r' || u == '"') {
-            QString doubled = cell;
-            doubled.replace(QLatin1Char('"'), QLatin1String("\"\""));
-            return QLatin1Char('"') + doubled + QLatin1Char('"');
-        }
+        if (u == '\t' || u == '\n' || u == '\r' || u == '"')
+            return csvformat::quoted(cell);
     }
     if (cell.size() == 16)
-        return QLatin1Char('"') + cell + QLatin1Char('"');
+        return csvformat::quoted(cell);
     return cell;
 }
 

@@ -372,15 +372,17 @@ QByteArray nativeLineEnd()
 #endif
 }
 
+QString quoted(const QString &cell)
+{
+    QString doubled = cell;
+    doubled.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + doubled + QLatin1Char('"');
+}
+
 QString encodeCell(const QString &cell)
 {
-    if (needsQuoting(cell)) {
-        QString doubled = cell;
-        doubled.replace(QLatin1Char('"'), QLatin1String("\"\""));
-        return QLatin1Char('"') + doubled + QLatin1Char('"');
-    }
-    if (cell.size() == 16)
-        return QLatin1Char('"') + cell + QLatin1Char('"');
+    if (needsQuoting(cell) || cell.size() == 16)
+        return quoted(cell);
     return cell;
 }
 

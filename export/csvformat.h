@@ -24,6 +24,10 @@ namespace csvformat
 // The line break written after every row: that of the platform's text files.
 QByteArray nativeLineEnd();
 
+// The cell in double quotes with the quotes inside it doubled, as
+// spreadsheets read a quoted field.
+QString quoted(const QString &cell);
+
 // One cell as it stands in the file. A cell holding a comma, a double quote
 // or a line break is quoted with inner quotes doubled, so it cannot shift the
 // fields after it.
