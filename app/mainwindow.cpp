@@ -94,6 +94,16 @@ void MainWindow::applyRuntimeFonts()
     for (QWidget *w : {static_cast<QWidget *>(ui->groupBox), static_cast<QWidget *>(ui->groupBox_2),
                        static_cast<QWidget *>(ui->groupBox_3)})
         pixelFont(w, 15);
+
+    // Fallback families are often wider than the ones the form was drawn
+    // with: let a caption grow to its text rather than cut off its colon.
+    for (QLabel *label : labels) {
+        if (!label->text().endsWith(QChar(0xFF1A)))
+            continue;
+        const int needed = label->sizeHint().width();
+        if (needed > label->width())
+            label->resize(needed, label->height());
+    }
 }
 
 bool MainWindow::isConnected() const

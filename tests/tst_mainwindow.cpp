@@ -1,0 +1,129 @@
+// The window as it opens: title, size, menus, hidden widgets, About, Exit.
+#include "app/mainwindow.h"
+#include "testsupport.h"
+#include "ui_mainwindow.h"
+
+#include <QHeaderView>
+#include <QMenuBar>
+#include <QtTest>
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startsDisconnected();
+    void menusAndActions();
+    void hiddenWidgetsStayHidden();
+    void captionsAreReadable();
+    void tablesSetUp();
+    void aboutBox();
+    void exitClosesWindow();
+};
+
+void TestMainWindow::startsDisconnected()
+{
+    MainWindow w;
+    w.show();
+    QCOMPARE(w.windowTitle(), QStringLiteral("Pellorin V2.3"));
+    QCOMPARE(w.size(), QSize(927, 739));
+    QVERIFY(!w.windowIcon().isNull());
+    QCOMPARE(w.ui->pushButton_conscanner->text(), QStringLiteral("Connect Scanner"));
+    QCOMPARE(w.ui->pushButton_conscanner->styleSheet(), QString());
+    QVERIFY(!w.ui->actionUpdateFW->isEnabled());
+    QCOMPARE(w.ui->tableWidget_ScanData->rowCount(), 0);
+    QCOMPARE(w.ui->tableWidget_ScanMemory->rowCount(), 0);
+    QCOMPARE(w.ui->label_DeviceName->text(), QString());
+}
+
+void TestMainWindow::menusAndActions()
+{
+    MainWindow w;
+    QStringList titles;
+    for (QAction *a : w.ui->menuBar->actions())
+        titles << a->text();
+    QCOMPARE(titles, (QStringList{"File", "Setting", "Help"}));
+    QCOMPARE(w.ui->menuScanner_Setting->title(), QStringLiteral("Setting"));
+    auto texts = [](QMenu *m) {
+        QStringList t;
+        for (QAction *a : m->actions())
+            t << a->text();
+        return t;
+    };
+    QCOMPARE(texts(w.ui->menuFile),
+             (QStringList{"Open", "Export instant", "Export Memory", "Exit"}));
+    QCOMPARE(texts(w.ui->menuScanner_Setting), (QStringList{"Setting", "Clear Memory"}));
+    QCOMPARE(texts(w.ui->menuHelp), (QStringList{"About", "Firmware Update"}));
+    QCOMPARE(w.ui->actionUpdateFW->toolTip(), QStringLiteral("MCU firmware update"));
+}
+
+void TestMainWindow::hiddenWidgetsStayHidden()
+{
+    MainWindow w;
+    w.show();
+    QVERIFY(!w.ui->lineEdit_WriteData->isVisible());
+    QVERIFY(!w.ui->textEdit_ReadData->isVisible());
+    QVERIFY(!w.ui->pushButton_writedata->isVisible());
+    QVERIFY(!w.ui->pushButton_CopyRow->isVisible());
+    QVERIFY(w.ui->pushButton_ReadScanMemory->isVisible());
+}
+
+// Whatever font the system falls back to, no caption may be cut off.
+void TestMainWindow::captionsAreReadable()
+{
+    MainWindow w;
+    w.show();
+    const QList<QLabel *> labels = w.ui->groupBox->findChildren<QLabel *>();
+    int captions = 0;
+    for (QLabel *label : labels) {
+        if (!label->text().endsWith(QChar(0xFF1A)))
+            continue;
+        ++captions;
+        QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->text()));
+    }
+    QCOMPARE(captions, 9);
+    QCOMPARE(w.ui->label_2->text(), QStringLiteral("Device_Name：")); // full-width colon
+}
+
+void TestMainWindow::tablesSetUp()
+{
+    MainWindow w;
+    for (QTableWidget *t : {w.ui->tableWidget_ScanData, w.ui->tableWidget_ScanMemory}) {
+        QStringList headers;
+        QList<int> widths;
+        for (int c = 0; c < t->columnCount(); ++c) {
+            headers << t->horizontalHeaderItem(c)->text();
+            widths << t->columnWidth(c);
+        }
+        QCOMPARE(headers, (QStringList{"Index", "Type", "Date", "Time", "ID", "Temperature"}));
+        QCOMPARE(widths, (QList<int>{50, 80, 100, 100, 200, 110}));
+        QCOMPARE(t->editTriggers(), QAbstractItemView::NoEditTriggers);
+        QCOMPARE(t->selectionMode(), QAbstractItemView::ExtendedSelection);
+        QCOMPARE(t->selectionBehavior(), QAbstractItemView::SelectItems);
+        QCOMPARE(t->contextMenuPolicy(), Qt::CustomContextMenu);
+        QVERIFY(t->alternatingRowColors());
+        QVERIFY(t->verticalHeader()->isHidden());
+        QCOMPARE(t->font().pixelSize(), 14);
+    }
+}
+
+void TestMainWindow::aboutBox()
+{
+    MainWindow w;
+    MessageBoxAnswerer boxes;
+    testsupport::invoke(w, "on_actionAbout_triggered");
+    QCOMPARE(boxes.texts, QStringList{QStringLiteral("<p align='center'>Pellorin V2.3</p>")});
+    QCOMPARE(boxes.titles.first(), QString());
+}
+
+void TestMainWindow::exitClosesWindow()
+{
+    MainWindow w;
+    w.show();
+    QVERIFY(w.isVisible());
+    testsupport::invoke(w, "on_actionExit_triggered");
+    QVERIFY(!w.isVisible());
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
