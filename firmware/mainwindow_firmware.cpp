@@ -42,4 +42,6 @@ void MainWindow::readUARTdata()
     // XModem replies are single bytes; anything longer is noise or text.
     if (bytes.size() == 1)
         updateFWDialog->receiveData(bytes);
+    else
+        qDebug().noquote() << "dropped=" + QString::fromLatin1(bytes.toHex(' '));
 }
