@@ -209,7 +209,7 @@ void MainWindow::on_pushButton_ReadScanMemory_clicked()
     };
 
     QElapsedTimer sinceShown;
-    auto show = [&](const QString &text, int value) {
+    auto showProgress = [&](const QString &text, int value) {
         if (sinceShown.isValid() && sinceShown.elapsed() < 100 && value < total)
             return;
         sinceShown.start();
@@ -217,13 +217,13 @@ void MainWindow::on_pushButton_ReadScanMemory_clicked()
         progress.setValue(value);
     };
     for (int number = 1; number <= total && !stopped(); ++number) {
-        show(tr("Reading record %1 of %2").arg(number).arg(total), number - 1);
+        showProgress(tr("Reading record %1 of %2").arg(number).arg(total), number - 1);
         fetch(number);
     }
     // Records that never answered get one more try before anything is reported.
     const QVector<int> retry = readout.unanswered(total);
     for (int i = 0; i < retry.size() && !portLost && !stopped(); ++i) {
-        show(tr("Reading record %1 of %2 again").arg(retry[i]).arg(total), total - 1);
+        showProgress(tr("Reading record %1 of %2 again").arg(retry[i]).arg(total), total - 1);
         fetch(retry[i]);
     }
     memoryReadout = nullptr;
@@ -294,10 +294,12 @@ void MainWindow::on_actionClear_Memory_triggered()
                              tr("The scanner did not report its record count after the erase; "
                                 "its memory may not have been cleared."));
     else if (memoryRecordCount != 0)
-        QMessageBox::warning(this, tr("Clear Memory"),
-                             tr("The scanner still reports %1 stored records; its memory may "
-                                "not have been cleared.")
-                                 .arg(memoryRecordCount));
+        QMessageBox::warning(
+            this, tr("Clear Memory"),
+            (memoryRecordCount == 1
+                 ? tr("The scanner still reports 1 stored record; ")
+                 : tr("The scanner still reports %1 stored records; ").arg(memoryRecordCount)) +
+                tr("its memory may not have been cleared."));
 }
 
 void MainWindow::on_pushButton_MemDisplay_clicked()
