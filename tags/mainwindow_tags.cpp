@@ -21,6 +21,7 @@
 #include <QSerialPort>
 #include <QTableWidget>
 
+#include <algorithm>
 #include <vector>
 
 void MainWindow::setupTables()
@@ -162,6 +163,28 @@ int memoryRecordsInTable(QTableWidget *table, int count)
     return found;
 }
 
+// Puts the top rows of the table back in descending record order (the
+// newest read-out sits on top): records fetched on a retry arrive last.
+void sortTopRowsByRecord(QTableWidget *table, int rows)
+{
+    rows = std::min(rows, table->rowCount());
+    const int columns = table->columnCount();
+    std::vector<std::pair<int, std::vector<QTableWidgetItem *>>> taken;
+    taken.reserve(size_t(std::max(rows, 0)));
+    for (int row = 0; row < rows; ++row) {
+        std::vector<QTableWidgetItem *> items;
+        for (int column = 0; column < columns; ++column)
+            items.push_back(table->takeItem(row, column));
+        const int number = items[0] ? items[0]->text().toInt() : 0;
+        taken.emplace_back(number, std::move(items));
+    }
+    std::stable_sort(taken.begin(), taken.end(),
+                     [](const auto &a, const auto &b) { return a.first > b.first; });
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < columns; ++column)
+            table->setItem(row, column, taken[size_t(row)].second[size_t(column)]);
+}
+
 } // namespace
 
 void MainWindow::on_pushButton_ReadScanMemory_clicked()
@@ -221,12 +244,16 @@ void MainWindow::on_pushButton_ReadScanMemory_clicked()
         fetch(number);
     }
     // Records that never answered get one more try before anything is reported.
+    const int rowsBefore = ui->tableWidget_ScanMemory->rowCount();
     const QVector<int> retry = readout.unanswered(total);
     for (int i = 0; i < retry.size() && !portLost && !stopped(); ++i) {
         showProgress(tr("Reading record %1 of %2 again").arg(retry[i]).arg(total), total - 1);
         fetch(retry[i]);
     }
     memoryReadout = nullptr;
+    const int retried = ui->tableWidget_ScanMemory->rowCount() - rowsBefore;
+    if (retried > 0)
+        sortTopRowsByRecord(ui->tableWidget_ScanMemory, readout.recordsRead());
     // Read before hiding: closing a progress dialog counts as Cancel.
     const bool cancelled = progress.wasCanceled();
     progress.hide();

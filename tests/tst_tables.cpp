@@ -197,8 +197,8 @@ void TestTables::recordAnsweredOnRetryIsNotReported()
     testsupport::invoke(*window, "on_pushButton_ReadScanMemory_clicked");
     scanner->setLogger({});
     QCOMPARE(scanner->countReceived(":03400002FFBB#"), 5);
-    // The retried record arrives last, so it is on top.
-    QCOMPARE(column(window->ui->tableWidget_ScanMemory, 0), (QStringList{"2", "3", "1"}));
+    // The retried record arrives last but is put back in its place.
+    QCOMPARE(column(window->ui->tableWidget_ScanMemory, 0), (QStringList{"3", "2", "1"}));
     QCOMPARE(boxes.count(), 0);
 }
 
