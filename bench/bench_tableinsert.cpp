@@ -1,6 +1,6 @@
 // Cost of one live scan (decode, insert at the top, repaint) with a small and
 // a large instant table. Prints the ratio large / small (goal <= 2).
-//   bench_tableinsert [large=10000] [small=10] [scans=300]
+//   bench_tableinsert [large=10000] [small=10] [scans=500]
 #include "app/mainwindow.h"
 #include "ui_mainwindow.h"
 
@@ -8,7 +8,9 @@
 #include <QElapsedTimer>
 #include <QTableWidget>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace
 {
@@ -24,24 +26,32 @@ QString record(int i)
         .toUpper();
 }
 
-// Mean seconds per live scan once the table holds prefill rows.
-double perScan(MainWindow &window, int prefill, int scans)
+// Mean seconds per live scan with the table held at rows rows: each scan is
+// timed with its event processing (layout, throttled paint), then the bottom
+// row is dropped untimed so the size stays put.
+double perScan(MainWindow &window, int rows, int scans)
 {
     QTableWidget *table = window.ui->tableWidget_ScanData;
     table->setRowCount(0);
-    window.temperatureUnit = QStringLiteral("C");
-    window.displayBase = QStringLiteral("Dec");
-    for (int i = 0; i < prefill; ++i)
+    for (int i = 0; i < rows; ++i)
         window.handleLiveScan(record(i));
     QCoreApplication::processEvents();
+    qint64 spent = 0;
     QElapsedTimer wall;
-    wall.start();
     for (int i = 0; i < scans; ++i) {
-        window.handleLiveScan(record(prefill + i));
-        // Each scan arrives on its own, so each gets its own layout and paint.
+        wall.start();
+        window.handleLiveScan(record(rows + i));
         QCoreApplication::processEvents();
+        spent += wall.nsecsElapsed();
+        table->removeRow(table->rowCount() - 1);
     }
-    return wall.nsecsElapsed() / 1e9 / scans;
+    return spent / 1e9 / scans;
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
 }
 
 } // namespace
@@ -53,15 +63,22 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const int large = argc > 1 ? atoi(argv[1]) : 10000;
     const int small = argc > 2 ? atoi(argv[2]) : 10;
-    const int scans = argc > 3 ? atoi(argv[3]) : 300;
+    const int scans = argc > 3 ? atoi(argv[3]) : 500;
     qInstallMessageHandler(quietHandler);
     MainWindow window;
     window.show();
     QCoreApplication::processEvents();
 
+    window.temperatureUnit = QStringLiteral("C");
+    window.displayBase = QStringLiteral("Dec");
     perScan(window, small, scans); // warm-up
-    const double a = perScan(window, small, scans);
-    const double b = perScan(window, large, scans);
+    // Rounds alternate so that a busy machine spoils both sides alike.
+    std::vector<double> smallRuns, largeRuns;
+    for (int round = 0; round < 7; ++round) {
+        smallRuns.push_back(perScan(window, small, scans));
+        largeRuns.push_back(perScan(window, large, scans));
+    }
+    const double a = median(smallRuns), b = median(largeRuns);
     std::printf("live scan: %.1f us with %d rows, %.1f us with %d rows; ratio %.2f (goal <= 2)\n",
                 a * 1e6, small, b * 1e6, large, b / a);
     return 0;
