@@ -283,6 +283,9 @@ bool MainWindow::importCsvFile(const QString &fileName)
     connect(job, &CsvImportJob::finished, this,
             [this, job, progress, prepared] {
                 csvformat::ReadResult result = job->takeResult();
+                // Cancel may come after the last byte was read, while the rows are prepared.
+                if (progress && progress->wasCanceled())
+                    result.cancelled = true;
                 const QString name = job->fileName();
                 csvImportJob = nullptr;
                 job->deleteLater();

@@ -5,6 +5,7 @@
 #include "testsupport.h"
 #include "ui_mainwindow.h"
 
+#include <QProgressDialog>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -288,6 +289,16 @@ void TestCsvWindow::cancelledImportAddsNothing()
     const csvformat::ReadResult result = job.takeResult();
     QVERIFY(result.cancelled);
     QVERIFY(!job.isRunning());
+
+    // Cancel in the window's progress dialog: the table stays as it was,
+    // however far the worker had come.
+    QVERIFY(window->importCsvFile(path));
+    auto *progress = window->findChild<QProgressDialog *>();
+    QVERIFY(progress);
+    progress->cancel();
+    QVERIFY(waitForImport());
+    QCOMPARE(window->ui->tableWidget_ScanData->rowCount(), 0);
+    QVERIFY(window->ui->actionopen->isEnabled());
 
     // A job dropped while it runs stops and waits for its worker.
     auto *running = new CsvImportJob(path);
