@@ -101,6 +101,14 @@ void TestCsvFormat::roundTrip_data()
     };
     QTest::newRow("tags LF") << usual << QByteArray("\n");
     QTest::newRow("tags CRLF") << usual << QByteArray("\r\n");
+    // Large enough that multi-byte characters, CR LF pairs and quoted fields
+    // fall across the reader's chunk boundaries.
+    QVector<TagRowData> many;
+    for (int i = 0; i < 20000; ++i)
+        many << row(QString::number(i), "FDX-B", QString(i % 7, QChar(0x00B0)),
+                    QStringLiteral("a,\"%1\"\r\nb").arg(i), "900 000000000001",
+                    QString(i % 5, QChar(0x4E2D)));
+    QTest::newRow("across chunks") << many << QByteArray("\r\n");
     QTest::newRow("awkward cells")
         << QVector<TagRowData>{row("a,b", "\"", "\"quoted\"", "line\nbreak", "cr\rlf\r\n", ",,,"),
                                row("  ", "\u00E9\u00B0\u4E2D\U0001F404", "\"16 characters!\"",
