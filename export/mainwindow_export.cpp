@@ -43,6 +43,12 @@ QString chooseCsvFile(MainWindow &window, bool save)
     }
     if (window.csvFileChooser)
         return window.csvFileChooser(save, start);
+    // A folder that does not exist (no Documents, or removed since) would be
+    // offered as a file name; start in the nearest folder that does.
+    QFileInfo folder(start);
+    while (!folder.isDir() && !folder.isRoot() && !folder.filePath().isEmpty())
+        folder.setFile(folder.absolutePath());
+    start = folder.isDir() ? folder.absoluteFilePath() : QDir::homePath();
     const QString filter = MainWindow::tr("Excel(*.csv)");
     if (!save)
         return QFileDialog::getOpenFileName(nullptr, MainWindow::tr("Open File"), start, filter);
