@@ -5,6 +5,7 @@
 #include "testsupport.h"
 #include "ui_mainwindow.h"
 
+#include <QProcess>
 #include <QProgressDialog>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -68,6 +69,7 @@ private slots:
     void cancelledDialogsAreSilent();
     void unreadableAndUnwritableFilesWarn();
     void cancelledImportAddsNothing();
+    void opensInLibreOffice();
 
 private:
     bool waitForImport();
@@ -304,6 +306,43 @@ void TestCsvWindow::cancelledImportAddsNothing()
     auto *running = new CsvImportJob(path);
     running->start();
     delete running;
+}
+
+// The spreadsheet check: IDs stay text with every digit, the degree sign
+// survives. Skipped where LibreOffice is not installed.
+void TestCsvWindow::opensInLibreOffice()
+{
+    const QString office = QStandardPaths::findExecutable(QStringLiteral("libreoffice"));
+    if (office.isEmpty())
+        QSKIP("libreoffice is not installed");
+    QTableWidget *instant = window->ui->tableWidget_ScanData;
+    window->addTagRow(instant, tag("1", "FDX-B", "999 000000123456", "23.3 °C"), false);
+    window->addTagRow(instant, tag("2", "FDX-B", "900 386547131205", "91.94 °F"), false);
+    const QString csv = dir->filePath(QStringLiteral("tags.csv"));
+    QVERIFY(window->exportTableToCsv(instant, csv));
+
+    auto run = [&](const QStringList &options, const QString &filter, const QString &file) {
+        QProcess p;
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(
+            office,
+            QStringList{"-env:UserInstallation=file://" + dir->filePath("profile"), "--headless"} +
+                options +
+                QStringList{"--convert-to", filter, "--outdir", dir->filePath("out"), file});
+        const bool ok = p.waitForFinished(180000) && p.exitCode() == 0;
+        if (!ok)
+            qWarning().noquote() << p.errorString() << p.readAll();
+        return ok;
+    };
+    // CSV to a workbook (read as UTF-8), then the workbook back to CSV as shown.
+    QVERIFY(run({"--infilter=CSV:44,34,76"}, "xlsx", csv));
+    QVERIFY(run({}, "csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,false,false",
+                dir->filePath("out/tags.xlsx")));
+    const QString shown = QString::fromUtf8(fileBytes(dir->filePath("out/tags.csv")));
+    QVERIFY2(shown.contains(QStringLiteral("999 000000123456")), qPrintable(shown));
+    QVERIFY2(shown.contains(QStringLiteral("900 386547131205")), qPrintable(shown));
+    QVERIFY2(shown.contains(QStringLiteral("23.3 °C")), qPrintable(shown));
+    QVERIFY2(shown.contains(QStringLiteral("91.94 °F")), qPrintable(shown));
 }
 
 QTEST_MAIN(TestCsvWindow)
