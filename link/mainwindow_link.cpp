@@ -83,8 +83,13 @@ bool MainWindow::sendDTpackage(int expectedCode, const QString &package)
         while (responsePending != 0 && tickWaiting != 0) {
             QEventLoop wait;
             responseWait = &wait;
-            wait.exec();
+            const int result = wait.exec();
             responseWait = nullptr;
+            // The application is quitting: no tick will come to end the wait.
+            if (result != 0) {
+                resendEnabled = 0;
+                break;
+            }
         }
         if (resendEnabled == 0 || responsePending == 0)
             break;
@@ -245,8 +250,12 @@ bool MainWindow::openSerialPort(QString COMName)
                 if (!handshakeAcknowledged && !handshakeTimedOut) {
                     QEventLoop wait;
                     handshakeWait = &wait;
-                    wait.exec();
+                    const int result = wait.exec();
                     handshakeWait = nullptr;
+                    if (result != 0) { // the application is quitting
+                        handshakeTimedOut = true;
+                        handshakeCount = 0;
+                    }
                 }
                 if (handshakeAcknowledged) {
                     handshakeAcknowledged = false;

@@ -18,6 +18,8 @@ private slots:
     void silentScannerGetsFourWritesWithoutSpinning();
     void nestedRequestIsRefused();
     void delayDoesNotSpin();
+    // Must stay last: after the quit no event loop of this process runs again.
+    void waitEndsWhenApplicationQuits();
 
 private:
     vscan::VirtualScanner *scanner = nullptr;
@@ -99,6 +101,19 @@ void TestLink::delayDoesNotSpin()
     MainWindow::delayMsec(200);
     QVERIFY(wall.elapsed() >= 195);
     QVERIFY(testsupport::processCpuSeconds() - cpuBefore < 0.1);
+}
+
+void TestLink::waitEndsWhenApplicationQuits()
+{
+    vscan::Faults faults;
+    faults.silent = true;
+    scanner->setFaults(faults);
+    QTimer::singleShot(10, []() { QCoreApplication::exit(0); });
+    QElapsedTimer wall;
+    wall.start();
+    QVERIFY(!window->sendDTpackage(0x00, QStringLiteral(":0100FFFF#")));
+    QVERIFY(wall.elapsed() < 5000);
+    QCOMPARE(window->expectedCommand, -1);
 }
 
 QTEST_MAIN(TestLink)
