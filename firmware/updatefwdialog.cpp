@@ -122,8 +122,12 @@ bool UpdateFWDialog::takeBootAnswer(const QByteArray &bytes)
 void UpdateFWDialog::portSendData(QByteArray array)
 {
     QSerialPort *port = theMainWindow ? theMainWindow->serialPort : nullptr;
-    if (port && port->isOpen())
+    if (port && port->isOpen()) {
         port->write(array);
+        // Out now rather than on the next pass of the event loop: the
+        // receiver is waiting for this block.
+        port->flush();
+    }
     ui->pgb_file_transfer->setValue(fileThread->progressPercent());
 }
 

@@ -1,0 +1,313 @@
+// Firmware transfer of a 14 336-byte image to the virtual scanner at real
+// 115200-baud pacing in both directions. Prints the time against the line's
+// floor, and the same transfer by lrzsz's sx (when installed) for reference.
+//   bench_firmware [runs=3]
+#include "app/mainwindow.h"
+#include "firmware/filethread.h"
+#include "firmware/updatefwdialog.h"
+#include "virtualscanner.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSerialPort>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace
+{
+
+using Clock = std::chrono::steady_clock;
+constexpr int ImageSize = 14336;
+constexpr double ByteSeconds = 10.0 / 115200;
+
+void quietHandler(QtMsgType, const QMessageLogContext &, const QString &) {}
+
+int openRaw(const char *path)
+{
+    const int fd = ::open(path, O_RDWR | O_NOCTTY);
+    if (fd >= 0) {
+        termios tio{};
+        tcgetattr(fd, &tio);
+        cfmakeraw(&tio);
+        tcsetattr(fd, TCSANOW, &tio);
+    }
+    return fd;
+}
+
+// Carries bytes between the sending program and the scanner. What goes to the
+// scanner arrives as over a 115200-baud line (the scanner paces its own
+// replies). Records when the first byte after the "d" reached the scanner
+// and when the last byte came back: the transfer as seen on the line.
+class PacedRelay
+{
+public:
+    PacedRelay(int programIn, int programOut, int scannerFd)
+        : in(programIn), out(programOut), scanner(scannerFd), worker([this] { run(); })
+    {
+    }
+    ~PacedRelay()
+    {
+        stop = true;
+        worker.join();
+    }
+    double transferSeconds() const
+    {
+        return std::chrono::duration<double>(lastBack - firstAfterD).count();
+    }
+
+private:
+    void run()
+    {
+        char buf[512];
+        Clock::time_point lineFree = Clock::now();
+        pollfd fds[2] = {{in, POLLIN, 0}, {scanner, POLLIN, 0}};
+        while (!stop) {
+            if (poll(fds, 2, 20) <= 0)
+                continue;
+            if (fds[0].revents & (POLLIN | POLLHUP)) {
+                const ssize_t n = ::read(in, buf, sizeof buf);
+                if (n <= 0) {
+                    fds[0].fd = -1;
+                } else {
+                    // The last byte lands after the whole chunk has crossed the line.
+                    lineFree = std::max(lineFree, Clock::now()) +
+                               std::chrono::nanoseconds(long(n * ByteSeconds * 1e9));
+                    std::this_thread::sleep_until(lineFree);
+                    if (::write(scanner, buf, size_t(n)) != n)
+                        break;
+                    for (ssize_t i = 0; i < n; ++i) {
+                        if (sawD && !sawData) {
+                            sawData = true;
+                            firstAfterD = lineFree;
+                        }
+                        if (buf[i] == 'd' && sawBoot)
+                            sawD = true;
+                    }
+                }
+            }
+            if (fds[1].revents & POLLIN) {
+                const ssize_t n = ::read(scanner, buf, sizeof buf);
+                if (n > 0) {
+                    if (std::string(buf, size_t(n)).find("boot") != std::string::npos)
+                        sawBoot = true;
+                    lastBack = Clock::now();
+                    if (::write(out, buf, size_t(n)) != n)
+                        break;
+                }
+            }
+        }
+    }
+
+    int in, out, scanner;
+    std::atomic<bool> stop{false};
+    bool sawBoot = false, sawD = false, sawData = false;
+    Clock::time_point firstAfterD{}, lastBack{};
+    std::thread worker;
+};
+
+vscan::VirtualScanner *newScanner()
+{
+    auto *s = new vscan::VirtualScanner();
+    vscan::Faults f;
+    f.pace115200 = true;
+    s->setFaults(f);
+    vscan::XModemReceiver::Timing t;
+    t.firstCDelayMs = 0;
+    s->setXModemTiming(t);
+    if (!s->start()) {
+        delete s;
+        return nullptr;
+    }
+    return s;
+}
+
+// Ours always ends with a padded block (a block of padding alone when the
+// size is a multiple of 128); sx adds none in that case.
+bool imageArrived(const vscan::VirtualScanner &s, const QByteArray &image, bool extraPadBlock)
+{
+    const std::string got = s.firmwareImage();
+    const int pad = extraPadBlock ? 128 - image.size() % 128 : (128 - image.size() % 128) % 128;
+    return s.lastTransfer().outcome == vscan::TransferOutcome::Completed &&
+           QByteArray(got.data(), int(got.size())) == image + QByteArray(pad, '\x1A');
+}
+
+// One transfer through the update dialog; seconds on the line, or -1.
+double runOurs(const QString &imagePath, const QByteArray &image)
+{
+    std::unique_ptr<vscan::VirtualScanner> scanner(newScanner());
+    if (!scanner)
+        return -1;
+    const int scannerFd = openRaw(scanner->portPath().c_str());
+    const int master = posix_openpt(O_RDWR | O_NOCTTY);
+    grantpt(master);
+    unlockpt(master);
+    const QString programPath = QString::fromLocal8Bit(ptsname(master));
+    const int keep = openRaw(ptsname(master));
+    double seconds = -1;
+    {
+        PacedRelay relay(master, master, scannerFd);
+        MainWindow window;
+        theMainWindow = &window;
+        window.comPortName = programPath;
+        window.serialPort->setPortName(programPath);
+        if (window.serialPort->open(QIODevice::ReadWrite)) {
+            UpdateFWDialog dialog;
+            dialog.show();
+            bool done = false;
+            QObject::connect(dialog.senderThread(), &FileThread::transFinsh, [&] { done = true; });
+            QObject::connect(dialog.senderThread(), &FileThread::timeout, [&] { done = true; });
+            QObject::connect(dialog.senderThread(), &FileThread::transFailed, [&] { done = true; });
+            // The ten-second closing box is not part of the transfer.
+            QTimer closer;
+            QObject::connect(&closer, &QTimer::timeout, [] {
+                for (QWidget *w : QApplication::topLevelWidgets())
+                    if (auto *box = qobject_cast<QMessageBox *>(w); box && box->isVisible())
+                        box->done(0);
+            });
+            closer.start(20);
+            dialog.findChild<QLineEdit *>(QStringLiteral("ldt_UD_FW_pathbox"))->setText(imagePath);
+            dialog.findChild<QPushButton *>(QStringLiteral("pbtn_UD_FW_Start"))->click();
+            QElapsedTimer limit;
+            limit.start();
+            while (!done && limit.elapsed() < 60000)
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            if (done && scanner->waitForTransferEnd(5000) && imageArrived(*scanner, image, true))
+                seconds = relay.transferSeconds();
+        }
+        theMainWindow = nullptr;
+    }
+    ::close(keep);
+    ::close(master);
+    ::close(scannerFd);
+    return seconds;
+}
+
+// The same transfer by sx behind a shell stand-in for the boot request.
+double runSx(const QString &sx, const QString &imagePath, const QByteArray &image)
+{
+    std::unique_ptr<vscan::VirtualScanner> scanner(newScanner());
+    if (!scanner)
+        return -1;
+    const int scannerFd = openRaw(scanner->portPath().c_str());
+    // sx gets a pseudo-terminal like the program, so both pay the same line.
+    const int master = posix_openpt(O_RDWR | O_NOCTTY);
+    grantpt(master);
+    unlockpt(master);
+    const int slave = openRaw(ptsname(master));
+    const QByteArray script =
+        "printf ':05F0FFAA5500FD0D#'; dd bs=1 count=6 of=/dev/null 2>/dev/null;"
+        " printf d; exec " +
+        sx.toLocal8Bit() + " -q '" + imagePath.toLocal8Bit() + "' 2>/dev/null";
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(slave, 0);
+        dup2(slave, 1);
+        for (int fd : {slave, master, scannerFd})
+            ::close(fd);
+        execl("/bin/sh", "sh", "-c", script.constData(), static_cast<char *>(nullptr));
+        _exit(127);
+    }
+    double seconds = -1;
+    int status = 0;
+    {
+        PacedRelay relay(master, master, scannerFd);
+        if (scanner->waitForTransferEnd(60000) && imageArrived(*scanner, image, false))
+            seconds = relay.transferSeconds();
+        waitpid(child, &status, 0);
+    }
+    ::close(slave);
+    ::close(master);
+    ::close(scannerFd);
+    return seconds;
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? -1 : v[v.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    signal(SIGPIPE, SIG_IGN);
+    QApplication app(argc, argv);
+    qInstallMessageHandler(quietHandler);
+    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 3;
+
+    QTemporaryDir dir;
+    QByteArray image(ImageSize, '\0');
+    for (int i = 0; i < ImageSize; ++i)
+        image[i] = char((i * 37 + i / 512) & 0xFF);
+    const QString imagePath = dir.filePath(QStringLiteral("image.bin"));
+    QFile f(imagePath);
+    if (!f.open(QIODevice::WriteOnly) || f.write(image) != ImageSize)
+        return 1;
+    f.close();
+
+    // The receiver's ACK for each block, the EOT and its ACK.
+    auto lineFloor = [](int blocks) { return (blocks * 133 + blocks + 2) * ByteSeconds; };
+    const int blocks = ImageSize / 128 + 1;
+    const double floor = lineFloor(blocks);
+    std::printf("line floor: %d blocks x 133 bytes + %d ACKs + EOT + ACK at 115200 baud = %.3f s\n",
+                blocks, blocks, floor);
+
+    std::vector<double> ours;
+    for (int i = 0; i < runs; ++i) {
+        const double s = runOurs(imagePath, image);
+        if (s < 0) {
+            std::printf("pellorin: transfer %d failed\n", i + 1);
+            return 1;
+        }
+        ours.push_back(s);
+    }
+    const double oursMedian = median(ours);
+    std::printf("pellorin: %.3f s (median of %d), %.3f x floor (goal <= 1.15)\n", oursMedian, runs,
+                oursMedian / floor);
+
+    const QString sx = QStandardPaths::findExecutable(QStringLiteral("sx"));
+    if (sx.isEmpty()) {
+        std::printf("sx: not installed (apt-get install lrzsz), no reference\n");
+        return 0;
+    }
+    std::vector<double> theirs;
+    for (int i = 0; i < runs; ++i) {
+        const double s = runSx(sx, imagePath, image);
+        if (s < 0) {
+            std::printf("sx: transfer %d failed\n", i + 1);
+            return 0;
+        }
+        theirs.push_back(s);
+    }
+    const double sxMedian = median(theirs);
+    // sx sends no padding-only block for a size that is a multiple of 128.
+    const double sxFloor = lineFloor(ImageSize / 128);
+    std::printf("sx:       %.3f s (median of %d), %.3f x its floor (%d blocks, %.3f s)\n", sxMedian,
+                runs, sxMedian / sxFloor, ImageSize / 128, sxFloor);
+    std::printf("pellorin / sx, each against its floor: %.3f\n",
+                (oursMedian / floor) / (sxMedian / sxFloor));
+    return 0;
+}
