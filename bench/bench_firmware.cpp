@@ -54,6 +54,16 @@ int openRaw(const char *path)
     return fd;
 }
 
+// A pseudo-terminal pair with its far side open in raw mode; returns that side's path.
+QString openPty(int *master, int *slave)
+{
+    *master = posix_openpt(O_RDWR | O_NOCTTY);
+    grantpt(*master);
+    unlockpt(*master);
+    *slave = openRaw(ptsname(*master));
+    return QString::fromLocal8Bit(ptsname(*master));
+}
+
 // Carries bytes between the sending program and the scanner. What goes to the
 // scanner arrives as over a 115200-baud line (the scanner paces its own
 // replies). Records when the first byte after the "d" reached the scanner
@@ -158,11 +168,8 @@ double runOurs(const QString &imagePath, const QByteArray &image)
     if (!scanner)
         return -1;
     const int scannerFd = openRaw(scanner->portPath().c_str());
-    const int master = posix_openpt(O_RDWR | O_NOCTTY);
-    grantpt(master);
-    unlockpt(master);
-    const QString programPath = QString::fromLocal8Bit(ptsname(master));
-    const int keep = openRaw(ptsname(master));
+    int master, keep;
+    const QString programPath = openPty(&master, &keep);
     double seconds = -1;
     {
         PacedRelay relay(master, master, scannerFd);
@@ -210,10 +217,8 @@ double runSx(const QString &sx, const QString &imagePath, const QByteArray &imag
         return -1;
     const int scannerFd = openRaw(scanner->portPath().c_str());
     // sx gets a pseudo-terminal like the program, so both pay the same line.
-    const int master = posix_openpt(O_RDWR | O_NOCTTY);
-    grantpt(master);
-    unlockpt(master);
-    const int slave = openRaw(ptsname(master));
+    int master, slave;
+    openPty(&master, &slave);
     const QByteArray script =
         "printf ':05F0FFAA5500FD0D#'; dd bs=1 count=6 of=/dev/null 2>/dev/null;"
         " printf d; exec " +
