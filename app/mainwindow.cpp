@@ -49,6 +49,9 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::MainWi
 
     setupTables();
     applyRuntimeFonts();
+    // The tool bar holds no actions; shown, its empty strip pushes the
+    // bottom of the status panel out of the window.
+    ui->mainToolBar->hide();
 
     serialPort = new QSerialPort(this);
     connect(serialPort, SIGNAL(readyRead()), this, SLOT(readCOMdata()));
@@ -95,15 +98,18 @@ void MainWindow::applyRuntimeFonts()
                        static_cast<QWidget *>(ui->groupBox_3)})
         pixelFont(w, 15);
 
-    // Fallback families are often wider than the ones the form was drawn
-    // with: let a caption grow to its text rather than cut off its colon.
-    for (QLabel *label : labels) {
-        if (!label->text().endsWith(QChar(0xFF1A)))
-            continue;
-        const int needed = label->sizeHint().width();
-        if (needed > label->width())
-            label->resize(needed, label->height());
-    }
+    for (QLabel *label : labels)
+        if (label->text().endsWith(QChar(0xFF1A)))
+            growLabelToText(label);
+}
+
+// Fallback families are often wider than the ones the form was drawn with:
+// a label grows to its text rather than cut it off (it never shrinks).
+void MainWindow::growLabelToText(QLabel *label)
+{
+    const int needed = label->sizeHint().width();
+    if (needed > label->width())
+        label->resize(needed, label->height());
 }
 
 bool MainWindow::isConnected() const

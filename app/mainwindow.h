@@ -12,6 +12,7 @@
 #include <functional>
 
 class QEventLoop;
+class QLabel;
 class QMenu;
 class QAction;
 class QTableWidget;
@@ -60,6 +61,7 @@ public:
     bool GetScannerParameter();
     // Decodes one awaited status answer (codes 0x01..0x0E) into the panel.
     void applyStatusResponse(int code, const QString &payload);
+    static void growLabelToText(QLabel *label);
 
     // --- tags ---
     void addTagRow(QTableWidget *table, const TagRowData &row, bool numberRows);

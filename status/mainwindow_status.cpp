@@ -118,6 +118,10 @@ void MainWindow::applyStatusResponse(int code, const QString &payload)
     default:
         break;
     }
+    for (QLabel *label :
+         {ui->label_DeviceName, ui->label_Batterylevel, ui->label_MemoryUse, ui->label_BTaddress,
+          ui->label_BTstatus, ui->label_Firmware, ui->label_Build, ui->label_Main, ui->label_RF})
+        growLabelToText(label);
 }
 
 bool MainWindow::GetScannerParameter()
