@@ -25,6 +25,8 @@ const char handshake[] = ":0100FFFF#";
 const char record1[] = "0124031514300503E7000001E240";
 
 // The program's side of the pty: a raw descriptor on the slave.
+QStringList packagesIn(const std::string &bytes);
+
 class PtyClient
 {
 public:
@@ -76,11 +78,9 @@ public:
     }
     std::string readPackages(int count, int timeoutMs = 3000)
     {
-        return readUntil(
-            [count](const std::string &s) {
-                return int(std::count(s.begin(), s.end(), '#')) >= count;
-            },
-            timeoutMs);
+        // Count whole packages: noise may carry stray '#' bytes.
+        return readUntil([count](const std::string &s) { return packagesIn(s).size() >= count; },
+                         timeoutMs);
     }
     std::string readBytes(std::size_t count, int timeoutMs = 3000)
     {

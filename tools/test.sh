@@ -3,7 +3,8 @@
 set -euo pipefail
 PELLORIN_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$PELLORIN_ROOT/tools/deps.sh"
-pellorin_install_deps
+# lrzsz: an independent XModem receiver; LibreOffice: checks exported CSV files open right.
+pellorin_install_deps lrzsz libreoffice-calc-nogui
 pellorin_build "$PELLORIN_ROOT/build"
 cd "$PELLORIN_ROOT/build"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 600
