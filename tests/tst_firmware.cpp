@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -56,6 +57,8 @@ private slots:
     void failuresEndInClearMessages();
     void startChecks_data();
     void startChecks();
+    void browseLimit_data();
+    void browseLimit();
     void closingMidTransferCancelsAndJoins();
     void escapeDuringBootRequestEndsIt();
     void failedReopenLeavesWindowDisconnected();
@@ -295,6 +298,54 @@ void TestFirmware::startChecks()
     QTRY_COMPARE(answerer->texts, messages);
     QCOMPARE(scanner->countReceived(bootRequest), 0);
     QCOMPARE(window->isConnected(), portOpen);
+}
+
+void TestFirmware::browseLimit_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("exactly 14336 bytes") << 14336 << true;
+    QTest::newRow("14337 bytes") << 14337 << false;
+}
+
+void TestFirmware::browseLimit()
+{
+    QFETCH(int, size);
+    QFETCH(bool, accepted);
+    QDir(dir.path()).mkdir(QStringLiteral("images"));
+    const QString folder = dir.filePath(QStringLiteral("images"));
+    const QString path = folder + QStringLiteral("/fw.bin");
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(imageOf(size));
+    }
+    window->csvFolderPath = dir.path();
+    QString offered;
+    runDialog([&](UpdateFWDialog &d) {
+        // Answers the file dialog with the image; again on the next tick if
+        // the dialog was not ready to take the selection yet.
+        QTimer picker;
+        connect(&picker, &QTimer::timeout, &d, [&] {
+            auto *fd = d.findChild<QFileDialog *>();
+            if (!fd || !fd->isVisible())
+                return;
+            if (offered.isEmpty())
+                offered = fd->directory().absolutePath();
+            fd->selectFile(path);
+            QMetaObject::invokeMethod(fd, "accept", Qt::QueuedConnection);
+        });
+        picker.start(10);
+        d.findChild<QPushButton *>(QStringLiteral("pbtn_UD_FW_Browse"))->click();
+        const QString shown = d.findChild<QLineEdit *>(QStringLiteral("ldt_UD_FW_pathbox"))->text();
+        QCOMPARE(shown, accepted ? path : QString());
+    });
+    // The first Browse opens in the CSV folder; later ones in the folder of
+    // the last chosen file, even a refused one.
+    QCOMPARE(offered, QDir(dir.path()).absolutePath());
+    QCOMPARE(window->binFilePath, folder);
+    QCOMPARE(answerer->texts,
+             accepted ? QStringList() : QStringList{"Bin file must be less than 14KB!!"});
 }
 
 void TestFirmware::closingMidTransferCancelsAndJoins()
