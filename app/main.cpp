@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 
 #include <QApplication>
+#include <QStandardPaths>
 
 int main(int argc, char *argv[])
 {
@@ -12,5 +13,8 @@ int main(int argc, char *argv[])
     MainWindow w;
     theMainWindow = &w;
     w.show();
+    // Live scans are journaled there until the window closes cleanly; what a
+    // crashed run left is offered back now, with the window in view.
+    w.startScanJournal(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     return a.exec();
 }

@@ -3,6 +3,7 @@
 
 #include "link/dtcommands.h"
 #include "settings/scanner_setting_form.h"
+#include "tags/scanjournal.h"
 
 #include <QAction>
 #include <QFont>
@@ -62,6 +63,8 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::MainWi
 
 MainWindow::~MainWindow()
 {
+    // Left in place unless the window closed cleanly: the next start offers it.
+    delete scanJournal;
     delete ui;
 }
 

@@ -11,6 +11,7 @@
 
 #include <functional>
 
+class QCloseEvent;
 class QEventLoop;
 class QLabel;
 class QMenu;
@@ -76,6 +77,23 @@ public:
     class MemoryReadout *memoryReadout = nullptr;
     // The memory-table export sets this after writing its file; new rows clear it.
     bool memoryTableExported = false;
+    // The receive path hands over every package that failed its checksum;
+    // damaged live scans are counted and shown in the status bar.
+    void noteDamagedPackage(const QString &package);
+    int damagedLiveScans = 0;
+
+    // --- data safety ---
+    // Rows added to each table since it was last saved (an opened CSV file is saved).
+    int unsavedInstantRows = 0;
+    int unsavedMemoryRows = 0;
+    int unsavedScanCount() const;
+    // "N scans have not been saved." with Save / Discard / Cancel, only when
+    // there are any; true when the caller may go on and drop the rows.
+    bool confirmUnsavedScans();
+    // Starts the journal of live scans in folder and offers to restore what a
+    // run that did not end cleanly left there (main calls it once the window shows).
+    bool startScanJournal(const QString &folder);
+    class ScanJournal *scanJournal = nullptr;
 
     // --- export ---
     // Asks for a file name, then writes the table; false when cancelled or not written.
@@ -178,6 +196,9 @@ private slots:
     void mw_timeout();
     void onSerialPortError(QSerialPort::SerialPortError error);
     void reportPortLost();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void setDisconnectedLook();

@@ -223,8 +223,12 @@ bool MainWindow::exportTableToCsv(QTableWidget *table, const QString &fileName)
         warnCsvFailed(this, fileName, file.errorString());
         return false;
     }
-    if (table == ui->tableWidget_ScanMemory)
+    if (table == ui->tableWidget_ScanMemory) {
         memoryTableExported = true;
+        unsavedMemoryRows = 0;
+    } else if (table == ui->tableWidget_ScanData) {
+        unsavedInstantRows = 0;
+    }
     statusBar()->showMessage(
         tr("Saved %1 to %2").arg(rowsText(table->rowCount()), QDir::toNativeSeparators(fileName)),
         8000);
@@ -334,6 +338,11 @@ void MainWindow::addTagRows(QTableWidget *table, const QVector<TagRowData> &rows
 {
     QVector<QTableWidgetItem *> items = makeItems(rows, numberRows ? table->rowCount() + 1 : 0);
     insertItemRows(*this, table, items);
+    // Unlike an opened file, these rows exist nowhere else yet.
+    if (table == ui->tableWidget_ScanData)
+        unsavedInstantRows += rows.size();
+    else if (table == ui->tableWidget_ScanMemory)
+        unsavedMemoryRows += rows.size();
 }
 
 void MainWindow::CopyRowToClipboard_Instant()

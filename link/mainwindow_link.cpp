@@ -31,6 +31,7 @@ void MainWindow::readCOMdata()
         const DTFramer::Frame frame = receiveBuffer.takeFrame();
         if (!frame.valid) {
             qDebug() << "check data false";
+            noteDamagedPackage(frame.text);
             continue;
         }
         if (handshakeWaiting && frame.text == QLatin1String(dt::ConnectionCheck)) {
@@ -155,11 +156,14 @@ void MainWindow::on_pushButton_conscanner_clicked()
         comSelectForm->show();
         return;
     }
+    // Disconnect empties both tables: rows never saved are asked about first.
+    if (!confirmUnsavedScans())
+        return;
     ui->actionUpdateFW->setEnabled(false);
     serialPort->close();
     setDisconnectedLook();
-    ui->tableWidget_ScanData->setRowCount(0);
-    ui->tableWidget_ScanMemory->setRowCount(0);
+    on_pushButton_ScanData_clicked();
+    on_pushButton_MemDisplay_clicked();
 }
 
 void MainWindow::setDisconnectedLook()

@@ -7,6 +7,7 @@
 #include "link/dtpackage.h"
 #include "tags/memoryreadout.h"
 #include "tags/repaintthrottle.h"
+#include "tags/scanjournal.h"
 #include "tags/tagrecord.h"
 
 #include <QAction>
@@ -19,6 +20,7 @@
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QSerialPort>
+#include <QStatusBar>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -86,8 +88,12 @@ void MainWindow::addTagRow(QTableWidget *table, const TagRowData &row, bool numb
     const QString cells[6] = {index, row.Type, row.Date, row.Time, row.ID, row.Temperature};
     for (int column = 0; column < 6; ++column)
         table->setItem(0, column, new QTableWidgetItem(cells[column]));
-    if (table == ui->tableWidget_ScanMemory)
+    if (table == ui->tableWidget_ScanMemory) {
         memoryTableExported = false;
+        ++unsavedMemoryRows;
+    } else if (table == ui->tableWidget_ScanData) {
+        ++unsavedInstantRows;
+    }
     TagRow.clear();
 }
 
@@ -105,7 +111,25 @@ void MainWindow::handleLiveScan(const QString &payload)
 {
     TagRow.clear();
     decodeTagRecord(payload);
+    TagRowData shown = TagRow;
     addTagRow(ui->tableWidget_ScanData, TagRow, true);
+    if (scanJournal) {
+        shown.Index = QString::number(ui->tableWidget_ScanData->rowCount());
+        scanJournal->append(shown);
+    }
+}
+
+void MainWindow::noteDamagedPackage(const QString &package)
+{
+    // A damaged answer is asked for again; a damaged live scan is gone from
+    // the table, so the operator is told (the scanner keeps it in its memory
+    // when Write Enable is on).
+    if (package.mid(3, 2) != QLatin1String("73"))
+        return;
+    ++damagedLiveScans;
+    statusBar()->showMessage(
+        tr("Live scans dropped as damaged: %1. Read the scanner memory to get them.")
+            .arg(damagedLiveScans));
 }
 
 void MainWindow::handleStoredRecord(const QString &payload)
@@ -332,9 +356,16 @@ void MainWindow::on_actionClear_Memory_triggered()
 void MainWindow::on_pushButton_MemDisplay_clicked()
 {
     ui->tableWidget_ScanMemory->setRowCount(0);
+    unsavedMemoryRows = 0;
 }
 
 void MainWindow::on_pushButton_ScanData_clicked()
 {
     ui->tableWidget_ScanData->setRowCount(0);
+    unsavedInstantRows = 0;
+    damagedLiveScans = 0;
+    statusBar()->clearMessage();
+    // Emptied on purpose: nothing of it is to come back after a crash.
+    if (scanJournal)
+        scanJournal->clear();
 }

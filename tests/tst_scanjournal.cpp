@@ -1,0 +1,213 @@
+// The scan journal on its own: what a crashed run leaves is found by the
+// next one, a clean end leaves nothing, a cut-off last line is dropped.
+#include "tags/scanjournal.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace
+{
+
+TagRowData scan(int index, const QString &id, const QString &temperature = QStringLiteral("NULL"))
+{
+    TagRowData r;
+    r.Index = QString::number(index);
+    r.Type = QStringLiteral("FDX-B");
+    r.Date = QStringLiteral("2024-03-15");
+    r.Time = QStringLiteral("14:30:%1").arg(index, 2, 10, QLatin1Char('0'));
+    r.ID = id;
+    r.Temperature = temperature;
+    return r;
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+} // namespace
+
+class TestScanJournal : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void crashedRunIsFoundWithCellsIntact();
+    void processKilledMidRunIsFound();
+    void cleanEndLeavesNothing();
+    void cutOffLastLineIsDropped();
+    void declinedScansGoButNewOnesStay();
+    void clearEmptiesTheJournal();
+    void secondInstanceKeepsItsOwnJournal();
+    void unwritableFolderIsReported();
+
+private:
+    std::unique_ptr<QTemporaryDir> dir;
+};
+
+void TestScanJournal::init()
+{
+    dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir->isValid());
+}
+
+void TestScanJournal::crashedRunIsFoundWithCellsIntact()
+{
+    const QVector<TagRowData> rows = {scan(1, QStringLiteral("900 000000000001"), "23.3 °C"),
+                                      scan(2, QStringLiteral("0123456789")),
+                                      scan(3, QStringLiteral("has,comma \"quoted\""))};
+    {
+        ScanJournal journal;
+        QVERIFY(journal.open(dir->path()));
+        QVERIFY(journal.recovered().isEmpty());
+        for (const TagRowData &r : rows)
+            QVERIFY(journal.append(r));
+        // Destroyed without finish(): the run did not end cleanly.
+    }
+    ScanJournal next;
+    QVERIFY(next.open(dir->path()));
+    QCOMPARE(next.filePath(), QDir(dir->path()).filePath(QStringLiteral("scan-journal.csv")));
+    QCOMPARE(next.recovered(), rows);
+}
+
+// A real crash: the process dies with the file open and its lock held.
+void TestScanJournal::processKilledMidRunIsFound()
+{
+    const QString folder = dir->path();
+    const pid_t child = fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        ScanJournal journal;
+        const bool ok = journal.open(folder) && journal.append(scan(1, QStringLiteral("1"))) &&
+                        journal.append(scan(2, QStringLiteral("2")));
+        _exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+    ScanJournal next;
+    QVERIFY(next.open(folder));
+    // The dead process's lock is stale: the same journal is taken over.
+    QCOMPARE(QFileInfo(next.filePath()).fileName(), QStringLiteral("scan-journal.csv"));
+    QCOMPARE(next.recovered().size(), 2);
+    QCOMPARE(next.recovered().at(1).ID, QStringLiteral("2"));
+}
+
+void TestScanJournal::cleanEndLeavesNothing()
+{
+    QString path;
+    {
+        ScanJournal journal;
+        QVERIFY(journal.open(dir->path()));
+        QVERIFY(journal.append(scan(1, QStringLiteral("0123456789"))));
+        path = journal.filePath();
+        QVERIFY(QFile::exists(path));
+        journal.finish();
+        QVERIFY(!QFile::exists(path));
+        QVERIFY(!journal.append(scan(2, QStringLiteral("0123456789"))));
+    }
+    ScanJournal next;
+    QVERIFY(next.open(dir->path()));
+    QVERIFY(next.recovered().isEmpty());
+}
+
+void TestScanJournal::cutOffLastLineIsDropped()
+{
+    const QString path = QDir(dir->path()).filePath(QStringLiteral("scan-journal.csv"));
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("1,FDX-A,2024-03-15,14:30:01,0123456789,NULL,\n"
+                "2,FDX-A,2024-03-15,14:30:02,0123456789,NULL,\n"
+                "3,FDX-B,2024-03-15,14:3");
+    }
+    ScanJournal journal;
+    QVERIFY(journal.open(dir->path()));
+    QCOMPARE(journal.recovered().size(), 2);
+    QCOMPARE(journal.recovered().at(1).Index, QStringLiteral("2"));
+    // The next line starts on a line of its own, not glued to the fragment.
+    journal.keepRecovered();
+    QVERIFY(journal.append(scan(3, QStringLiteral("0123456789"))));
+    QCOMPARE(fileBytes(path), QByteArray("1,FDX-A,2024-03-15,14:30:01,0123456789,NULL,\n"
+                                         "2,FDX-A,2024-03-15,14:30:02,0123456789,NULL,\n"
+                                         "3,FDX-B,2024-03-15,14:30:03,0123456789,NULL,\n"));
+}
+
+void TestScanJournal::declinedScansGoButNewOnesStay()
+{
+    {
+        ScanJournal crashed;
+        QVERIFY(crashed.open(dir->path()));
+        QVERIFY(crashed.append(scan(1, QStringLiteral("old"))));
+    }
+    {
+        ScanJournal journal;
+        QVERIFY(journal.open(dir->path()));
+        QCOMPARE(journal.recovered().size(), 1);
+        QVERIFY(journal.append(scan(1, QStringLiteral("new"))));
+        journal.discardRecovered();
+        QVERIFY(journal.recovered().isEmpty());
+        QVERIFY(journal.append(scan(2, QStringLiteral("newer"))));
+    }
+    ScanJournal next;
+    QVERIFY(next.open(dir->path()));
+    QCOMPARE(next.recovered().size(), 2);
+    QCOMPARE(next.recovered().at(0).ID, QStringLiteral("new"));
+    QCOMPARE(next.recovered().at(1).ID, QStringLiteral("newer"));
+}
+
+void TestScanJournal::clearEmptiesTheJournal()
+{
+    {
+        ScanJournal journal;
+        QVERIFY(journal.open(dir->path()));
+        QVERIFY(journal.append(scan(1, QStringLiteral("cleared"))));
+        journal.clear();
+        QVERIFY(journal.append(scan(1, QStringLiteral("after"))));
+    }
+    ScanJournal next;
+    QVERIFY(next.open(dir->path()));
+    QCOMPARE(next.recovered().size(), 1);
+    QCOMPARE(next.recovered().at(0).ID, QStringLiteral("after"));
+}
+
+void TestScanJournal::secondInstanceKeepsItsOwnJournal()
+{
+    ScanJournal first;
+    QVERIFY(first.open(dir->path()));
+    QVERIFY(first.append(scan(1, QStringLiteral("first"))));
+
+    ScanJournal second;
+    QVERIFY(second.open(dir->path()));
+    QVERIFY(second.filePath() != first.filePath());
+    QVERIFY(second.recovered().isEmpty()); // the running one's scans are not offered
+    QVERIFY(second.append(scan(1, QStringLiteral("second"))));
+    second.finish();
+
+    QVERIFY(first.append(scan(2, QStringLiteral("first"))));
+    QCOMPARE(fileBytes(first.filePath()).count('\n'), 2);
+}
+
+void TestScanJournal::unwritableFolderIsReported()
+{
+    const QString file = QDir(dir->path()).filePath(QStringLiteral("not-a-folder"));
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.close();
+    ScanJournal journal;
+    QVERIFY(!journal.open(file + QStringLiteral("/journal")));
+    QVERIFY(!journal.errorString().isEmpty());
+    QVERIFY(!journal.isOpen());
+    QVERIFY(!journal.append(scan(1, QStringLiteral("x"))));
+}
+
+QTEST_GUILESS_MAIN(TestScanJournal)
+#include "tst_scanjournal.moc"
