@@ -43,7 +43,7 @@ void FileThread::setprotocol(int value)
         QMutexLocker lock(&mutex);
         protocol = value;
     }
-    qDebug() << "setprotocol " << value;
+    qDebug().noquote() << "setprotocol " + QString::number(value);
 }
 
 void FileThread::settransMode(int value)
@@ -52,7 +52,7 @@ void FileThread::settransMode(int value)
         QMutexLocker lock(&mutex);
         transMode = value;
     }
-    qDebug() << "settransMode " << value;
+    qDebug().noquote() << "settransMode " + QString::number(value);
 }
 
 void FileThread::startTrans()

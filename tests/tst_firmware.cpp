@@ -234,24 +234,31 @@ void TestFirmware::failuresEndInClearMessages()
     const QString path = writeImage(imageOf(3000));
 
     QElapsedTimer clock;
+    QStringList firstTexts;
     runDialog([&](UpdateFWDialog &d) {
         clock.start();
         startWith(d, path);
         QTRY_VERIFY_WITH_TIMEOUT(answerer->count() > 0, 30000);
         QVERIFY2(clock.elapsed() < withinMs, qPrintable(QString::number(clock.elapsed())));
         QTRY_VERIFY(startButton(d)->isEnabled());
+        firstTexts = answerer->texts;
+        if (!faults.bootNeverAnswer) {
+            // The scanner heard the end of the transfer and is back in package mode.
+            QTRY_VERIFY_WITH_TIMEOUT(!scanner->inBootLoader(), 15000);
+            QVERIFY(scanner->lastTransfer().outcome != vscan::TransferOutcome::Completed);
+        }
+        // Once the fault is gone, Start again in the same dialog succeeds.
+        scanner->setFaults(vscan::Faults());
+        const std::size_t ended = scanner->transfersEnded();
+        startWith(d, path);
+        QTRY_VERIFY_WITH_TIMEOUT(scanner->transfersEnded() > ended, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(answerer->texts.contains(success), 10000);
     });
-    QCOMPARE(answerer->texts, QStringList{message});
-    QVERIFY(!answerer->texts.contains(success));
-    if (faults.bootNeverAnswer) {
-        QCOMPARE(scanner->countReceived(bootRequest), 5);
-        QCOMPARE(dCount.load(), 0);
-    } else {
-        // The scanner heard the end of the transfer and is back in package mode.
-        QTRY_VERIFY_WITH_TIMEOUT(!scanner->inBootLoader(), 15000);
-        QVERIFY(scanner->lastTransfer().outcome != vscan::TransferOutcome::Completed);
-        QVERIFY(window->checkConnection());
-    }
+    QCOMPARE(firstTexts, QStringList{message});
+    QCOMPARE(scanner->lastTransfer().outcome, vscan::TransferOutcome::Completed);
+    if (faults.bootNeverAnswer)
+        QCOMPARE(scanner->countReceived(bootRequest), 6);
+    QVERIFY(window->checkConnection());
 }
 
 void TestFirmware::startChecks_data()
