@@ -115,7 +115,9 @@ void MainWindow::handleLiveScan(const QString &payload)
     addTagRow(ui->tableWidget_ScanData, TagRow, true);
     if (scanJournal) {
         shown.Index = QString::number(ui->tableWidget_ScanData->rowCount());
-        scanJournal->append(shown);
+        if (!scanJournal->append(shown))
+            statusBar()->showMessage(
+                tr("Live scans are not journaled: %1").arg(scanJournal->errorString()), 15000);
     }
 }
 

@@ -99,7 +99,10 @@ bool ScanJournal::append(const TagRowData &row)
     QByteArray line;
     csvformat::appendRow(line, row, QByteArrayLiteral("\n"));
     // Flushed per line: a crash right after this loses nothing that was shown.
-    return file->write(line) == line.size() && file->flush();
+    if (file->write(line) == line.size() && file->flush())
+        return true;
+    error = file->errorString();
+    return false;
 }
 
 void ScanJournal::clear()

@@ -1,36 +1,122 @@
 // Photographs the real windows against the virtual scanner for the README.
 // Run under a real X server for native rendering: tools/screenshots.sh
 #include "app/mainwindow.h"
+#include "firmware/updatefwdialog.h"
 #include "portselect/com_select_form.h"
+#include "settings/scanner_setting_form.h"
+#include "tags/scanjournal.h"
+#include "tags/tagrecord.h"
 #include "ui_mainwindow.h"
 #include "virtualscanner.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QLoggingCategory>
+#include <QMessageBox>
 #include <QPixmap>
+#include <QProgressBar>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
 #include <QTimer>
 
 #include <cstdio>
+#include <functional>
 
 namespace
 {
 
 QString outDir;
+int failures = 0;
 
+// What is on the screen where the window is, so dialogs over it and the
+// window manager's frame are in the picture too.
 void save(QWidget *w, const QString &name)
 {
     QApplication::processEvents();
+    const QRect area = w->frameGeometry();
+    const QPixmap picture = QGuiApplication::primaryScreen()->grabWindow(
+        0, area.x(), area.y(), area.width(), area.height());
     const QString path = QDir(outDir).filePath(name);
-    if (!w->grab().save(path))
+    if (!picture.save(path)) {
         std::fprintf(stderr, "could not write %s\n", qPrintable(path));
-    else
+        ++failures;
+    } else {
         std::printf("%s\n", qPrintable(path));
+    }
 }
 
 void settle(int ms)
 {
     MainWindow::delayMsec(ms);
+}
+
+// Calls fn from the event loop, also from inside a dialog's exec(), once
+// ready() holds (checked every 20 ms; given up after 30 s).
+void when(std::function<bool()> ready, std::function<void()> fn)
+{
+    auto *timer = new QTimer;
+    auto *elapsed = new int(0);
+    QObject::connect(timer, &QTimer::timeout, [timer, elapsed, ready, fn] {
+        *elapsed += 20;
+        const bool go = ready();
+        if (!go && *elapsed < 30000)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        delete elapsed;
+        if (go)
+            fn();
+        else
+            ++failures;
+    });
+    timer->start(20);
+}
+
+template <typename T> T *shownWidget()
+{
+    const QWidgetList widgets = QApplication::topLevelWidgets();
+    for (QWidget *w : widgets)
+        if (auto *t = qobject_cast<T *>(w); t && t->isVisible())
+            return t;
+    return nullptr;
+}
+
+// The next message box, photographed with `around` (or alone) once painted,
+// then answered with button.
+void answerNextBox(QWidget *around, const QString &name, QMessageBox::StandardButton button)
+{
+    when([] { return shownWidget<QMessageBox>() != nullptr; },
+         [around, name, button] {
+             QTimer::singleShot(300, [around, name, button] {
+                 QMessageBox *box = shownWidget<QMessageBox>();
+                 if (!box)
+                     return;
+                 save(around ? around : box, name);
+                 if (QAbstractButton *b = box->button(button))
+                     b->click();
+                 else
+                     box->reject();
+             });
+         });
+}
+
+// A journal as a crashed run leaves it: live scans and no clean end.
+void leaveCrashedJournal(const QString &folder)
+{
+    ScanJournal journal;
+    if (!journal.open(folder))
+        return;
+    int index = 0;
+    for (const std::string &record : vscan::generateRecords(6, 21)) {
+        TagRowData row = decodeTagRecord(QString::fromStdString(record), QStringLiteral("C"),
+                                         QStringLiteral("Dec"));
+        row.Index = QString::number(++index);
+        journal.append(row);
+    }
 }
 
 } // namespace
@@ -44,6 +130,15 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     outDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs");
     QDir().mkpath(outDir);
+    // Short, readable paths for the file dialogs in the pictures.
+    QDir scratchDir(QDir::temp().filePath(QStringLiteral("pellorin")));
+    scratchDir.removeRecursively();
+    QDir().mkpath(scratchDir.path());
+    struct Scratch {
+        QDir dir;
+        QString filePath(const QString &name) const { return dir.filePath(name); }
+        ~Scratch() { dir.removeRecursively(); }
+    } scratch{scratchDir};
 
     vscan::VirtualScanner scanner;
     scanner.setRecords(vscan::generateRecords(12, 4));
@@ -58,14 +153,24 @@ int main(int argc, char **argv)
     {
         com_select_form dialog;
         dialog.show();
-        settle(100);
+        settle(300);
         save(&dialog, QStringLiteral("screenshot-portselect.png"));
     }
 
     MainWindow w;
     theMainWindow = &w;
     w.show();
+    settle(300);
+
+    // At start: the live scans a crashed run left behind are offered back.
+    const QString journalFolder = scratch.filePath(QStringLiteral("data"));
+    leaveCrashedJournal(journalFolder);
+    answerNextBox(nullptr, QStringLiteral("screenshot-restore.png"), QMessageBox::Yes);
+    w.startScanJournal(journalFolder);
     settle(200);
+    QMetaObject::invokeMethod(&w, "on_pushButton_ScanData_clicked", Qt::DirectConnection);
+
+    // Connected, live scans in, the memory read out.
     QMetaObject::invokeMethod(&w, "openSerPort_getScanParameter", Qt::DirectConnection,
                               Q_ARG(QString, port));
     for (int i = 0; i < 4; ++i)
@@ -74,5 +179,104 @@ int main(int argc, char **argv)
     QMetaObject::invokeMethod(&w, "on_pushButton_ReadScanMemory_clicked", Qt::DirectConnection);
     settle(300);
     save(&w, QStringLiteral("screenshot-connected.png"));
-    return 0;
+
+    // A long read-out at the real line rate, live scans arriving meanwhile.
+    QMetaObject::invokeMethod(&w, "on_pushButton_MemDisplay_clicked", Qt::DirectConnection);
+    scanner.setRecords(vscan::generateRecords(4000, 5));
+    vscan::Faults paced;
+    paced.pace115200 = true;
+    scanner.setFaults(paced);
+    when(
+        [] {
+            QProgressDialog *p = shownWidget<QProgressDialog>();
+            return p && p->value() >= 240;
+        },
+        [&] {
+            scanner.pushLiveScan(vscan::generateRecords(1, 77).front());
+            QTimer::singleShot(300, [&] {
+                save(&w, QStringLiteral("screenshot-readout.png"));
+                if (QProgressDialog *p = shownWidget<QProgressDialog>())
+                    p->cancel();
+            });
+        });
+    QMetaObject::invokeMethod(&w, "on_pushButton_ReadScanMemory_clicked", Qt::DirectConnection);
+    scanner.setFaults(vscan::Faults());
+    settle(300);
+
+    // The settings dialog, then a refused value.
+    QMetaObject::invokeMethod(&w, "on_actionSetting_triggered", Qt::DirectConnection);
+    settle(400);
+    save(w.settingForm, QStringLiteral("screenshot-settings.png"));
+    w.settingForm->findChild<QRadioButton *>(QStringLiteral("radioButton_DTmanual"))
+        ->setChecked(true);
+    w.settingForm->findChild<QLineEdit *>(QStringLiteral("lineEdit_date_time"))
+        ->setText(QStringLiteral("2026-02-30 08:00:00"));
+    answerNextBox(w.settingForm, QStringLiteral("screenshot-settings-check.png"), QMessageBox::Ok);
+    w.settingForm->findChild<QPushButton *>(QStringLiteral("pushButton_setting"))->click();
+    settle(200);
+    w.settingForm->hide();
+
+    // Saving the instant table: the Save File dialog.
+    w.csvFolderPath = scratch.filePath(QStringLiteral("Documents"));
+    QDir().mkpath(w.csvFolderPath);
+    for (const char *name : {"farm-north-2024-03-14.csv", "shelter-intake.csv"}) {
+        QFile f(QDir(w.csvFolderPath).filePath(QLatin1String(name)));
+        if (f.open(QIODevice::WriteOnly))
+            f.write("1,FDX-A,2024-03-15,14:30:05,0123456789,NULL,\n");
+    }
+    when([] { return shownWidget<QFileDialog>() != nullptr; },
+         [&] {
+             QTimer::singleShot(400, [&] {
+                 QFileDialog *d = shownWidget<QFileDialog>();
+                 if (!d)
+                     return;
+                 if (auto *name = d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+                     name->setText(QStringLiteral("farm-north-2024-03-15"));
+                 settle(100);
+                 save(&w, QStringLiteral("screenshot-export.png"));
+                 d->reject();
+             });
+         });
+    w.exportTableToCsv(w.ui->tableWidget_ScanData);
+    settle(200);
+
+    // Closing with scans never saved asks first (Cancel keeps the window).
+    answerNextBox(&w, QStringLiteral("screenshot-unsaved.png"), QMessageBox::Cancel);
+    w.close();
+    settle(200);
+
+    // A firmware update under way, at the real line rate.
+    const QString image = scratch.filePath(QStringLiteral("scanner-fw-2.4.bin"));
+    {
+        QFile f(image);
+        QByteArray bytes(14336, '\0');
+        for (int i = 0; i < bytes.size(); ++i)
+            bytes[i] = char((i * 37 + 11) & 0xFF);
+        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+            ++failures;
+    }
+    scanner.setFaults(paced);
+    when([] { return shownWidget<UpdateFWDialog>() != nullptr; },
+         [&] {
+             UpdateFWDialog *d = shownWidget<UpdateFWDialog>();
+             d->findChild<QLineEdit *>(QStringLiteral("ldt_UD_FW_pathbox"))->setText(image);
+             d->findChild<QPushButton *>(QStringLiteral("pbtn_UD_FW_Start"))->click();
+         });
+    when(
+        [] {
+            UpdateFWDialog *d = shownWidget<UpdateFWDialog>();
+            auto *bar = d ? d->findChild<QProgressBar *>() : nullptr;
+            return bar && bar->value() >= 60;
+        },
+        [&] {
+            save(&w, QStringLiteral("firmware-update.png"));
+            if (UpdateFWDialog *d = shownWidget<UpdateFWDialog>())
+                d->reject();
+        });
+    QMetaObject::invokeMethod(&w, "on_actionUpdateFW_triggered", Qt::DirectConnection);
+    settle(200);
+
+    if (failures > 0)
+        std::fprintf(stderr, "%d pictures are missing\n", failures);
+    return failures > 0 ? 1 : 0;
 }

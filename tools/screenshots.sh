@@ -1,10 +1,32 @@
 #!/bin/sh
 # Regenerates the README screenshots from the real windows under Xvfb.
 #   tools/screenshots.sh [build-dir] [out-dir]
-# Needs: apt-get install -y xvfb xauth
+# Needs: apt-get install -y xvfb xauth x11-utils; with openbox installed the
+# pictures show the window frames and title bars.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(realpath "${1:-$root/build}")
 out=$(realpath -m "${2:-$root/docs}")
-cmake --build "$build" --target pellorin-screenshots -j2 >/dev/null
-xvfb-run -a -s "-screen 0 1280x1024x24" "$build/tools/pellorin-screenshots" "$out"
+
+if [ -z "${SCREENSHOTS_INSIDE_X:-}" ]; then
+    cmake --build "$build" --target pellorin-screenshots -j2 >/dev/null
+    SCREENSHOTS_INSIDE_X=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$build" "$out"
+fi
+
+wm=
+if command -v openbox >/dev/null 2>&1; then
+    openbox >/dev/null 2>&1 &
+    wm=$!
+    trap 'kill "$wm" 2>/dev/null || true' EXIT
+    # Ready once it announces itself on the root window (at most 10 s).
+    i=0
+    until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+        i=$((i + 1))
+        [ $i -le 100 ] || {
+            echo "screenshots: openbox did not start" >&2
+            exit 1
+        }
+        sleep 0.1
+    done
+fi
+"$build/tools/pellorin-screenshots" "$out"
