@@ -161,6 +161,7 @@ int main(int argc, char **argv)
     theMainWindow = &w;
     w.show();
     settle(300);
+    save(&w, QStringLiteral("screenshot-main.png"));
 
     // At start: the live scans a crashed run left behind are offered back.
     const QString journalFolder = scratch.filePath(QStringLiteral("data"));
