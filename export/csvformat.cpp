@@ -11,6 +11,9 @@ namespace
 
 bool needsQuoting(const QString &cell)
 {
+    // Unquoted at the start of a file it would be read as a byte-order mark and dropped.
+    if (cell.startsWith(QChar(0xFEFF)))
+        return true;
     for (const QChar c : cell) {
         const ushort u = c.unicode();
         if (u == ',' || u == '"' || u == '\n' || u == '\r')

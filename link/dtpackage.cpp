@@ -45,6 +45,16 @@ bool checkDTpackage(const QString &package)
         qDebug() << "false";
         return false;
     }
+    // Only whole hex text of the size its length field gives is a package:
+    // otherwise line noise gets through whenever the sums happen to agree
+    // (":0100FFFFX#", ":01zzFFFF#").
+    bool hexBody = package.size() == 2 * length + 8;
+    for (int i = 1; hexBody && i < package.size() - 1; ++i)
+        hexBody = hexDigit(package.at(i)) >= 0;
+    if (!hexBody) {
+        qDebug() << "false";
+        return false;
+    }
     // The sum runs over the text itself, not over the length field: for a
     // well-formed package that is exactly length, command and payload.
     unsigned sum = 0;

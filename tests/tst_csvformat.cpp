@@ -114,6 +114,8 @@ void TestCsvFormat::roundTrip_data()
                                row("  ", "\u00E9\u00B0\u4E2D\U0001F404", "\"16 characters!\"",
                                    "x\"", ",", "")}
         << QByteArray("\n");
+    QTest::newRow("first cell starts with a byte-order mark")
+        << QVector<TagRowData>{row("\uFEFF1", "FDX-B", "", "", "", "")} << QByteArray("\n");
 }
 
 void TestCsvFormat::roundTrip()

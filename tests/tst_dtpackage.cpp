@@ -71,7 +71,11 @@ void TestDTPackage::check_data()
     QTest::newRow("length short of text") << ":01000000FFFF#" << false;
     QTest::newRow("lowercase payload digits") << ":0703001a7dda7113FE01#" << true;
     QTest::newRow("zero sum") << ":0000FFFF#" << false;
-    QTest::newRow("non-hex body") << ":01zzFFFF#" << true; // pairs that are not hex count as 0
+    // Noise whose sum happens to match must not pass as a package.
+    QTest::newRow("non-hex command") << ":01zzFFFF#" << false;
+    QTest::newRow("non-hex payload digit") << ":044000020)FFBA#" << false;
+    QTest::newRow("character after checksum") << ":0100FFFFX#" << false;
+    QTest::newRow("checksum field inside longer text") << ":0100FF000000#" << false;
 }
 
 void TestDTPackage::check()
