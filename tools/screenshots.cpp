@@ -14,6 +14,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QLoggingCategory>
+#include <QMargins>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QProgressBar>
@@ -32,12 +33,21 @@ namespace
 QString outDir;
 int failures = 0;
 
+void settle(int ms)
+{
+    MainWindow::delayMsec(ms);
+}
+
+// The window manager's frame around top-level windows, learnt from the
+// main window (Qt is told of a dialog's frame only some time after it maps).
+QMargins frameMargins;
+
 // What is on the screen where the window is, so dialogs over it and the
 // window manager's frame are in the picture too.
 void save(QWidget *w, const QString &name)
 {
     QApplication::processEvents();
-    const QRect area = w->frameGeometry();
+    const QRect area = w->geometry().marginsAdded(frameMargins);
     const QPixmap picture = QGuiApplication::primaryScreen()->grabWindow(
         0, area.x(), area.y(), area.width(), area.height());
     const QString path = QDir(outDir).filePath(name);
@@ -49,9 +59,17 @@ void save(QWidget *w, const QString &name)
     }
 }
 
-void settle(int ms)
+// Waits (at most 2 s) for the window manager to frame the window, when one runs.
+void learnFrame(QWidget *w)
 {
-    MainWindow::delayMsec(ms);
+    if (!qEnvironmentVariableIsSet("SCREENSHOTS_FRAMED"))
+        return;
+    for (int i = 0; i < 100 && w->frameGeometry() == w->geometry(); ++i)
+        settle(20);
+    const QRect outer = w->frameGeometry();
+    const QRect inner = w->geometry();
+    frameMargins = QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                            outer.right() - inner.right(), outer.bottom() - inner.bottom());
 }
 
 // Calls fn from the event loop, also from inside a dialog's exec(), once
@@ -89,19 +107,24 @@ template <typename T> T *shownWidget()
 // then answered with button.
 void answerNextBox(QWidget *around, const QString &name, QMessageBox::StandardButton button)
 {
-    when([] { return shownWidget<QMessageBox>() != nullptr; },
-         [around, name, button] {
-             QTimer::singleShot(300, [around, name, button] {
-                 QMessageBox *box = shownWidget<QMessageBox>();
-                 if (!box)
-                     return;
-                 save(around ? around : box, name);
-                 if (QAbstractButton *b = box->button(button))
-                     b->click();
-                 else
-                     box->reject();
-             });
-         });
+    // Active once the window manager has taken it in (and framed it).
+    when(
+        [] {
+            QMessageBox *box = shownWidget<QMessageBox>();
+            return box && box->isActiveWindow();
+        },
+        [around, name, button] {
+            QTimer::singleShot(300, [around, name, button] {
+                QMessageBox *box = shownWidget<QMessageBox>();
+                if (!box)
+                    return;
+                save(around ? around : box, name);
+                if (QAbstractButton *b = box->button(button))
+                    b->click();
+                else
+                    box->reject();
+            });
+        });
 }
 
 // A journal as a crashed run leaves it: live scans and no clean end.
@@ -154,6 +177,7 @@ int main(int argc, char **argv)
         com_select_form dialog;
         dialog.show();
         settle(300);
+        learnFrame(&dialog);
         save(&dialog, QStringLiteral("screenshot-portselect.png"));
     }
 
@@ -166,7 +190,7 @@ int main(int argc, char **argv)
     // At start: the live scans a crashed run left behind are offered back.
     const QString journalFolder = scratch.filePath(QStringLiteral("data"));
     leaveCrashedJournal(journalFolder);
-    answerNextBox(nullptr, QStringLiteral("screenshot-restore.png"), QMessageBox::Yes);
+    answerNextBox(&w, QStringLiteral("screenshot-restore.png"), QMessageBox::Yes);
     w.startScanJournal(journalFolder);
     settle(200);
     QMetaObject::invokeMethod(&w, "on_pushButton_ScanData_clicked", Qt::DirectConnection);

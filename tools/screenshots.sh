@@ -17,6 +17,7 @@ wm=
 if command -v openbox >/dev/null 2>&1; then
     openbox >/dev/null 2>&1 &
     wm=$!
+    export SCREENSHOTS_FRAMED=1
     trap 'kill "$wm" 2>/dev/null || true' EXIT
     # Ready once it announces itself on the root window (at most 10 s).
     i=0
