@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# Builds the Debian package in its own build directory (default build-pkg),
+# checks its contents and Depends, installs it with apt, checks the desktop
+# entry, icons and AppStream data on the system, starts the installed programs
+# for a moment and removes the package again.
+#   tools/ci-package.sh [build-dir]
+set -euo pipefail
+PELLORIN_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+source "$PELLORIN_ROOT/tools/deps.sh"
+# dpkg-dev: dpkg-shlibdeps for the Depends line; the other two check what is installed.
+pellorin_install_deps dpkg-dev desktop-file-utils appstream
+dir="$(realpath -m "${1:-$PELLORIN_ROOT/build-pkg}")"
+app=io.github.pellorin.Pellorin
+
+fail() { echo "ci-package: $*" >&2; exit 1; }
+step() { echo "== $*"; }
+
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo="sudo"
+
+step "build"
+rm -f "$dir"/pellorin_*.deb
+pellorin_build "$dir" -DPELLORIN_BUILD_TESTS=OFF -DPELLORIN_BUILD_BENCH=OFF \
+    -DPELLORIN_BUILD_FUZZ=OFF
+(cd "$dir" && cpack -G DEB)
+debs=("$dir"/pellorin_*.deb)
+[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one pellorin_*.deb in $dir"
+deb="${debs[0]}"
+
+step "inspect $(basename "$deb")"
+dpkg-deb -I "$deb"
+contents="$(dpkg-deb -c "$deb")"
+echo "$contents"
+for f in usr/bin/pellorin usr/bin/pellorin-virtual-scanner \
+         usr/share/applications/$app.desktop usr/share/metainfo/$app.metainfo.xml \
+         usr/share/icons/hicolor/scalable/apps/$app.svg; do
+    grep -q " \./$f\$" <<<"$contents" || fail "$f is not in the package"
+done
+for size in 16 22 24 32 48 64 128 256; do
+    f=usr/share/icons/hicolor/${size}x${size}/apps/$app.png
+    grep -q " \./$f\$" <<<"$contents" || fail "$f is not in the package"
+done
+[ "$(dpkg-deb -f "$deb" Package)" = pellorin ] || fail "package name is not pellorin"
+depends="$(dpkg-deb -f "$deb" Depends)"
+for lib in core gui widgets serialport; do
+    grep -Eq "libqt[56]$lib" <<<"$depends" || fail "Depends lacks the Qt $lib library: $depends"
+done
+
+installed=""
+cleanup() {
+    if [ -n "$installed" ]; then
+        step "remove"
+        DEBIAN_FRONTEND=noninteractive $sudo apt-get remove -y pellorin
+    fi
+    [ -n "${scratch:-}" ] && rm -rf "$scratch"
+    return 0
+}
+trap cleanup EXIT
+
+step "install"
+installed=yes
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y "$deb"
+for f in /usr/bin/pellorin /usr/bin/pellorin-virtual-scanner; do
+    [ -x "$f" ] || fail "$f is not installed"
+    if ldd "$f" | grep "not found"; then fail "$f lacks a library"; fi
+done
+desktop-file-validate /usr/share/applications/$app.desktop
+appstreamcli validate --no-net /usr/share/metainfo/$app.metainfo.xml
+[ -f /usr/share/icons/hicolor/48x48/apps/$app.png ] || fail "the 48 px icon is not installed"
+
+# A private home, so that the runs below leave no settings or scan journal behind.
+scratch="$(mktemp -d)"
+export HOME="$scratch" XDG_DATA_HOME="$scratch/data" XDG_CONFIG_HOME="$scratch/config" \
+    XDG_RUNTIME_DIR="$scratch/run"
+mkdir -m 700 "$scratch/run"
+
+step "start the virtual scanner"
+rc=0
+timeout 3 /usr/bin/pellorin-virtual-scanner </dev/null >"$scratch/vs.log" 2>&1 || rc=$?
+cat "$scratch/vs.log"
+[ "$rc" -eq 124 ] || fail "pellorin-virtual-scanner ended by itself (exit $rc)"
+grep -q "ready on /dev/" "$scratch/vs.log" || fail "pellorin-virtual-scanner did not open its port"
+
+step "start pellorin"
+# Still running when the timeout ends it (exit 124) is what a started window does.
+rc=0
+QT_QPA_PLATFORM=offscreen timeout 5 /usr/bin/pellorin </dev/null >"$scratch/app.log" 2>&1 || rc=$?
+cat "$scratch/app.log"
+[ "$rc" -eq 124 ] || fail "pellorin ended by itself (exit $rc)"
+echo "ci-package: the package builds, installs, starts and is removed again"
