@@ -30,14 +30,7 @@ TagRowData tag(const QString &index, const QString &type, const QString &id,
 // The table's cells, top row first, as "a|b|c|d|e|f".
 QStringList cells(const QTableWidget *table)
 {
-    QStringList out;
-    for (int r = 0; r < table->rowCount(); ++r) {
-        QStringList row;
-        for (int c = 0; c < table->columnCount(); ++c)
-            row << (table->item(r, c) ? table->item(r, c)->text() : QStringLiteral("<null>"));
-        out << row.join(QLatin1Char('|'));
-    }
-    return out;
+    return testsupport::tableCells(table);
 }
 
 QByteArray fileBytes(const QString &path)

@@ -16,17 +16,7 @@
 namespace
 {
 
-QStringList cells(const QTableWidget *table)
-{
-    QStringList out;
-    for (int r = 0; r < table->rowCount(); ++r) {
-        QStringList row;
-        for (int c = 0; c < table->columnCount(); ++c)
-            row << (table->item(r, c) ? table->item(r, c)->text() : QStringLiteral("<null>"));
-        out << row.join(QLatin1Char('|'));
-    }
-    return out;
-}
+using testsupport::tableCells;
 
 int lineCount(const QString &path)
 {
@@ -204,7 +194,7 @@ void TestDataSafety::closeAnswers()
     QFETCH(bool, closes);
     liveScans(*window, 2);
     window->addTagRow(window->ui->tableWidget_ScanMemory, storedRow(1), false);
-    const QStringList instantBefore = cells(window->ui->tableWidget_ScanData);
+    const QStringList instantBefore = tableCells(window->ui->tableWidget_ScanData);
     for (int i = 0; i < filesGiven; ++i)
         chosenFiles << dir->filePath(QStringLiteral("saved%1.csv").arg(i));
 
@@ -212,7 +202,7 @@ void TestDataSafety::closeAnswers()
     QCOMPARE(window->close(), closes);
     QCOMPARE(boxes.count(), 1); // asked once, also when a save is cancelled
     QCOMPARE(window->isVisible(), !closes);
-    QCOMPARE(cells(window->ui->tableWidget_ScanData), instantBefore);
+    QCOMPARE(tableCells(window->ui->tableWidget_ScanData), instantBefore);
     if (answer == MessageBoxAnswerer::Save) {
         // Instant table first, then the memory table, each to its own file.
         QCOMPARE(chooserCalls, qMin(filesGiven + 1, 2));
@@ -278,14 +268,14 @@ void TestDataSafety::crashedRunIsOfferedBack()
     const QString folder = dir->filePath(QStringLiteral("data"));
     QVERIFY(window->startScanJournal(folder));
     liveScans(*window, 4);
-    const QStringList before = cells(window->ui->tableWidget_ScanData);
+    const QStringList before = tableCells(window->ui->tableWidget_ScanData);
     makeWindow(); // the old window is destroyed without closing: a crash
 
     MessageBoxAnswerer boxes(restore ? MessageBoxAnswerer::Yes : MessageBoxAnswerer::No);
     QVERIFY(window->startScanJournal(folder));
     QCOMPARE(boxes.texts,
              QStringList{QStringLiteral("Pellorin did not close normally last time.")});
-    QCOMPARE(cells(window->ui->tableWidget_ScanData), restore ? before : QStringList());
+    QCOMPARE(tableCells(window->ui->tableWidget_ScanData), restore ? before : QStringList());
     QCOMPARE(window->unsavedScanCount(), restore ? 4 : 0);
 
     // Restored scans stay journaled and numbering goes on after them.

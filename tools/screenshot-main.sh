@@ -19,25 +19,16 @@ if [ -z "${SCREENSHOT_INSIDE_X:-}" ]; then
 fi
 
 tmp=$(mktemp -d)
-wm=
 frame=
-if command -v openbox >/dev/null 2>&1; then
-    openbox >"$tmp/wm.log" 2>&1 &
-    wm=$!
-    frame=-frame
-    # The window manager is ready once it announces itself on the root window (at most 10 s).
-    i=0
-    until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
-        i=$((i + 1))
-        [ $i -le 100 ] || {
-            echo "screenshot-main: openbox did not start" >&2
-            exit 1
-        }
-        sleep 0.1
-    done
-fi
+. "$root/tools/start-openbox.sh"
+start_openbox || {
+    echo "screenshot-main: openbox did not start" >&2
+    exit 1
+}
+[ -z "$wm" ] || frame=-frame
 
-"$app" >"$tmp/app.log" 2>&1 &
+# Its scan journal goes to the scratch folder, never the user's data.
+XDG_DATA_HOME="$tmp" "$app" >"$tmp/app.log" 2>&1 &
 pid=$!
 trap 'kill "$pid" $wm 2>/dev/null || true; rm -rf "$tmp"' EXIT
 

@@ -13,21 +13,13 @@ if [ -z "${SCREENSHOTS_INSIDE_X:-}" ]; then
     SCREENSHOTS_INSIDE_X=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$build" "$out"
 fi
 
-wm=
-if command -v openbox >/dev/null 2>&1; then
-    openbox >/dev/null 2>&1 &
-    wm=$!
+. "$root/tools/start-openbox.sh"
+start_openbox || {
+    echo "screenshots: openbox did not start" >&2
+    exit 1
+}
+if [ -n "$wm" ]; then
     export SCREENSHOTS_FRAMED=1
     trap 'kill "$wm" 2>/dev/null || true' EXIT
-    # Ready once it announces itself on the root window (at most 10 s).
-    i=0
-    until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
-        i=$((i + 1))
-        [ $i -le 100 ] || {
-            echo "screenshots: openbox did not start" >&2
-            exit 1
-        }
-        sleep 0.1
-    done
 fi
 "$build/tools/pellorin-screenshots" "$out"

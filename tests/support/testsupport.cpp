@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTableWidget>
 
 #include <sys/resource.h>
 
@@ -90,6 +91,18 @@ bool connectWindow(MainWindow &window, const QString &portPath)
     QMetaObject::invokeMethod(&window, "openSerPort_getScanParameter", Qt::DirectConnection,
                               Q_ARG(QString, portPath));
     return window.isConnected();
+}
+
+QStringList tableCells(const QTableWidget *table)
+{
+    QStringList out;
+    for (int r = 0; r < table->rowCount(); ++r) {
+        QStringList row;
+        for (int c = 0; c < table->columnCount(); ++c)
+            row << (table->item(r, c) ? table->item(r, c)->text() : QStringLiteral("<null>"));
+        out << row.join(QLatin1Char('|'));
+    }
+    return out;
 }
 
 void invoke(MainWindow &window, const char *slot)

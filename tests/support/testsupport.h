@@ -43,6 +43,7 @@ private:
 };
 
 class MainWindow;
+class QTableWidget;
 
 namespace testsupport
 {
@@ -56,4 +57,7 @@ bool connectWindow(MainWindow &window, const QString &portPath);
 
 // Invokes a slot of the window by name (most are private), synchronously.
 void invoke(MainWindow &window, const char *slot);
+
+// The table's cells, top row first, one "a|b|c|d|e|f" per row.
+QStringList tableCells(const QTableWidget *table);
 } // namespace testsupport
