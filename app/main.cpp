@@ -10,6 +10,8 @@ int main(int argc, char *argv[])
     QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
 #endif
     QApplication a(argc, argv);
+    // Ties the window to the installed desktop entry and its icon (Wayland app id).
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.pellorin.Pellorin"));
     MainWindow w;
     theMainWindow = &w;
     w.show();
