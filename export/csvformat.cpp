@@ -200,6 +200,9 @@ private:
         if (n > room) {
             cellCut = true;
             n = qMax(room, 0);
+            // Cut between characters: half a surrogate pair would be written back as "?".
+            if (n > 0 && p[n - 1].isHighSurrogate())
+                --n;
         }
         field.append(p, n);
     }

@@ -177,6 +177,10 @@ void TestCsvFormat::import_data()
     QTest::newRow("overlong cell")
         << "1," + QByteArray(5000, 'x') + ",,,,,\n"
         << QStringList{"1|" + QString(csvformat::maxCellLength, 'x') + "||||"} << 1 << false;
+    // The cut falls inside a character outside the BMP: the whole character goes.
+    QTest::newRow("overlong cell cut before a four-byte character")
+        << "1," + QByteArray(csvformat::maxCellLength - 1, 'x') + "\xF0\x9F\x90\x84yy,,,,,\n"
+        << QStringList{"1|" + QString(csvformat::maxCellLength - 1, 'x') + "||||"} << 1 << false;
 }
 
 void TestCsvFormat::import()
