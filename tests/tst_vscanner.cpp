@@ -215,6 +215,7 @@ private slots:
     void noiseSplitAndMergeKeepPackagesIntact();
     void corruptRateHitsAFraction();
     void pacedBurstRunsAtLineRate();
+    void pacedAnswerTakesTheLineTimeBothWays();
 
     void generatedRecords();
 
@@ -625,6 +626,26 @@ void TestVScanner::corruptRateHitsAFraction()
     QCOMPARE(packages.size(), 200);
     const int good = int(packages.count(":020164FF99#"));
     QVERIFY2(good > 60 && good < 140, qPrintable(QString::number(good)));
+}
+
+void TestVScanner::pacedAnswerTakesTheLineTimeBothWays()
+{
+    // A lone answer on an idle line is no faster than the line either.
+    Faults faults;
+    faults.pace115200 = true;
+    VirtualScanner scanner;
+    scanner.setRecords({"0124031514300503E7000001E240"});
+    scanner.setFaults(faults);
+    QVERIFY(scanner.start());
+    PtyClient port(scanner.portPath());
+    QElapsedTimer timer;
+    timer.start();
+    port.send(":03400001FFBC#");
+    const QStringList packages = packagesIn(port.readPackages(1, 3000));
+    const qint64 ns = timer.nsecsElapsed();
+    QCOMPARE(packages, QStringList{":12400001010124031514300503E7000001E240FD19#"});
+    // 14 request and 44 answer bytes at 10 bits each: 5.03 ms.
+    QVERIFY2(ns >= 5000000, qPrintable(QString::number(ns)));
 }
 
 void TestVScanner::pacedBurstRunsAtLineRate()

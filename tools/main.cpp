@@ -59,6 +59,7 @@ const char usage[] =
     "  --lowercase-checksum       checksum digits in lowercase\n"
     "  --split N                  write each package in N pieces\n"
     "  --merge-writes             write packages two at a time\n"
+    "  --byte-writes              write every byte on its own\n"
     "  --noise                    junk bytes (NUL included) before packages\n"
     "  --pace                     limit output to 11520 bytes/s (115200 baud)\n"
     "\n"
@@ -188,6 +189,7 @@ int main(int argc, char **argv)
         oLowercaseChecksum,
         oSplit,
         oMergeWrites,
+        oByteWrites,
         oNoise,
         oPace,
         oBootNever,
@@ -234,6 +236,7 @@ int main(int argc, char **argv)
         {"lowercase-checksum", no_argument, nullptr, oLowercaseChecksum},
         {"split", required_argument, nullptr, oSplit},
         {"merge-writes", no_argument, nullptr, oMergeWrites},
+        {"byte-writes", no_argument, nullptr, oByteWrites},
         {"noise", no_argument, nullptr, oNoise},
         {"pace", no_argument, nullptr, oPace},
         {"boot-never", no_argument, nullptr, oBootNever},
@@ -368,6 +371,9 @@ int main(int argc, char **argv)
             break;
         case oSplit:
             faults.splitPieces = int(number(a, "split", 0, 512));
+            break;
+        case oByteWrites:
+            faults.byteWrites = true;
             break;
         case oMergeWrites:
             faults.mergeWrites = true;

@@ -40,6 +40,7 @@ struct Faults {
     bool badChecksum = false;                // every sent package has a bad checksum
     bool lowercaseChecksum = false;          // checksum digits in lowercase
     int splitPieces = 0;                     // write each package in N pieces, small gaps
+    bool byteWrites = false;                 // every byte its own write (paced: at its line time)
     bool mergeWrites = false;                // hold a package and write it with the next one
     bool noise = false;                      // junk bytes (NUL included) before packages
     bool pace115200 = false;                 // 11520 bytes/s, as on the real line

@@ -399,10 +399,8 @@ VirtualScanner::Clock::time_point VirtualScanner::nextDeadline(bool withOutput) 
 {
     Clock::time_point deadline = Clock::time_point::max();
     if (withOutput && !output_.empty()) {
-        Clock::time_point head = output_.front().due;
-        if (faults_.pace115200)
-            head = std::max(head, lineFreeAt_);
-        deadline = std::min(deadline, head);
+        const Output &head = output_.front();
+        deadline = std::min(deadline, faults_.pace115200 ? lineArrival(head) : head.due);
     }
     if (!held_.empty())
         deadline = std::min(deadline, heldSince_ + std::chrono::milliseconds(mergeHoldMs));
@@ -436,11 +434,24 @@ void VirtualScanner::serviceTimers(Clock::time_point now)
     }
 }
 
+// 10 bits per byte at 115200 baud.
+VirtualScanner::Clock::duration VirtualScanner::lineTime(std::size_t bytes)
+{
+    return std::chrono::nanoseconds(int64_t(bytes) * 1000000000 / 11520);
+}
+
+// A paced write reaches the program when its last byte has crossed the line:
+// the line starts on it once it is due and free, and takes its line time.
+VirtualScanner::Clock::time_point VirtualScanner::lineArrival(const Output &out) const
+{
+    return std::max(out.due, lineFreeAt_) + lineTime(out.bytes.size());
+}
+
 bool VirtualScanner::flushOutput(Clock::time_point now)
 {
     while (!output_.empty()) {
         Output &head = output_.front();
-        if (head.due > now || (faults_.pace115200 && lineFreeAt_ > now))
+        if (head.due > now || (faults_.pace115200 && lineArrival(head) > now))
             return true;
         ssize_t n = ::write(masterFd_, head.bytes.data(), head.bytes.size());
         if (n < 0) {
@@ -454,11 +465,8 @@ bool VirtualScanner::flushOutput(Clock::time_point now)
         }
         bytesSent_ += std::size_t(n);
         queuedBytes_ -= std::size_t(n);
-        if (faults_.pace115200) {
-            // 10 bits per byte at 115200 baud
-            lineFreeAt_ =
-                std::max(now, lineFreeAt_) + std::chrono::microseconds(n * 1000000 / 11520);
-        }
+        if (faults_.pace115200)
+            lineFreeAt_ = std::max(head.due, lineFreeAt_) + lineTime(std::size_t(n));
         if (std::size_t(n) < head.bytes.size()) {
             head.bytes.erase(0, std::size_t(n)); // the pty buffer is full: rest on POLLOUT
             return false;
@@ -532,6 +540,12 @@ void VirtualScanner::sendPackage(const std::string &package, Clock::time_point n
         held_.clear();
     }
     const Clock::time_point due = now + std::chrono::milliseconds(delayMs);
+    if (faults_.byteWrites) {
+        // No gaps of its own: with pacing each byte leaves at its line time.
+        for (char c : bytes)
+            queueWrite(std::string(1, c), due);
+        return;
+    }
     const std::size_t pieces =
         faults_.splitPieces > 1
             ? std::min<std::size_t>(std::size_t(faults_.splitPieces), bytes.size())
@@ -551,10 +565,15 @@ void VirtualScanner::handleInput(const char *data, std::size_t size, Clock::time
     for (std::size_t i = 0; i < size; ++i) {
         const char c = data[i];
         switch (mode_) {
-        case Mode::Packages:
+        case Mode::Packages: {
+            // Paced, a request is whole only once its last byte has crossed the line.
+            Clock::time_point at = now;
+            if (faults_.pace115200)
+                at = inLineFreeAt_ = std::max(now, inLineFreeAt_) + lineTime(1);
             if (framer_.push(c, &package))
-                handlePackage(package, now);
+                handlePackage(package, at);
             break;
+        }
         case Mode::WaitingForD:
             if (c == 'd') {
                 log("boot loader: \"d\", XModem receiver started");

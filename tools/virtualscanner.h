@@ -95,6 +95,8 @@ private:
     void endTransfer();
     void serviceTimers(Clock::time_point now);
     bool flushOutput(Clock::time_point now); // false when the pty is full
+    static Clock::duration lineTime(std::size_t bytes);
+    Clock::time_point lineArrival(const Output &out) const;
     Clock::time_point nextDeadline(bool withOutput) const;
     std::string garble(const std::string &package);
     int64_t ms(Clock::time_point t) const;
@@ -122,7 +124,8 @@ private:
     std::deque<Output> output_;
     std::size_t queuedBytes_ = 0;
     std::size_t bytesSent_ = 0;
-    Clock::time_point lineFreeAt_{};
+    Clock::time_point lineFreeAt_{};   // our line to the program
+    Clock::time_point inLineFreeAt_{}; // the program's line to us
     Clock::time_point lastReplyDue_{};
     std::string held_; // mergeWrites: the package waiting for a partner
     Clock::time_point heldSince_{};
