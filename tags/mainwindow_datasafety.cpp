@@ -23,43 +23,46 @@ int MainWindow::unsavedScanCount() const
 
 bool MainWindow::confirmUnsavedScans()
 {
-    const int instant = std::min(unsavedInstantRows, ui->tableWidget_ScanData->rowCount());
-    const int memory = std::min(unsavedMemoryRows, ui->tableWidget_ScanMemory->rowCount());
-    const int total = instant + memory;
-    if (total == 0)
-        return true;
+    // Scans keep arriving while a Save File dialog is open: whatever is still
+    // unsaved after the saves is asked about again rather than dropped.
+    for (;;) {
+        const int instant = std::min(unsavedInstantRows, ui->tableWidget_ScanData->rowCount());
+        const int memory = std::min(unsavedMemoryRows, ui->tableWidget_ScanMemory->rowCount());
+        const int total = instant + memory;
+        if (total == 0)
+            return true;
 
-    QMessageBox box(QMessageBox::Warning, tr("Unsaved scans"),
-                    total == 1 ? tr("1 scan has not been saved.")
-                               : tr("%1 scans have not been saved.").arg(total),
-                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
-    QStringList where;
-    if (instant > 0)
-        where << tr("%1 in Instant Scan Data").arg(instant);
-    if (memory > 0)
-        where << tr("%1 in Scanner Memory").arg(memory);
-    box.setInformativeText(where.join(tr(", ")) + QStringLiteral(".\n") +
-                           tr("Save writes each table to a CSV file; Discard drops them."));
-    box.setDefaultButton(QMessageBox::Save);
-    box.setEscapeButton(QMessageBox::Cancel);
-    const int answer = box.exec();
-    if (answer == QMessageBox::Discard)
-        return true;
-    if (answer != QMessageBox::Save)
-        return false;
+        QMessageBox box(QMessageBox::Warning, tr("Unsaved scans"),
+                        total == 1 ? tr("1 scan has not been saved.")
+                                   : tr("%1 scans have not been saved.").arg(total),
+                        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+        QStringList where;
+        if (instant > 0)
+            where << tr("%1 in Instant Scan Data").arg(instant);
+        if (memory > 0)
+            where << tr("%1 in Scanner Memory").arg(memory);
+        box.setInformativeText(where.join(tr(", ")) + QStringLiteral(".\n") +
+                               tr("Save writes each table to a CSV file; Discard drops them."));
+        box.setDefaultButton(QMessageBox::Save);
+        box.setEscapeButton(QMessageBox::Cancel);
+        const int answer = box.exec();
+        if (answer == QMessageBox::Discard)
+            return true;
+        if (answer != QMessageBox::Save)
+            return false;
 
-    // One file per table; a cancelled or failed save keeps everything as it is.
-    if (instant > 0) {
-        statusBar()->showMessage(tr("Save Instant Scan Data"));
-        if (!exportTableToCsv(ui->tableWidget_ScanData))
-            return false;
+        // One file per table; a cancelled or failed save keeps everything as it is.
+        if (instant > 0) {
+            statusBar()->showMessage(tr("Save Instant Scan Data"));
+            if (!exportTableToCsv(ui->tableWidget_ScanData))
+                return false;
+        }
+        if (memory > 0) {
+            statusBar()->showMessage(tr("Save Scanner Memory"));
+            if (!exportTableToCsv(ui->tableWidget_ScanMemory))
+                return false;
+        }
     }
-    if (memory > 0) {
-        statusBar()->showMessage(tr("Save Scanner Memory"));
-        if (!exportTableToCsv(ui->tableWidget_ScanMemory))
-            return false;
-    }
-    return true;
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

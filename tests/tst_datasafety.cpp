@@ -55,6 +55,7 @@ private slots:
     void closeAsksOnlyWhenUnsaved();
     void closeAnswers_data();
     void closeAnswers();
+    void scanArrivingDuringSaveIsAskedAbout();
     void disconnectAsksAndUnplugDoesNot();
     void crashedRunIsOfferedBack_data();
     void crashedRunIsOfferedBack();
@@ -213,6 +214,27 @@ void TestDataSafety::closeAnswers()
         // What was saved no longer counts: only the rest is asked about.
         QCOMPARE(window->unsavedScanCount(), filesGiven >= 1 ? (filesGiven >= 2 ? 0 : 1) : 3);
     }
+}
+
+void TestDataSafety::scanArrivingDuringSaveIsAskedAbout()
+{
+    liveScans(*window, 1);
+    window->addTagRow(window->ui->tableWidget_ScanMemory, storedRow(1), false);
+    // A live scan comes in while the second Save File dialog is open.
+    window->csvFileChooser = [this](bool, const QString &) {
+        if (++chooserCalls == 2)
+            liveScans(*window, 1, 55);
+        return dir->filePath(QStringLiteral("saved%1.csv").arg(chooserCalls));
+    };
+    MessageBoxAnswerer boxes(MessageBoxAnswerer::Save);
+    boxes.setInspector([&boxes](QMessageBox *) {
+        if (boxes.count() == 2)
+            boxes.setAnswer(MessageBoxAnswerer::Cancel);
+    });
+    QVERIFY(!window->close());
+    QCOMPARE(boxes.texts, (QStringList{QStringLiteral("2 scans have not been saved."),
+                                       QStringLiteral("1 scan has not been saved.")}));
+    QCOMPARE(window->unsavedScanCount(), 1);
 }
 
 void TestDataSafety::disconnectAsksAndUnplugDoesNot()
