@@ -22,6 +22,8 @@
 #include <QSerialPort>
 #include <QStatusBar>
 #include <QTableWidget>
+#include <QTextDocument>
+#include <QTextEdit>
 
 #include <algorithm>
 #include <vector>
@@ -30,6 +32,8 @@ void MainWindow::setupTables()
 {
     ui->lineEdit_WriteData->hide();
     ui->textEdit_ReadData->hide();
+    // The hidden log gets lines on every status read-out; keep only the latest.
+    ui->textEdit_ReadData->document()->setMaximumBlockCount(100);
     ui->pushButton_writedata->hide();
     ui->pushButton_CopyRow->hide();
 
