@@ -2,6 +2,7 @@
 // longest stall of the window, and memory against what the table holds.
 //   bench_csv [rows]
 #include "app/mainwindow.h"
+#include "benchtable.h"
 #include "export/csvformat.h"
 #include "export/csvimportjob.h"
 #include "ui_mainwindow.h"
@@ -93,11 +94,6 @@ private:
     qint64 last = 0;
 };
 
-void report(const char *scenario, const QString &measured, const char *goal)
-{
-    std::printf("%-44s %-40s %s\n", scenario, qPrintable(measured), goal);
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -116,7 +112,6 @@ int main(int argc, char **argv)
             return 1;
         }
     }
-    std::printf("%-44s %-40s %s\n", "scenario", "measured", "goal");
 
     // Reading alone, without a table.
     double parseSeconds = 1e9;
@@ -133,11 +128,6 @@ int main(int argc, char **argv)
             return 1;
         }
     }
-    report("parse only (no table)",
-           QStringLiteral("%1 s, %2 rows/s")
-               .arg(parseSeconds, 0, 'f', 3)
-               .arg(count / parseSeconds, 0, 'f', 0),
-           "-");
 
     MainWindow window;
     QTableWidget *table = window.ui->tableWidget_ScanData;
@@ -169,21 +159,20 @@ int main(int argc, char **argv)
     const qint64 peak = statusValue("VmHWM:") - baseline;
     const qint64 held = statusValue("VmRSS:") - baseline;
 
-    report("import into the instant table",
-           QStringLiteral("%1 s, %2 rows/s")
-               .arg(importSeconds, 0, 'f', 3)
-               .arg(count / importSeconds, 0, 'f', 0),
-           "<= 2 s");
-    report("import / parse only",
-           QStringLiteral("%1x").arg(importSeconds / parseSeconds, 0, 'f', 1), "-");
-    report("longest stall of the window during import", QStringLiteral("%1 ms").arg(importLongest),
-           "-");
-    report("memory: table holds / import peak",
-           QStringLiteral("%1 MiB / %2 MiB = %3x")
-               .arg(held / 1048576.0, 0, 'f', 1)
-               .arg(peak / 1048576.0, 0, 'f', 1)
-               .arg(held > 0 ? double(peak) / held : 0.0, 0, 'f', 2),
-           "<= 3x");
+    const QByteArray rowsText = QByteArray::number(count) + "-row";
+    const QByteArray importName = "CSV import, " + rowsText + " file";
+    benchRow(importName.constData(),
+             QStringLiteral("%1 s, %2 rows/s")
+                 .arg(importSeconds, 0, 'f', 3)
+                 .arg(count / importSeconds, 0, 'f', 0),
+             QStringLiteral("%1 s parse only").arg(parseSeconds, 0, 'f', 3),
+             importSeconds / parseSeconds, "<= 2 s");
+    benchRow("CSV import: longest window stall", QStringLiteral("%1 ms").arg(importLongest),
+             QStringLiteral("5 ms tick"), importLongest / 5.0, "-");
+    benchRow("CSV import: peak memory / table",
+             QStringLiteral("%1 MiB").arg(peak / 1048576.0, 0, 'f', 1),
+             QStringLiteral("%1 MiB table").arg(held / 1048576.0, 0, 'f', 1),
+             held > 0 ? double(peak) / held : 0.0, "<= 3x");
 
     // Export of the same table.
     double exportSeconds = 1e9;
@@ -196,17 +185,28 @@ int main(int argc, char **argv)
         }
         exportSeconds = qMin(exportSeconds, e.nsecsElapsed() / 1e9);
     }
-    report("export of the instant table",
-           QStringLiteral("%1 s, %2 rows/s")
-               .arg(exportSeconds, 0, 'f', 3)
-               .arg(count / exportSeconds, 0, 'f', 0),
-           "<= 1 s");
+    // Floor: encoding the same rows without a table or a file.
+    const QVector<TagRowData> plain = makeRows(count);
+    double encodeSeconds = 1e9;
+    for (int run = 0; run < 3; ++run) {
+        QElapsedTimer e;
+        e.start();
+        const QByteArray bytes = csvformat::encodeRows(plain);
+        encodeSeconds = qMin(encodeSeconds, e.nsecsElapsed() / 1e9);
+        Q_UNUSED(bytes);
+    }
+    const QByteArray exportName = "CSV export, " + rowsText + " table";
+    benchRow(exportName.constData(),
+             QStringLiteral("%1 s, %2 rows/s")
+                 .arg(exportSeconds, 0, 'f', 3)
+                 .arg(count / exportSeconds, 0, 'f', 0),
+             QStringLiteral("%1 s encode only").arg(encodeSeconds, 0, 'f', 3),
+             exportSeconds / encodeSeconds, "<= 1 s");
 
     QFile in(source), out(target);
     in.open(QIODevice::ReadOnly);
     out.open(QIODevice::ReadOnly);
     const bool same = in.readAll() == out.readAll();
-    report("export reproduces the imported file",
-           same ? QStringLiteral("yes") : QStringLiteral("NO"), "yes");
+    std::printf("export reproduces the imported file: %s\n", same ? "yes" : "NO");
     return same ? 0 : 1;
 }

@@ -3,6 +3,7 @@
 // floor, and the same transfer by lrzsz's sx (when installed) for reference.
 //   bench_firmware [runs=3]
 #include "app/mainwindow.h"
+#include "benchtable.h"
 #include "firmware/filethread.h"
 #include "firmware/updatefwdialog.h"
 #include "virtualscanner.h"
@@ -290,8 +291,9 @@ int main(int argc, char **argv)
         ours.push_back(s);
     }
     const double oursMedian = median(ours);
-    std::printf("pellorin: %.3f s (median of %d), %.3f x floor (goal <= 1.15)\n", oursMedian, runs,
-                oursMedian / floor);
+    benchRow("firmware 14 336 B by XModem, paced",
+             QStringLiteral("%1 s (median of %2)").arg(oursMedian, 0, 'f', 3).arg(runs),
+             QStringLiteral("%1 s line").arg(floor, 0, 'f', 3), oursMedian / floor, "<= 1.15x");
 
     const QString sx = QStandardPaths::findExecutable(QStringLiteral("sx"));
     if (sx.isEmpty()) {
@@ -310,9 +312,13 @@ int main(int argc, char **argv)
     const double sxMedian = median(theirs);
     // sx sends no padding-only block for a size that is a multiple of 128.
     const double sxFloor = lineFloor(ImageSize / 128);
-    std::printf("sx:       %.3f s (median of %d), %.3f x its floor (%d blocks, %.3f s)\n", sxMedian,
-                runs, sxMedian / sxFloor, ImageSize / 128, sxFloor);
-    std::printf("pellorin / sx, each against its floor: %.3f\n",
-                (oursMedian / floor) / (sxMedian / sxFloor));
+    benchRow("same image by lrzsz sx, paced",
+             QStringLiteral("%1 s (median of %2)").arg(sxMedian, 0, 'f', 3).arg(runs),
+             QStringLiteral("%1 s line").arg(sxFloor, 0, 'f', 3), sxMedian / sxFloor, "reference");
+    benchRow("firmware: pellorin / sx, each vs its floor",
+             QStringLiteral("%1x / %2x")
+                 .arg(oursMedian / floor, 0, 'f', 3)
+                 .arg(sxMedian / sxFloor, 0, 'f', 3),
+             QStringLiteral("sx"), (oursMedian / floor) / (sxMedian / sxFloor), "<= 1 (no slower)");
     return 0;
 }

@@ -1,6 +1,7 @@
 // Link benchmarks: framer throughput against the line rate, the processor
 // cost of an idle request wait, and connect time at real 115200 pacing.
 #include "app/mainwindow.h"
+#include "benchtable.h"
 #include "link/dtframer.h"
 #include "link/dtpackage.h"
 #include "ui_mainwindow.h"
@@ -33,8 +34,7 @@ double cpuSeconds()
 void row(const char *scenario, const QString &measured, const QString &floor, double ratio,
          const char *goal)
 {
-    std::printf("| %-38s | %-18s | %-16s | %9.3g | %-12s |\n", scenario, qPrintable(measured),
-                qPrintable(floor), ratio, goal);
+    benchRow(scenario, measured, floor, ratio, goal);
 }
 
 // Live scans, status answers and record replies mixed with noise, cut in random pieces.
@@ -118,10 +118,11 @@ void benchConnect(vscan::VirtualScanner &scanner)
     QMetaObject::invokeMethod(&w, "openSerPort_getScanParameter", Qt::DirectConnection,
                               Q_ARG(QString, QString::fromStdString(scanner.portPath())));
     const double seconds = t.nsecsElapsed() / 1e9;
-    // The virtual line paces what the scanner sends (the answers); the
-    // requests cross the pty at once, so the floor is the answers' line time
-    // plus the 10 ms pause after opening.
-    const qint64 bytes = qint64(scanner.bytesSent());
+    // The virtual line paces both directions: the floor is the line time of
+    // every request and answer plus the 10 ms pause after opening.
+    qint64 bytes = qint64(scanner.bytesSent());
+    for (const std::string &request : scanner.receivedPackages())
+        bytes += qint64(request.size());
     const double floor = bytes / LineBytesPerSecond + 0.010;
     row("connect to filled panel, paced", QStringLiteral("%1 ms").arg(seconds * 1000, 0, 'f', 1),
         QStringLiteral("%1 ms").arg(floor * 1000, 0, 'f', 1), seconds / floor,
@@ -136,8 +137,6 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
     QApplication app(argc, argv);
-    std::printf("| %-38s | %-18s | %-16s | %9s | %-12s |\n", "scenario", "measured", "floor",
-                "ratio", "goal");
     benchFramer();
 
     vscan::VirtualScanner scanner;

@@ -2,6 +2,7 @@
 // 115200-baud pacing. Prints time against the line's floor and CPU use.
 //   bench_readout [records=4000] [burst=500]
 #include "app/mainwindow.h"
+#include "benchtable.h"
 #include "tagrecords.h"
 #include "ui_mainwindow.h"
 #include "virtualscanner.h"
@@ -72,15 +73,21 @@ int main(int argc, char **argv)
                               Qt::DirectConnection);
     const double seconds = wall.nsecsElapsed() / 1e9;
     const double cpu = cpuSeconds(RUSAGE_SELF) - cpu0, gui = cpuSeconds(RUSAGE_THREAD) - gui0;
-    std::printf("read-out: %d of %d records in %.2f s; floor %.2f s; ratio %.3f (goal <= 1.10)\n",
-                memory->rowCount(), records, seconds, floorSeconds, seconds / floorSeconds);
-    std::printf("read-out CPU: process %.1f%% of one core (goal <= 10%%), GUI thread %.1f%%\n",
-                100 * cpu / seconds, 100 * gui / seconds);
+    const QByteArray readName = QByteArray::number(records) + " records read out, paced";
+    benchRow(readName.constData(),
+             QStringLiteral("%1 s (%2 rows)").arg(seconds, 0, 'f', 2).arg(memory->rowCount()),
+             QStringLiteral("%1 s line + pauses").arg(floorSeconds, 0, 'f', 2),
+             seconds / floorSeconds, "<= 1.10x");
+    benchRow("read-out CPU (process; GUI thread)",
+             QStringLiteral("%1%; %2%")
+                 .arg(100 * cpu / seconds, 0, 'f', 1)
+                 .arg(100 * gui / seconds, 0, 'f', 1),
+             QStringLiteral("one core"), cpu / seconds, "<= 0.10");
 
     // Burst of live scans back to back at line rate.
     QTableWidget *instant = window.ui->tableWidget_ScanData;
     const double burstFloor = burst * 38 * 10 / 115200.0;
-    const double bcpu0 = cpuSeconds(RUSAGE_SELF), bgui0 = cpuSeconds(RUSAGE_THREAD);
+    const double bgui0 = cpuSeconds(RUSAGE_THREAD);
     wall.restart();
     scanner.pushLiveScanBurst(burst);
     QTimer deadline;
@@ -89,10 +96,15 @@ int main(int argc, char **argv)
     while (instant->rowCount() < burst && deadline.isActive())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     const double bseconds = wall.nsecsElapsed() / 1e9;
-    std::printf("burst: %d of %d rows in %.2f s (line floor %.2f s); CPU process %.3f s, GUI "
-                "thread %.3f s (%.0f us per scan)\n",
-                instant->rowCount(), burst, bseconds, burstFloor, cpuSeconds(RUSAGE_SELF) - bcpu0,
-                cpuSeconds(RUSAGE_THREAD) - bgui0,
-                1e6 * (cpuSeconds(RUSAGE_THREAD) - bgui0) / burst);
+    const double guiPerScan = (cpuSeconds(RUSAGE_THREAD) - bgui0) / burst;
+    const QByteArray burstName = QByteArray::number(burst) + " live scans at line rate";
+    benchRow(burstName.constData(),
+             QStringLiteral("%1 s (%2 rows)").arg(bseconds, 0, 'f', 2).arg(instant->rowCount()),
+             QStringLiteral("%1 s line").arg(burstFloor, 0, 'f', 2), bseconds / burstFloor,
+             "keeps up (~1x)");
+    benchRow("GUI-thread CPU per live scan",
+             QStringLiteral("%1 us").arg(1e6 * guiPerScan, 0, 'f', 0),
+             QStringLiteral("%1 us line time").arg(1e6 * burstFloor / burst, 0, 'f', 0),
+             guiPerScan / (burstFloor / burst), "-");
     return memory->rowCount() == records && instant->rowCount() == burst ? 0 : 1;
 }

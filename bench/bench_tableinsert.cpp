@@ -2,6 +2,7 @@
 // a large instant table. Prints the ratio large / small (goal <= 2).
 //   bench_tableinsert [large=10000] [small=10] [scans=500]
 #include "app/mainwindow.h"
+#include "benchtable.h"
 #include "ui_mainwindow.h"
 
 #include <QApplication>
@@ -79,7 +80,8 @@ int main(int argc, char **argv)
         largeRuns.push_back(perScan(window, large, scans));
     }
     const double a = median(smallRuns), b = median(largeRuns);
-    std::printf("live scan: %.1f us with %d rows, %.1f us with %d rows; ratio %.2f (goal <= 2)\n",
-                a * 1e6, small, b * 1e6, large, b / a);
+    const QByteArray name = "live scan into a " + QByteArray::number(large) + "-row table";
+    benchRow(name.constData(), QStringLiteral("%1 us").arg(b * 1e6, 0, 'f', 1),
+             QStringLiteral("%1 us at %2 rows").arg(a * 1e6, 0, 'f', 1).arg(small), b / a, "<= 2x");
     return 0;
 }
