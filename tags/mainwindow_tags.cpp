@@ -133,9 +133,11 @@ void MainWindow::noteDamagedPackage(const QString &package)
     if (package.mid(3, 2) != QLatin1String("73"))
         return;
     ++damagedLiveScans;
-    statusBar()->showMessage(
-        tr("Live scans dropped as damaged: %1. Read the scanner memory to get them.")
-            .arg(damagedLiveScans));
+    const QString advice = writeEnable == QLatin1String("Off")
+                               ? tr("Scan those tags again.")
+                               : tr("Read the scanner memory to get them.");
+    statusBar()->showMessage(tr("Live scans dropped as damaged: %1.").arg(damagedLiveScans) +
+                             QLatin1Char(' ') + advice);
 }
 
 void MainWindow::handleStoredRecord(const QString &payload)

@@ -154,6 +154,8 @@ class TestFaultMatrix : public QObject
 private slots:
     void readOutAndBurst_data();
     void readOutAndBurst();
+    void damagedLiveScanIsReported_data();
+    void damagedLiveScanIsReported();
 };
 
 void TestFaultMatrix::readOutAndBurst_data()
@@ -324,6 +326,41 @@ void TestFaultMatrix::readOutAndBurst()
         QCOMPARE(window.statusBar()->currentMessage(), QString());
     }
     scanner.setLogger({});
+}
+
+void TestFaultMatrix::damagedLiveScanIsReported_data()
+{
+    QTest::addColumn<bool>("writeEnable");
+    QTest::addColumn<QString>("advice");
+    QTest::newRow("kept in memory") << true << "Read the scanner memory to get them.";
+    QTest::newRow("not kept") << false << "Scan those tags again.";
+}
+
+void TestFaultMatrix::damagedLiveScanIsReported()
+{
+    QFETCH(bool, writeEnable);
+    QFETCH(QString, advice);
+    MessageBoxAnswerer boxes;
+    vscan::ScannerState state;
+    state.writeEnable = writeEnable;
+    vscan::VirtualScanner scanner(state);
+    QVERIFY(scanner.start());
+    MainWindow window;
+    QVERIFY(testsupport::connectWindow(window, QString::fromStdString(scanner.portPath())));
+    QTableWidget *instant = window.ui->tableWidget_ScanData;
+    // A live scan with its last checksum digit changed, then an intact one.
+    scanner.writeRaw(":0F730124031514300503E7000001E240FCEA#");
+    scanner.writeRaw(":0F730124031514300503E7000001E240FCEB#");
+    QTRY_COMPARE_WITH_TIMEOUT(instant->rowCount(), 1, 5000);
+    QCOMPARE(window.statusBar()->currentMessage(),
+             QStringLiteral("Live scans dropped as damaged: 1. ") + advice);
+    // A damaged answer to a request is asked for again, not reported.
+    scanner.writeRaw(":020164FF98#");
+    scanner.writeRaw(":0F730124031514300503E7000001E240FCEB#");
+    QTRY_COMPARE_WITH_TIMEOUT(instant->rowCount(), 2, 5000);
+    QVERIFY(window.statusBar()->currentMessage().startsWith(
+        QStringLiteral("Live scans dropped as damaged: 1.")));
+    QCOMPARE(boxes.count(), 0);
 }
 
 QTEST_MAIN(TestFaultMatrix)
