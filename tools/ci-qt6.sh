@@ -7,7 +7,7 @@ PELLORIN_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$PELLORIN_ROOT/tools/deps.sh"
 pellorin_install_deps qt6-base-dev qt6-base-dev-tools qt6-serialport-dev libgl-dev
 dir="$(realpath -m "${1:-$PELLORIN_ROOT/build-qt6}")"
-# The benchmarks measure the Qt 5 build; here only compiling and testing matter.
-pellorin_build "$dir" -DPELLORIN_QT6=ON -DPELLORIN_BUILD_BENCH=OFF
+# Everything is compiled, benchmarks included, so that nothing stops building with Qt 6.
+pellorin_build "$dir" -DPELLORIN_QT6=ON -DPELLORIN_BUILD_BENCH=ON
 cd "$dir"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 600
