@@ -14,9 +14,11 @@
 #include <QSerialPort>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <random>
 #include <sys/resource.h>
+#include <vector>
 
 namespace
 {
@@ -112,21 +114,35 @@ void benchConnect(vscan::VirtualScanner &scanner)
     vscan::Faults paced;
     paced.pace115200 = true;
     scanner.setFaults(paced);
-    MainWindow w;
-    QElapsedTimer t;
-    t.start();
-    QMetaObject::invokeMethod(&w, "openSerPort_getScanParameter", Qt::DirectConnection,
-                              Q_ARG(QString, QString::fromStdString(scanner.portPath())));
-    const double seconds = t.nsecsElapsed() / 1e9;
-    // The virtual line paces both directions: the floor is the line time of
-    // every request and answer plus the 10 ms pause after opening.
-    qint64 bytes = qint64(scanner.bytesSent());
-    for (const std::string &request : scanner.receivedPackages())
-        bytes += qint64(request.size());
-    const double floor = bytes / LineBytesPerSecond + 0.010;
-    row("connect to filled panel, paced", QStringLiteral("%1 ms").arg(seconds * 1000, 0, 'f', 1),
-        QStringLiteral("%1 ms").arg(floor * 1000, 0, 'f', 1), seconds / floor,
-        w.isConnected() ? "<= 1.5x" : "<= 1.5x (FAILED)");
+    // One connect is short enough for a scheduling hiccup to show: median of five.
+    std::vector<std::pair<double, double>> runs; // seconds, floor
+    bool connected = true;
+    for (int run = 0; run < 5; ++run) {
+        scanner.clearReceived();
+        const qint64 sentBefore = qint64(scanner.bytesSent());
+        MainWindow w;
+        QElapsedTimer t;
+        t.start();
+        QMetaObject::invokeMethod(&w, "openSerPort_getScanParameter", Qt::DirectConnection,
+                                  Q_ARG(QString, QString::fromStdString(scanner.portPath())));
+        const double s = t.nsecsElapsed() / 1e9;
+        connected = connected && w.isConnected();
+        // The virtual line paces both directions: the floor is the line time of
+        // every request and answer plus the 10 ms pause after opening.
+        qint64 bytes = qint64(scanner.bytesSent()) - sentBefore;
+        for (const std::string &request : scanner.receivedPackages())
+            bytes += qint64(request.size());
+        const double f = bytes / LineBytesPerSecond + 0.010;
+        runs.emplace_back(s, f);
+    }
+    std::sort(runs.begin(), runs.end(),
+              [](const auto &a, const auto &b) { return a.first / a.second < b.first / b.second; });
+    const double seconds = runs[runs.size() / 2].first, floor = runs[runs.size() / 2].second;
+    const double median = seconds / floor;
+    row("connect to filled panel, paced (median of 5)",
+        QStringLiteral("%1 ms").arg(seconds * 1000, 0, 'f', 1),
+        QStringLiteral("%1 ms").arg(floor * 1000, 0, 'f', 1), median,
+        connected ? "<= 1.5x" : "<= 1.5x (FAILED)");
     scanner.setFaults(vscan::Faults());
 }
 
