@@ -15,9 +15,13 @@ FUZZ_SECONDS="${FUZZ_SECONDS:-60}"
 JOBS="$(nproc)"
 started=$SECONDS
 
+# -O1 with line tables only: quicker to build than full debug information,
+# and reports still name file and line.
 sanitize="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
 CC=clang-14 CXX=clang++-14 cmake -S "$PELLORIN_ROOT" -B "$BUILD" \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
     -DCMAKE_C_FLAGS="$sanitize" -DCMAKE_CXX_FLAGS="$sanitize" \
     -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
     -DPELLORIN_BUILD_BENCH=OFF -DPELLORIN_BUILD_FUZZ=ON
@@ -28,6 +32,9 @@ echo "== sanitizer build ready after $((SECONDS - started)) s"
 export ASAN_SYMBOLIZER_PATH="${ASAN_SYMBOLIZER_PATH:-$(command -v llvm-symbolizer-14 || command -v llvm-symbolizer || true)}"
 export ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1:check_initialization_order=1:abort_on_error=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+# Leak checking stays on; only Qt's offscreen plugin, which never frees its
+# screen, is exempt.
+export LSAN_OPTIONS="suppressions=$PELLORIN_ROOT/tools/lsan-qt.supp:print_suppressions=0"
 # Qt's own warnings (fonts, platform plugin) must not fail the run.
 unset QT_FATAL_WARNINGS
 export QT_QPA_PLATFORM=offscreen
