@@ -42,6 +42,8 @@ for size in 16 22 24 32 48 64 128 256; do
 done
 [ "$(dpkg-deb -f "$deb" Package)" = pellorin ] || fail "package name is not pellorin"
 depends="$(dpkg-deb -f "$deb" Depends)"
+dpkg-deb -f "$deb" Recommends | grep -q fonts-droid-fallback ||
+    fail "Recommends lacks a font with the forms' full-width colons"
 for lib in core gui widgets serialport; do
     grep -Eq "libqt[56]$lib" <<<"$depends" || fail "Depends lacks the Qt $lib library: $depends"
 done
