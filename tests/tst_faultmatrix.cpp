@@ -3,6 +3,7 @@
 // is shown once and intact, whatever cannot be read is reported, no wait runs
 // past its bound and the window keeps turning its event loop throughout.
 #include "app/mainwindow.h"
+#include "poller.h"
 #include "tagrecords.h"
 #include "tags/tagrecord.h"
 #include "testsupport.h"
@@ -55,24 +56,6 @@ private:
     QTimer timer;
     QElapsedTimer clock;
     qint64 last = 0;
-};
-
-// Runs step from the event loop until it returns true.
-class Poller : public QObject
-{
-public:
-    explicit Poller(std::function<bool()> fn) : step(std::move(fn))
-    {
-        connect(&timer, &QTimer::timeout, this, [this] {
-            if (step())
-                timer.stop();
-        });
-        timer.start(5);
-    }
-
-private:
-    std::function<bool()> step;
-    QTimer timer;
 };
 
 // Times at which the scanner received record requests (":0340...").

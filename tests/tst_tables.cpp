@@ -1,6 +1,7 @@
 // The instant and memory tables against the virtual scanner: live scans,
 // the memory read-out and the erase.
 #include "app/mainwindow.h"
+#include "poller.h"
 #include "tagrecords.h"
 #include "tags/tagrecord.h"
 #include "testsupport.h"
@@ -33,25 +34,6 @@ QStringList recordRequests(const vscan::VirtualScanner &scanner)
             out << QString::fromStdString(p);
     return out;
 }
-
-// Runs fn from the event loop every few milliseconds until it returns true;
-// the read-out's own waits keep the loop turning while the slot runs.
-class Poller : public QObject
-{
-public:
-    explicit Poller(std::function<bool()> fn) : step(std::move(fn))
-    {
-        connect(&timer, &QTimer::timeout, this, [this] {
-            if (step())
-                timer.stop();
-        });
-        timer.start(5);
-    }
-
-private:
-    std::function<bool()> step;
-    QTimer timer;
-};
 
 } // namespace
 
