@@ -36,6 +36,20 @@ qint64 statusValue(const char *key)
     return -1;
 }
 
+// The shortest of three runs of work, in seconds; -1 when a run fails.
+template <typename Work> double bestOfThree(Work work)
+{
+    double best = 1e9;
+    for (int run = 0; run < 3; ++run) {
+        QElapsedTimer t;
+        t.start();
+        if (!work())
+            return -1;
+        best = qMin(best, t.nsecsElapsed() / 1e9);
+    }
+    return best;
+}
+
 void resetPeak()
 {
     malloc_trim(0);
@@ -175,26 +189,16 @@ int main(int argc, char **argv)
              held > 0 ? double(peak) / held : 0.0, "<= 3x");
 
     // Export of the same table.
-    double exportSeconds = 1e9;
-    for (int run = 0; run < 3; ++run) {
-        QElapsedTimer e;
-        e.start();
-        if (!window.exportTableToCsv(table, target)) {
-            std::fprintf(stderr, "bench_csv: export failed\n");
-            return 1;
-        }
-        exportSeconds = qMin(exportSeconds, e.nsecsElapsed() / 1e9);
+    const double exportSeconds =
+        bestOfThree([&] { return window.exportTableToCsv(table, target); });
+    if (exportSeconds < 0) {
+        std::fprintf(stderr, "bench_csv: export failed\n");
+        return 1;
     }
     // Floor: encoding the same rows without a table or a file.
     const QVector<TagRowData> plain = makeRows(count);
-    double encodeSeconds = 1e9;
-    for (int run = 0; run < 3; ++run) {
-        QElapsedTimer e;
-        e.start();
-        const QByteArray bytes = csvformat::encodeRows(plain);
-        encodeSeconds = qMin(encodeSeconds, e.nsecsElapsed() / 1e9);
-        Q_UNUSED(bytes);
-    }
+    const double encodeSeconds =
+        bestOfThree([&] { return !csvformat::encodeRows(plain).isEmpty(); });
     const QByteArray exportName = "CSV export, " + rowsText + " table";
     benchRow(exportName.constData(),
              QStringLiteral("%1 s, %2 rows/s")
