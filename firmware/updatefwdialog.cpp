@@ -176,6 +176,8 @@ void UpdateFWDialog::onTransFinsh()
     qDebug() << "update Finsh";
 }
 
+std::function<QString(const QString &)> UpdateFWDialog::fileChooser;
+
 void UpdateFWDialog::on_pbtn_UD_FW_Browse_clicked()
 {
     MainWindow *w = theMainWindow;
@@ -188,8 +190,10 @@ void UpdateFWDialog::on_pbtn_UD_FW_Browse_clicked()
         w->binFilePath = w->csvFolderPath;
     }
     qDebug().noquote() << "BinFilePath=" + w->binFilePath;
-    const QString name = QFileDialog::getOpenFileName(this, tr("Open File"), w->binFilePath,
-                                                      QStringLiteral("*.bin"));
+    const QString name = fileChooser
+                             ? fileChooser(w->binFilePath)
+                             : QFileDialog::getOpenFileName(this, tr("Open File"), w->binFilePath,
+                                                            QStringLiteral("*.bin"));
     if (name.isEmpty())
         return;
     const QFileInfo info(name);

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class FileThread;
@@ -40,6 +41,10 @@ public:
     void done(int result) override;
 
     FileThread *senderThread() const { return fileThread.get(); }
+
+    // Replaces the Open File dialog of Browse (tests); given the start folder,
+    // returns the chosen file or an empty string. Unset: the real dialog.
+    static std::function<QString(const QString &startFolder)> fileChooser;
 
 public slots:
     void receiveData(QByteArray array);

@@ -329,24 +329,16 @@ void TestFirmware::browseLimit()
     }
     window->csvFolderPath = dir.path();
     QString offered;
+    UpdateFWDialog::fileChooser = [&](const QString &startFolder) {
+        offered = QDir(startFolder).absolutePath();
+        return path;
+    };
     runDialog([&](UpdateFWDialog &d) {
-        // Answers the file dialog with the image; again on the next tick if
-        // the dialog was not ready to take the selection yet.
-        QTimer picker;
-        connect(&picker, &QTimer::timeout, &d, [&] {
-            auto *fd = d.findChild<QFileDialog *>();
-            if (!fd || !fd->isVisible())
-                return;
-            if (offered.isEmpty())
-                offered = fd->directory().absolutePath();
-            fd->selectFile(path);
-            QMetaObject::invokeMethod(fd, "accept", Qt::QueuedConnection);
-        });
-        picker.start(10);
         d.findChild<QPushButton *>(QStringLiteral("pbtn_UD_FW_Browse"))->click();
         const QString shown = d.findChild<QLineEdit *>(QStringLiteral("ldt_UD_FW_pathbox"))->text();
         QCOMPARE(shown, accepted ? path : QString());
     });
+    UpdateFWDialog::fileChooser = nullptr;
     // The first Browse opens in the CSV folder; later ones in the folder of
     // the last chosen file, even a refused one.
     QCOMPARE(offered, QDir(dir.path()).absolutePath());

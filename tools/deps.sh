@@ -1,7 +1,7 @@
 # Sourced by the start and test scripts: installs the Debian packages the
 # build, the tests and the virtual scanner need, when any is missing.
 PELLORIN_PACKAGES=(build-essential cmake pkg-config qtbase5-dev qtbase5-dev-tools
-                   libqt5serialport5-dev fonts-dejavu-core lrzsz)
+                   libqt5serialport5-dev fonts-dejavu-core fonts-droid-fallback lrzsz)
 
 pellorin_install_deps() {
     local missing=()
