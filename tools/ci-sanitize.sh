@@ -44,14 +44,18 @@ echo "== test suite under sanitizers done after $((SECONDS - started)) s"
 
 # Fuzzing: new inputs go to a scratch copy; the committed corpus stays as it is.
 failed=()
-for program in "$BUILD"/fuzz/fuzz_*; do
-    name="$(basename "$program")"
-    case "$name" in fuzz_replay_*) continue ;; esac
-    [ -x "$program" ] || continue
-    target="${name#fuzz_}"
+for source in "$PELLORIN_ROOT"/fuzz/fuzz_*.cpp; do
+    target="$(basename "$source" .cpp)"
+    target="${target#fuzz_}"
+    program="$BUILD/fuzz/fuzz_$target"
+    if [ ! -x "$program" ]; then
+        echo "No libFuzzer program for $target (is the compiler clang?)"
+        failed+=("$target")
+        continue
+    fi
     work="$BUILD/fuzz-work/$target"
     mkdir -p "$work" "$BUILD/fuzz-findings"
-    cp -n "$PELLORIN_ROOT/fuzz/corpus/$target/"* "$work/"
+    cp -n "$PELLORIN_ROOT/fuzz/corpus/$target/"* "$work/" || true # kept from an earlier run
     echo "== fuzzing $target for $FUZZ_SECONDS s"
     if ! "$program" -max_total_time="$FUZZ_SECONDS" -timeout=10 -print_final_stats=1 \
             -artifact_prefix="$BUILD/fuzz-findings/$target-" "$work" \
