@@ -5,6 +5,7 @@
 
 #include <QMainWindow>
 #include <QPoint>
+#include <QPointer>
 #include <QSerialPort>
 #include <QString>
 #include <QVector>
@@ -111,7 +112,8 @@ public:
     Ui::MainWindow *ui;
 
     QString comPortName;
-    com_select_form *comSelectForm = nullptr;
+    // The open port dialog; it deletes itself when it closes.
+    QPointer<com_select_form> comSelectForm;
     scanner_setting_form *settingForm = nullptr;
     UpdateFWDialog *updateFWDialog = nullptr;
     QSerialPort *serialPort = nullptr;

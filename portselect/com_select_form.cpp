@@ -2,6 +2,7 @@
 #include "ui_com_select_form.h"
 
 #include <QDebug>
+#include <QPointer>
 #include <QSerialPort>
 #include <QSerialPortInfo>
 
@@ -93,8 +94,41 @@ void com_select_form::AvailableCOMUpdate()
                     : QString());
 }
 
+void com_select_form::reject()
+{
+    if (connecting)
+        return;
+    QDialog::reject();
+}
+
+void com_select_form::setConnecting(bool on)
+{
+    connecting = on;
+    ui->pushButton_ConnectScanner->setEnabled(!on);
+    ui->pushButton_Cannel->setEnabled(!on);
+    ui->comboBox_portName->setEnabled(!on);
+    if (on) {
+        idleHint = ui->label_hint->text();
+        ui->label_hint->setText(tr("Connecting…"));
+        setCursor(Qt::BusyCursor);
+    } else {
+        ui->label_hint->setText(idleHint);
+        unsetCursor();
+    }
+}
+
 void com_select_form::on_pushButton_ConnectScanner_clicked()
 {
+    if (connecting)
+        return;
+    // The receiver opens the port and waits for the scanner in event loops
+    // before this emit returns; Cancel, Esc and the close button are refused
+    // until then (reject), so nothing deletes the dialog under this slot.
+    setConnecting(true);
+    const QPointer<com_select_form> self(this);
     emit connectbutton_signal(ui->comboBox_portName->currentText());
+    if (!self)
+        return;
+    setConnecting(false);
     close();
 }

@@ -36,6 +36,10 @@ public:
     // Ports named in PELLORIN_EXTRA_PORTS (colon-separated).
     static QStringList extraPorts();
 
+    // Refused while a connect runs: the connect waits inside this dialog's
+    // slot, so the dialog must stay until it returns.
+    void reject() override;
+
 signals:
     void connectbutton_signal(QString COMName);
 
@@ -44,5 +48,9 @@ private slots:
     void on_pushButton_ConnectScanner_clicked();
 
 private:
+    void setConnecting(bool on);
+
     Ui::com_select_form *ui;
+    bool connecting = false;
+    QString idleHint;
 };

@@ -1,5 +1,9 @@
 // The port selection dialog with an injected port list.
+#include "app/mainwindow.h"
+#include "poller.h"
 #include "portselect/com_select_form.h"
+#include "testsupport.h"
+#include "ui_mainwindow.h"
 #include "virtualscanner.h"
 
 #include <QComboBox>
@@ -20,6 +24,7 @@ private slots:
     void extraPortsFromEnvironment();
     void connectEmitsChoiceAndCloses();
     void cancelEmitsNothing();
+    void cancelWhileConnectingIsRefused();
 };
 
 static QStringList items(const com_select_form &dialog)
@@ -121,6 +126,66 @@ void TestPortSelect::cancelEmitsNothing()
     QCOMPARE(spy.count(), 0);
     QVERIFY(!dialog.isVisible());
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
+}
+
+// The connect runs inside the dialog's Connect slot and waits in event loops;
+// Cancel, Esc or the close button pressed meanwhile must not free the dialog
+// under that slot (it deletes itself on close).
+void TestPortSelect::cancelWhileConnectingIsRefused()
+{
+    vscan::VirtualScanner scanner;
+    QVERIFY(scanner.start());
+    vscan::Faults silent;
+    silent.silent = true;
+    scanner.setFaults(silent);
+    const QString path = QString::fromStdString(scanner.portPath());
+    com_select_form::setPortLister(listOf({path}));
+
+    MainWindow window;
+    MessageBoxAnswerer boxes;
+    window.ui->pushButton_conscanner->click();
+    QPointer<com_select_form> dialog(window.comSelectForm);
+    QVERIFY(dialog && dialog->isVisible());
+    auto *combo = dialog->findChild<QComboBox *>(QStringLiteral("comboBox_portName"));
+    auto *connectButton =
+        dialog->findChild<QPushButton *>(QStringLiteral("pushButton_ConnectScanner"));
+    auto *cancel = dialog->findChild<QPushButton *>(QStringLiteral("pushButton_Cannel"));
+    auto *hint = dialog->findChild<QLabel *>(QStringLiteral("label_hint"));
+    combo->setCurrentIndex(combo->findText(path));
+
+    bool acted = false, cancelEnabled = true, connectEnabled = true, stayedOpen = false;
+    QString hintText;
+    // While the handshake waits for an echo that never comes.
+    Poller poller([&] {
+        if (!window.serialPort->isOpen() || !dialog)
+            return false;
+        acted = true;
+        cancelEnabled = cancel->isEnabled();
+        connectEnabled = connectButton->isEnabled();
+        hintText = hint->text();
+        QTest::mouseClick(cancel, Qt::LeftButton);
+        if (dialog)
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        if (dialog)
+            dialog->close();
+        // The clicks above may have queued the dialog's deletion.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        stayedOpen = dialog && dialog->isVisible();
+        return true;
+    });
+    QTest::mouseClick(connectButton, Qt::LeftButton);
+
+    QVERIFY(acted);
+    QVERIFY(!cancelEnabled);
+    QVERIFY(!connectEnabled);
+    QCOMPARE(hintText, QStringLiteral("Connecting…"));
+    QVERIFY(stayedOpen);
+    // The attempt ran to its end and said so; then the dialog closed and went.
+    QCOMPARE(boxes.texts, QStringList{QStringLiteral("Incorrect COM Port")});
+    QCOMPARE(scanner.countReceived(":0100FFFF#"), 2);
+    QVERIFY(!window.isConnected());
+    QTRY_VERIFY(!dialog);
+    QVERIFY(!window.comSelectForm);
 }
 
 QTEST_MAIN(TestPortSelect)
