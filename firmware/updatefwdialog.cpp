@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSerialPort>
 #include <QShowEvent>
 #include <QStandardPaths>
@@ -144,7 +145,7 @@ void UpdateFWDialog::onTimeoutError()
 {
     if (ending)
         return;
-    ui->pbtn_UD_FW_Start->setEnabled(true);
+    setUpdateRunning(false);
     bootModeFlag = false;
     errorBox(tr("Transmission timeout."));
 }
@@ -153,7 +154,7 @@ void UpdateFWDialog::onTransFailed(QString message)
 {
     if (ending)
         return;
-    ui->pbtn_UD_FW_Start->setEnabled(true);
+    setUpdateRunning(false);
     bootModeFlag = false;
     errorBox(message);
 }
@@ -171,7 +172,7 @@ void UpdateFWDialog::onTransFinsh()
     ok->hide();
     QTimer::singleShot(FinishBoxMs, Qt::CoarseTimer, &box, [&box] { box.done(0); });
     box.exec();
-    ui->pbtn_UD_FW_Start->setEnabled(true);
+    setUpdateRunning(false);
     bootModeFlag = false;
     qDebug() << "update Finsh";
 }
@@ -210,8 +211,17 @@ void UpdateFWDialog::on_pbtn_UD_FW_Browse_clicked()
 void UpdateFWDialog::on_pbtn_UD_FW_Start_clicked()
 {
     MainWindow *w = theMainWindow;
-    if (ending || !w || !w->serialPort)
+    if (ending || updateRunning || !w || !w->serialPort)
         return;
+    // Inert from the first click until the update ends: the waits below run
+    // the event loop, and a second click would start a second update inside
+    // this one. Every way out before the transfer starts makes it usable again.
+    const QPointer<UpdateFWDialog> self(this);
+    setUpdateRunning(true);
+    auto backToIdle = qScopeGuard([this, self] {
+        if (self)
+            setUpdateRunning(false);
+    });
     QSerialPort *port = w->serialPort;
     if (!port->isOpen()) {
         qDebug() << "uart close";
@@ -250,7 +260,6 @@ void UpdateFWDialog::on_pbtn_UD_FW_Start_clicked()
         plainBox(QStringLiteral("The COM does not exist!!!"));
         return;
     }
-    QPointer<UpdateFWDialog> self(this);
     MainWindow::delayMsec(100);
     if (!self || ending)
         return;
@@ -266,7 +275,6 @@ void UpdateFWDialog::on_pbtn_UD_FW_Start_clicked()
     fileThread->setfileName(path);
     fileThread->setprotocol(0);
     fileThread->settransMode(1);
-    ui->pbtn_UD_FW_Start->setEnabled(false);
     qDebug() << "set mode";
 
     bootModeFlag = false;
@@ -274,8 +282,8 @@ void UpdateFWDialog::on_pbtn_UD_FW_Start_clicked()
     for (int remaining = BootAttempts - 1; remaining >= 0; --remaining) {
         qDebug() << "i" << remaining;
         if (!port->isOpen()) {
+            setUpdateRunning(false);
             plainBox(QStringLiteral("Incorrect COM Port"));
-            ui->pbtn_UD_FW_Start->setEnabled(true);
             return;
         }
         port->write(BootModeRequest);
@@ -296,6 +304,7 @@ void UpdateFWDialog::on_pbtn_UD_FW_Start_clicked()
             attemptTimer->stop();
             port->write("d");
             fileThread->startTrans();
+            backToIdle.dismiss(); // until the transfer ends
             qDebug() << "start";
             qDebug() << "on_pbtn_UD_FW";
             return;
@@ -303,9 +312,15 @@ void UpdateFWDialog::on_pbtn_UD_FW_Start_clicked()
         if (bootTimeoutFlag)
             attemptTimer->stop();
     }
-    ui->pbtn_UD_FW_Start->setEnabled(true);
+    setUpdateRunning(false);
     plainBox(QStringLiteral("Please connect the Scanner"));
     qDebug() << "on_pbtn_UD_FW";
+}
+
+void UpdateFWDialog::setUpdateRunning(bool running)
+{
+    updateRunning = running;
+    ui->pbtn_UD_FW_Start->setEnabled(!running);
 }
 
 bool UpdateFWDialog::reopenPort()

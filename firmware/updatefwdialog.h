@@ -64,6 +64,8 @@ private slots:
 
 private:
     void shutdown();
+    // From the first click on Start until the update ends; Start is greyed meanwhile.
+    void setUpdateRunning(bool running);
     bool reopenPort();
     void plainBox(const QString &text);
     void errorBox(const QString &text);
@@ -79,4 +81,5 @@ private:
     bool bootModeFlag = false;
     bool bootTimeoutFlag = false;
     bool ending = false;
+    bool updateRunning = false;
 };

@@ -62,6 +62,7 @@ private slots:
     void closingMidTransferCancelsAndJoins();
     void escapeDuringBootRequestEndsIt();
     void failedReopenLeavesWindowDisconnected();
+    void startPressedTwiceRunsOneUpdate();
 
 private:
     QString writeImage(const QByteArray &data);
@@ -406,6 +407,25 @@ void TestFirmware::failedReopenLeavesWindowDisconnected()
     QTRY_VERIFY(!window->isConnected());
     QVERIFY(!window->ui->actionUpdateFW->isEnabled());
     QCOMPARE(window->ui->pushButton_conscanner->text(), QStringLiteral("Connect Scanner"));
+}
+
+// A second click on Start waits in the event queue and comes in while the
+// first Start waits; it must not begin a second update.
+void TestFirmware::startPressedTwiceRunsOneUpdate()
+{
+    const QString path = writeImage(imageOf(14336));
+    runDialog([&](UpdateFWDialog &d) {
+        QMetaObject::invokeMethod(startButton(d), "click", Qt::QueuedConnection);
+        startWith(d, path);
+        QTRY_VERIFY_WITH_TIMEOUT(answerer->texts.contains(success), 30000);
+        QTRY_VERIFY(startButton(d)->isEnabled());
+    });
+    QCOMPARE(answerer->texts, QStringList{success});
+    QCOMPARE(scanner->countReceived(bootRequest), 1);
+    QCOMPARE(dCount.load(), 1);
+    QCOMPARE(scanner->transfersEnded(), std::size_t(1));
+    QCOMPARE(scanner->lastTransfer().outcome, vscan::TransferOutcome::Completed);
+    QCOMPARE(scanner->lastTransfer().blocksAccepted, 113); // 112 of data, one of padding
 }
 
 QTEST_MAIN(TestFirmware)
