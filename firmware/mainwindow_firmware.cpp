@@ -2,6 +2,7 @@
 #include "app/mainwindow.h"
 
 #include "firmware/updatefwdialog.h"
+#include "firmware/xmodemsender.h"
 #include "link/busyguard.h"
 
 #include <QDebug>
@@ -39,9 +40,12 @@ void MainWindow::readUARTdata()
         qDebug() << "bootload start";
         return;
     }
-    // XModem replies are single bytes; anything longer is noise or text.
+    // XModem replies are single bytes; anything longer is noise or text,
+    // except the receiver's cancel, which ends the transfer at once.
     if (bytes.size() == 1)
         updateFWDialog->receiveData(bytes);
+    else if (XModemSender::isReceiverCancel(bytes))
+        updateFWDialog->receiveData(QByteArray(1, XModemSender::CAN));
     else
         qDebug().noquote() << "dropped=" + QString::fromLatin1(bytes.toHex(' '));
 }

@@ -51,6 +51,10 @@ public:
     State state() const { return currentState; }
     quint8 blockNumber() const { return quint8(packet[1]); }
 
+    // Receivers cancel with two or more CANs in one write, often followed by
+    // backspaces; a chunk holding two CANs in a row is that cancel.
+    static bool isReceiverCancel(const QByteArray &chunk) { return chunk.contains("\x18\x18"); }
+
     static quint16 crc16(const char *data, int size);
     static quint16 crc16(const QByteArray &data) { return crc16(data.constData(), data.size()); }
 

@@ -219,6 +219,10 @@ void TestFirmware::failuresEndInClearMessages_data()
     can.canAfterBlock = 3;
     QTest::newRow("scanner cancels")
         << can << QStringLiteral("Firmware update was cancelled by the scanner.") << 5000;
+    vscan::Faults canBurst = can;
+    canBurst.canBurst = 8; // several CANs and backspaces in one write, as receivers send it
+    QTest::newRow("scanner cancels with a burst")
+        << canBurst << QStringLiteral("Firmware update was cancelled by the scanner.") << 5000;
     vscan::Faults refused;
     refused.nakBlock = 2;
     refused.nakBlockTimes = 50;

@@ -36,13 +36,16 @@ private slots:
 void TestFirmwareInterop::rxReceivesImageIntact_data()
 {
     QTest::addColumn<int>("size");
-    QTest::newRow("largest image") << 14336;
-    QTest::newRow("odd size") << 5000;
+    QTest::addColumn<int>("cancelAtBlock"); // rx is stopped (SIGTERM) once this block is in
+    QTest::newRow("largest image") << 14336 << 0;
+    QTest::newRow("odd size") << 5000 << 0;
+    QTest::newRow("rx cancels at block 20") << 14336 << 20;
 }
 
 void TestFirmwareInterop::rxReceivesImageIntact()
 {
     QFETCH(int, size);
+    QFETCH(int, cancelAtBlock);
     const QString rx = QStandardPaths::findExecutable(QStringLiteral("rx"));
     if (rx.isEmpty())
         QSKIP("rx from lrzsz is not installed (apt-get install lrzsz)");
@@ -95,16 +98,27 @@ void TestFirmwareInterop::rxReceivesImageIntact()
     ::close(toRx[0]);
     ::close(fromRx[1]);
     std::atomic<bool> stopRelay{false};
+    // Boot request, "d", then whole blocks: after this many bytes rx gets
+    // SIGTERM, and cancels as it does (CANs and backspaces in one write).
+    const qint64 cancelAt = cancelAtBlock > 0 ? 18 + 1 + qint64(cancelAtBlock) * 133 : -1;
     std::thread relay([&] {
         char buf[512];
+        qint64 relayed = 0;
         pollfd fds[2] = {{master, POLLIN, 0}, {fromRx[0], POLLIN, 0}};
         while (!stopRelay) {
             if (poll(fds, 2, 50) <= 0)
                 continue;
             if (fds[0].revents & POLLIN) {
-                const ssize_t n = ::read(master, buf, sizeof buf);
+                ssize_t n = ::read(master, buf, sizeof buf);
+                if (n > 0 && cancelAt >= 0)
+                    n = ssize_t(qBound<qint64>(0, cancelAt - relayed, n));
                 if (n > 0 && ::write(toRx[1], buf, size_t(n)) != n)
                     break;
+                relayed += qMax<ssize_t>(n, 0);
+                if (relayed == cancelAt) {
+                    kill(child, SIGTERM);
+                    relayed = cancelAt + 1; // once
+                }
             }
             if (fds[1].revents & (POLLIN | POLLHUP)) {
                 const ssize_t n = ::read(fromRx[0], buf, sizeof buf);
@@ -158,6 +172,12 @@ void TestFirmwareInterop::rxReceivesImageIntact()
 
     QFile log(dir.filePath(QStringLiteral("rx.log")));
     log.open(QIODevice::ReadOnly);
+    if (cancelAtBlock > 0) {
+        QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) == 128 + SIGTERM,
+                 log.readAll().constData());
+        QCOMPARE(answerer.texts, QStringList{"Firmware update was cancelled by the scanner."});
+        return;
+    }
     QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) == 0, log.readAll().constData());
     QCOMPARE(answerer.texts, QStringList{"Initializing storage, please wait!!!"});
     QFile received(dir.filePath(QStringLiteral("received.bin")));

@@ -168,7 +168,7 @@ std::string sendImage(PtyClient &port, const std::string &file, int replyTimeout
         port.send(out.substr(out.size() / 2));
         const std::string reply = port.readBytes(1, replyTimeoutMs);
         replies += reply;
-        if (reply.empty() || reply == "\x18")
+        if (reply.empty() || reply.find('\x18') != std::string::npos)
             break;
         if (reply == "\x06") {
             if (eot)
@@ -775,8 +775,8 @@ void TestVScanner::xmodemTransfer_data()
 {
     QTest::addColumn<QString>("fault");
     QTest::addColumn<int>("size");
-    QTest::addColumn<QString>(
-        "replies"); // C, then one letter per reply: A ACK, N NAK, X CAN, G garbled
+    // C, then one letter per reply byte: A ACK, N NAK, X CAN, B backspace, G garbled
+    QTest::addColumn<QString>("replies");
     QTest::addColumn<int>("outcome");
     const int completed = int(TransferOutcome::Completed);
     QTest::newRow("200 bytes") << "" << 200 << "CAAA" << completed;
@@ -786,6 +786,8 @@ void TestVScanner::xmodemTransfer_data()
     QTest::newRow("garbled ack") << "corrupt1" << 200 << "CGAAA" << completed;
     QTest::newRow("can after block 2")
         << "can2" << 400 << "CAX" << int(TransferOutcome::AbortedByScanner);
+    QTest::newRow("can after block 2, as a burst")
+        << "can2burst" << 400 << "CAXXXBBB" << int(TransferOutcome::AbortedByScanner);
     QTest::newRow("nak final once") << "nakFinal" << 200 << "CANAA" << completed;
     QTest::newRow("nak eot once") << "nakEot" << 200 << "CAANA" << completed;
     QTest::newRow("silent at block 2")
@@ -806,6 +808,9 @@ void TestVScanner::xmodemTransfer()
         faults.corruptAckBlock = 1;
     } else if (fault == "can2") {
         faults.canAfterBlock = 2;
+    } else if (fault == "can2burst") {
+        faults.canAfterBlock = 2;
+        faults.canBurst = 3;
     } else if (fault == "nakFinal") {
         faults.nakFinalOnce = true;
     } else if (fault == "nakEot") {
@@ -829,7 +834,12 @@ void TestVScanner::xmodemTransfer()
     // The silent receiver has given up long before this reply timeout.
     std::string got = sendImage(port, file, fault == "silent2" ? 1000 : 5000);
     for (char &c : got)
-        c = c == '\x06' ? 'A' : c == '\x15' ? 'N' : c == '\x18' ? 'X' : c == 'C' ? 'C' : 'G';
+        c = c == '\x06'   ? 'A'
+            : c == '\x15' ? 'N'
+            : c == '\x18' ? 'X'
+            : c == '\b'   ? 'B'
+            : c == 'C'    ? 'C'
+                          : 'G';
     QCOMPARE(QString::fromStdString(got), replies);
 
     QVERIFY(scanner.waitForTransferEnd(5000));

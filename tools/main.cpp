@@ -70,6 +70,7 @@ const char usage[] =
     "  --corrupt-ack K            reply a garbled byte instead of ACK to block K\n"
     "  --silent-at-block K        stop replying at block K\n"
     "  --can-after-block K        reply CAN to block K\n"
+    "  --can-burst N              cancel with N CANs and N backspaces in one write\n"
     "  --nak-final-once           NAK the padded final block once\n"
     "  --nak-eot-once             NAK the first EOT\n"
     "  --save-image FILE          write each received image to FILE\n"
@@ -198,6 +199,7 @@ int main(int argc, char **argv)
         oCorruptAck,
         oSilentAtBlock,
         oCanAfterBlock,
+        oCanBurst,
         oNakFinalOnce,
         oNakEotOnce,
         oSaveImage,
@@ -245,6 +247,7 @@ int main(int argc, char **argv)
         {"corrupt-ack", required_argument, nullptr, oCorruptAck},
         {"silent-at-block", required_argument, nullptr, oSilentAtBlock},
         {"can-after-block", required_argument, nullptr, oCanAfterBlock},
+        {"can-burst", required_argument, nullptr, oCanBurst},
         {"nak-final-once", no_argument, nullptr, oNakFinalOnce},
         {"nak-eot-once", no_argument, nullptr, oNakEotOnce},
         {"save-image", required_argument, nullptr, oSaveImage},
@@ -408,6 +411,9 @@ int main(int argc, char **argv)
             break;
         case oCanAfterBlock:
             faults.canAfterBlock = int(number(a, "can-after-block", 1, 1000000));
+            break;
+        case oCanBurst:
+            faults.canBurst = int(number(a, "can-burst", 1, 64));
             break;
         case oNakFinalOnce:
             faults.nakFinalOnce = true;

@@ -56,6 +56,7 @@ struct Faults {
     int corruptAckBlock = 0;      // store block k but reply another byte instead of ACK
     int silentAtBlock = 0;        // from block k on, no reply at all
     int canAfterBlock = 0;        // reply CAN instead of ACK to block k
+    int canBurst = 0;             // cancel with N CANs and N backspaces in one write
     bool nakFinalOnce = false;    // NAK the first copy of the padded final block
     bool nakEotOnce = false;      // NAK the first EOT
 };

@@ -494,6 +494,13 @@ void VirtualScanner::queueReply(unsigned char byte, Clock::time_point now)
 {
     Clock::time_point due = std::max(now, lastReplyDue_ + std::chrono::milliseconds(replyGapMs));
     lastReplyDue_ = due;
+    // Real receivers cancel with several CANs, then backspaces to wipe them
+    // off a terminal, all in one write.
+    if (byte == XModemReceiver::CAN && faults_.canBurst > 1) {
+        const auto n = std::size_t(faults_.canBurst);
+        queueWrite(std::string(n, char(byte)) + std::string(n, '\b'), due);
+        return;
+    }
     queueWrite(std::string(1, char(byte)), due);
 }
 
