@@ -1,12 +1,12 @@
 #include "link/busyguard.h"
 
-#include <QDebug>
+#include "link/logging.h"
 
 BusyGuard::BusyGuard(bool &busyFlag, std::function<void(bool)> onChange)
     : flag(busyFlag), changed(std::move(onChange)), owns(!busyFlag)
 {
     if (!owns) {
-        qDebug() << "Scanner is busy";
+        qCDebug(lcLink) << "Scanner is busy";
         return;
     }
     flag = true;

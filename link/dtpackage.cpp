@@ -1,11 +1,8 @@
 #include "link/dtpackage.h"
 
-#include <QDebug>
+#include "link/logging.h"
 
-namespace
-{
-
-int hexDigit(QChar c)
+int dtHexDigit(QChar c)
 {
     const ushort u = c.unicode();
     if (u >= '0' && u <= '9')
@@ -17,17 +14,29 @@ int hexDigit(QChar c)
     return -1;
 }
 
-} // namespace
-
 int dtHexPair(const QString &text, int pos)
 {
     if (pos < 0 || pos + 2 > text.size())
         return 0;
-    const int hi = hexDigit(text.at(pos));
-    const int lo = hexDigit(text.at(pos + 1));
+    const int hi = dtHexDigit(text.at(pos));
+    const int lo = dtHexDigit(text.at(pos + 1));
     if (hi < 0 || lo < 0)
         return 0;
     return hi * 16 + lo;
+}
+
+quint64 dtHexValue(const QString &text)
+{
+    if (text.isEmpty() || text.size() > 16)
+        return 0;
+    quint64 value = 0;
+    for (const QChar c : text) {
+        const int digit = dtHexDigit(c);
+        if (digit < 0)
+            return 0;
+        value = value * 16 + quint64(digit);
+    }
+    return value;
 }
 
 QString dtChecksumText(unsigned sum)
@@ -42,7 +51,7 @@ bool checkDTpackage(const QString &package)
     const int length = dtHexPair(package, 1);
     const QString received = package.mid(2 * length + 3, 4);
     if (package.size() < 8) {
-        qDebug() << "false";
+        qCDebug(lcWire) << "false";
         return false;
     }
     // Only whole hex text of the size its length field gives is a package:
@@ -50,9 +59,9 @@ bool checkDTpackage(const QString &package)
     // (":0100FFFFX#", ":01zzFFFF#").
     bool hexBody = package.size() == 2 * length + 8;
     for (int i = 1; hexBody && i < package.size() - 1; ++i)
-        hexBody = hexDigit(package.at(i)) >= 0;
+        hexBody = dtHexDigit(package.at(i)) >= 0;
     if (!hexBody) {
-        qDebug() << "false";
+        qCDebug(lcWire) << "false";
         return false;
     }
     // The sum runs over the text itself, not over the length field: for a
@@ -62,17 +71,16 @@ bool checkDTpackage(const QString &package)
     for (int i = 0; i < pairs; ++i)
         sum += dtHexPair(package, 2 * i + 1);
     if (sum == 0 || sum > 0xFFFF) {
-        qDebug() << "false";
+        qCDebug(lcWire) << "false";
         return false;
     }
-    QString expected = QString::number(0x10000u - sum, 16);
-    while (expected.size() < 4) {
-        expected.prepend(QLatin1Char('0'));
-        qDebug().noquote() << "PKCS_Checkqstr=" + expected;
-    }
-    expected = expected.toUpper();
+    const QString expected = dtChecksumText(sum);
+    // The log shows each leading zero as it was added, in the digits' own case.
+    const QString digits = QString::number(0x10000u - sum, 16);
+    for (int zeros = 1; zeros <= 4 - digits.size(); ++zeros)
+        qCDebug(lcWire).noquote() << "PKCS_Checkqstr=" + QString(zeros, QLatin1Char('0')) + digits;
     const bool ok = (received == expected);
-    qDebug() << (ok ? "true" : "false");
+    qCDebug(lcWire) << (ok ? "true" : "false");
     return ok;
 }
 
@@ -81,7 +89,7 @@ QString buildDTpackage(int command, const QString &payloadHex)
     if (command < 0 || command > 0xFF || payloadHex.size() % 2 != 0 || payloadHex.size() > 2 * 254)
         return QString();
     for (QChar c : payloadHex)
-        if (hexDigit(c) < 0)
+        if (dtHexDigit(c) < 0)
             return QString();
     const int length = 1 + payloadHex.size() / 2;
     const QString body = QString::asprintf("%02X%02X", length, command) + payloadHex;

@@ -13,11 +13,18 @@ bool checkDTpackage(const QString &package);
 QString buildDTpackage(int command, const QString &payloadHex);
 QString buildDTpackage(int command, const QByteArray &payloadBytes);
 
-// The 16-bit two's complement checksum of a byte sum, as four uppercase hex digits.
+// The 16-bit two's complement checksum of a byte sum, as four uppercase hex
+// digits. The one definition of the checksum text, for sending and checking.
 QString dtChecksumText(unsigned sum);
 
+// The hex digit rules of the whole program (packages, status values, tag
+// records): the value of one digit in either case, or -1.
+int dtHexDigit(QChar c);
 // Value of two hex digits at pos, or 0 when either is not a hex digit or missing.
 int dtHexPair(const QString &text, int pos);
+// Value of the whole text as a hex number; 0 when it is empty, holds anything
+// but hex digits (no sign, no blanks) or has more than 16 digits.
+quint64 dtHexValue(const QString &text);
 
 struct DTPackageParts {
     int length = 0;

@@ -7,16 +7,7 @@ namespace statusdecode
 
 qulonglong hexNumber(const QString &hex)
 {
-    if (hex.isEmpty() || hex.size() > 16)
-        return 0;
-    bool ok = false;
-    const qulonglong value = hex.toULongLong(&ok, 16);
-    if (!ok)
-        return 0;
-    for (QChar c : hex) // toULongLong would also take blanks and a sign
-        if (!c.isDigit() && !QStringLiteral("abcdefABCDEF").contains(c))
-            return 0;
-    return value;
+    return dtHexValue(hex);
 }
 
 QString bytesAsText(const QString &hex)

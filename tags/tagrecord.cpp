@@ -1,30 +1,11 @@
 #include "tags/tagrecord.h"
 
+#include "link/dtpackage.h"
+
 #include <QChar>
 
 namespace
 {
-
-// The value of the hex digits of text; 0 when any character is not a hex
-// digit or the text is empty (a torn record must not yield a half number).
-quint64 hexValue(const QString &text)
-{
-    quint64 value = 0;
-    for (const QChar c : text) {
-        const ushort u = c.unicode();
-        int digit;
-        if (u >= '0' && u <= '9')
-            digit = u - '0';
-        else if (u >= 'A' && u <= 'F')
-            digit = u - 'A' + 10;
-        else if (u >= 'a' && u <= 'f')
-            digit = u - 'a' + 10;
-        else
-            return 0;
-        value = value * 16 + quint64(digit);
-    }
-    return value;
-}
 
 // Decimal or lowercase hex text of value, left-padded with zeros to width;
 // empty for an unknown base.
@@ -43,7 +24,7 @@ QString numberText(quint64 value, const QString &base, int width)
 // Only type 2 tags carry a temperature, in the top byte of the national ID.
 QString temperatureText(const QString &record, const QString &unit)
 {
-    const int t = int(hexValue(record.mid(18, 2)));
+    const int t = int(dtHexValue(record.mid(18, 2)));
     const int c10 = t * 112 / 100 + 233; // tenths of a degree Celsius
     const QChar degree(0x00B0);
     if (unit == QLatin1String("C"))
@@ -62,7 +43,7 @@ TagRowData decodeTagRecord(const QString &record, const QString &temperatureUnit
                            const QString &displayBase)
 {
     TagRowData row;
-    const int type = int(hexValue(record.mid(0, 2)));
+    const int type = int(dtHexValue(record.mid(0, 2)));
     switch (type) {
     case 1:
     case 2:
@@ -89,8 +70,8 @@ TagRowData decodeTagRecord(const QString &record, const QString &temperatureUnit
         // FDX-A codes are shown exactly as the scanner sent them.
         row.ID = record.mid(18, 10);
     } else {
-        const QString country = numberText(hexValue(record.mid(14, 4)), displayBase, 3);
-        const QString national = numberText(hexValue(record.mid(18, 10)), displayBase, 12);
+        const QString country = numberText(dtHexValue(record.mid(14, 4)), displayBase, 3);
+        const QString national = numberText(dtHexValue(record.mid(18, 10)), displayBase, 12);
         if (displayBase == QLatin1String("Dec"))
             row.ID = country + QLatin1Char(' ') + national;
         else if (displayBase == QLatin1String("Hex"))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMetaType>
 #include <QString>
 
 // The six display texts of one tag row, in decoding order. The tables show
@@ -18,3 +19,5 @@ struct TagRowData {
                Temperature == o.Temperature && ID == o.ID;
     }
 };
+
+Q_DECLARE_METATYPE(TagRowData)

@@ -37,8 +37,6 @@ QStringList show(const QVector<TagRowData> &rows)
 
 } // namespace
 
-Q_DECLARE_METATYPE(TagRowData)
-
 namespace
 {
 const QString degC = QStringLiteral("23.3 \u00B0C");
