@@ -1,0 +1,37 @@
+#include "coresupport.h"
+
+#include "link/scanner.h"
+#include "virtualscanner.h"
+
+#include <QFile>
+
+#include <sys/resource.h>
+
+namespace coresupport
+{
+double processCpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6 + usage.ru_stime.tv_sec +
+           usage.ru_stime.tv_usec / 1e6;
+}
+
+bool widgetsLoaded()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return true; // cannot tell: count it as loaded so the check fails loudly
+    const QByteArray text = maps.readAll();
+    return text.contains("libQt5Widgets") || text.contains("libQt6Widgets");
+}
+
+bool connectTo(Scanner &scanner, vscan::VirtualScanner &virtualScanner)
+{
+    if (!virtualScanner.isRunning() && !virtualScanner.start())
+        return false;
+    if (!scanner.connectTo(QString::fromStdString(virtualScanner.portPath())))
+        return false;
+    return scanner.queryStatus().isEmpty();
+}
+} // namespace coresupport
