@@ -1,13 +1,14 @@
-// The receive path on arbitrary byte streams: the framer cut into reads of
-// varying size, then what the dispatcher does with each accepted package.
-// A package is found exactly when a plain reading of the stream finds it:
-// nothing well formed is lost, nothing malformed gets through.
+// The receive path on arbitrary byte streams: the link's framer fed in reads
+// of varying size, then the program's own dispatcher on each accepted
+// package, awaited and unawaited. A package is found exactly when a plain
+// reading of the stream finds it: nothing well formed is lost, nothing
+// malformed gets through, and the dispatcher keeps its rules on every one.
 #include "fuzzsupport.h"
 
-#include "link/dtframer.h"
 #include "link/dtpackage.h"
-#include "status/statusdecoder.h"
-#include "tags/tagrecord.h"
+#include "link/scanner.h"
+#include "link/scannerlink.h"
+#include "status/dispatcher.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -78,94 +79,103 @@ QList<QByteArray> packagesIn(const QByteArray &stream)
     return found;
 }
 
-struct WindowState {
-    QString unit, base;
-};
-
-// What the dispatcher takes from an accepted package, checked on the way.
-void dispatch(const QString &package, WindowState &state)
+// What the dispatcher does with one accepted package, checked against the
+// package's own fields: as the answer of a request waiting for its code, and
+// with no request waiting.
+void dispatch(const QString &package, Dispatcher &dispatcher)
 {
     const DTPackageParts parts = decomposeDTpackage(package);
     FUZZ_CHECK(package.size() == 2 * parts.length + 8, fuzzsupport::shown(package));
     FUZZ_CHECK(parts.payload.size() == 2 * parts.length - 2, fuzzsupport::shown(package));
     FUZZ_CHECK(parts.payload == package.mid(5, parts.payload.size()), fuzzsupport::shown(package));
+    const int code = parts.command;
     const QString &payload = parts.payload;
-    using namespace statusdecode;
-    switch (parts.command) {
-    case 0x01:
-    case 0x05:
-    case 0x0B:
-        hexNumber(payload);
-        break;
-    case 0x02:
-        choice(payload, {"off", "ready", "connected"});
-        break;
-    case 0x04:
-    case 0x0C:
-        FUZZ_CHECK(bytesAsText(payload).size() == payload.size() / 2, fuzzsupport::shown(package));
-        break;
-    case 0x07:
-        clockText(payload);
-        break;
-    case 0x08:
-    case 0x09:
-        versionText(payload, 0);
-        versionText(payload, 4);
-        break;
-    case 0x0D:
-        if (const QString s = choice(payload, {"C", "F"}); !s.isNull())
-            state.unit = s;
-        break;
-    case 0x0E:
-        if (const QString s = choice(payload, {"Dec", "Hex"}); !s.isNull())
-            state.base = s;
-        break;
-    case 0x40: {
-        bool ok = false;
-        payload.left(4).toInt(&ok, 16);
-        decodeTagRecord(payload.mid(6), state.unit, state.base);
-        break;
+
+    int answered = 0, statuses = 0, scans = 0, records = 0;
+    TagRowData lastScan, lastRecord;
+    int recordNumber = -1;
+    bool recordHasData = false;
+    const QMetaObject::Connection c1 =
+        QObject::connect(&dispatcher, &Dispatcher::requestAnswered, [&] { ++answered; });
+    const QMetaObject::Connection c2 =
+        QObject::connect(&dispatcher, &Dispatcher::statusReceived, [&] { ++statuses; });
+    const QMetaObject::Connection c3 =
+        QObject::connect(&dispatcher, &Dispatcher::liveScan, [&](const TagRowData &row) {
+            ++scans;
+            lastScan = row;
+        });
+    const QMetaObject::Connection c4 = QObject::connect(
+        &dispatcher, &Dispatcher::storedRecord, [&](int number, bool hasData, const TagRowData &row) {
+            ++records;
+            recordNumber = number;
+            recordHasData = hasData;
+            lastRecord = row;
+        });
+
+    // Unawaited: nothing is answered and no status value changes.
+    const ScannerStatus before = dispatcher.status();
+    dispatcher.dispatch(package, -1);
+    FUZZ_CHECK(answered == 0 && statuses == 0, fuzzsupport::shown(package));
+    FUZZ_CHECK(dispatcher.status().deviceName == before.deviceName &&
+                   dispatcher.status().memoryUse == before.memoryUse,
+               fuzzsupport::shown(package));
+
+    // Awaited.
+    dispatcher.dispatch(package, code);
+    const bool status = code >= 0x01 && code <= 0x0E;
+    const bool acknowledgement = (code >= 0x20 && code <= 0x28) || code == 0xF0;
+    const bool shouldAnswer = code == 0x00 || status || code == 0x40 ||
+                              (acknowledgement && payload == QLatin1String("00"));
+    FUZZ_CHECK(answered == (shouldAnswer ? 1 : 0), fuzzsupport::shown(package));
+    FUZZ_CHECK(statuses == (status ? 1 : 0), fuzzsupport::shown(package));
+    FUZZ_CHECK(scans == (code == 0x73 ? 2 : 0), fuzzsupport::shown(package));
+    FUZZ_CHECK(records == (code == 0x40 ? 2 : 0), fuzzsupport::shown(package));
+
+    const ScannerStatus &now = dispatcher.status();
+    if (code == 0x04)
+        FUZZ_CHECK(now.btPinCode.size() == payload.size() / 2, fuzzsupport::shown(package));
+    if (code == 0x0C)
+        FUZZ_CHECK(now.deviceName.size() == payload.size() / 2, fuzzsupport::shown(package));
+    if (code == 0x05)
+        FUZZ_CHECK(now.memoryRecordCount >= 0 && now.memoryUse == QString::number(now.memoryRecordCount),
+                   fuzzsupport::shown(package));
+    if (code == 0x40) {
+        FUZZ_CHECK(recordNumber == int(dtHexValue(payload.left(4))), fuzzsupport::shown(package));
+        FUZZ_CHECK(recordHasData == (payload.mid(4, 2) == QLatin1String("01")),
+                   fuzzsupport::shown(package));
+        FUZZ_CHECK(recordHasData == !lastRecord.Index.isEmpty(), fuzzsupport::shown(package));
     }
-    case 0x73: {
-        const TagRowData row = decodeTagRecord(payload, state.unit, state.base);
-        // A full record of a known tag type always names its type.
-        if (payload.size() >= 28 && payload.at(0) == QLatin1Char('0') &&
-            payload.at(1) >= QLatin1Char('1') && payload.at(1) <= QLatin1Char('4'))
-            FUZZ_CHECK(!row.Type.isEmpty(), fuzzsupport::shown(package));
-        break;
-    }
-    default:
-        break;
-    }
+    // A full record of a known tag type always names its type.
+    if (code == 0x73 && payload.size() >= 28 && payload.at(0) == QLatin1Char('0') &&
+        payload.at(1) >= QLatin1Char('1') && payload.at(1) <= QLatin1Char('4'))
+        FUZZ_CHECK(!lastScan.Type.isEmpty(), fuzzsupport::shown(package));
+
+    for (const QMetaObject::Connection &c : {c1, c2, c3, c4})
+        QObject::disconnect(c);
 }
 
-// Feeds the stream in one read (seed 0) or in reads whose sizes come from
-// seed; returns the accepted packages.
-QStringList receive(const QByteArray &stream, unsigned seed)
+// Feeds the stream to the link in one read (seed 0) or in reads whose sizes
+// come from seed; returns the accepted packages and counts the damaged ones.
+QStringList receive(const QByteArray &stream, unsigned seed, int *damaged)
 {
     const bool pieces = seed != 0;
-    DTFramer framer;
+    ScannerLink link;
     QStringList accepted;
+    QObject::connect(&link, &ScannerLink::packageReceived,
+                     [&accepted](const QString &package) { accepted << package; });
+    QObject::connect(&link, &ScannerLink::damagedPackage, [damaged] { ++*damaged; });
     int pos = 0;
     while (pos < stream.size()) {
         seed = seed * 1103515245u + 12345u;
         const int step = pieces ? int((seed >> 16) % 97u) + 1 : stream.size();
-        framer.feed(stream.mid(pos, step));
+        link.feed(stream.mid(pos, step));
         pos += step;
-        FUZZ_CHECK(framer.pending().size() < longestPackage,
-                   QStringLiteral("pending %1").arg(framer.pending().size()));
-        FUZZ_CHECK(framer.maxPendingSeen() <= longestPackage,
-                   QStringLiteral("max pending %1").arg(framer.maxPendingSeen()));
-        while (framer.hasFrame()) {
-            const DTFramer::Frame frame = framer.takeFrame();
-            if (frame.valid) {
-                FUZZ_CHECK(wellFormed(frame.text.toLatin1()),
-                           QStringLiteral("accepted a malformed package ") +
-                               fuzzsupport::shown(frame.text));
-                accepted << frame.text;
-            }
-        }
+        FUZZ_CHECK(link.maxPendingSeen() <= longestPackage,
+                   QStringLiteral("max pending %1").arg(link.maxPendingSeen()));
     }
+    for (const QString &package : accepted)
+        FUZZ_CHECK(wellFormed(package.toLatin1()),
+                   QStringLiteral("accepted a malformed package ") + fuzzsupport::shown(package));
     return accepted;
 }
 
@@ -183,8 +193,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (wellFormed(package))
             expected << QString::fromLatin1(package);
 
-    const QStringList inOneRead = receive(stream, 0);
-    const QStringList inPieces = receive(stream, seed);
+    int damagedInOneRead = 0, damagedInPieces = 0;
+    const QStringList inOneRead = receive(stream, 0, &damagedInOneRead);
+    const QStringList inPieces = receive(stream, seed, &damagedInPieces);
     FUZZ_CHECK(inOneRead == expected, QStringLiteral("one read: got %1 of %2 packages: ")
                                               .arg(inOneRead.size())
                                               .arg(expected.size()) +
@@ -192,11 +203,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FUZZ_CHECK(inPieces == expected, QStringLiteral("in pieces: got %1 of %2 packages")
                                          .arg(inPieces.size())
                                          .arg(expected.size()));
+    FUZZ_CHECK(damagedInOneRead == damagedInPieces,
+               QStringLiteral("damaged %1 vs %2").arg(damagedInOneRead).arg(damagedInPieces));
 
-    WindowState state;
+    Dispatcher dispatcher;
     for (const QString &package : inPieces) {
         FUZZ_CHECK(checkDTpackage(package), fuzzsupport::shown(package));
-        dispatch(package, state);
+        dispatch(package, dispatcher);
     }
+
+    // The whole Scanner on the same stream: every live scan it hands out is
+    // one of the accepted 0x73 packages.
+    Scanner scanner;
+    int liveScans = 0;
+    QObject::connect(&scanner, &Scanner::liveScan, [&liveScans] { ++liveScans; });
+    scanner.link().feed(stream);
+    int expectedScans = 0;
+    for (const QString &package : inOneRead)
+        if (package.mid(3, 2) == QLatin1String("73"))
+            ++expectedScans;
+    FUZZ_CHECK(liveScans == expectedScans,
+               QStringLiteral("%1 live scans, %2 expected").arg(liveScans).arg(expectedScans));
     return 0;
 }
