@@ -62,7 +62,7 @@ public:
 
     // The text of a start outcome (empty for Started and Ended).
     static QString startText(Start outcome, const QString &path);
-    static QString timeoutText(); // "Transmission timeout."
+    static QString timeoutText();  // "Transmission timeout."
     static QString tooLargeText(); // "Bin file must be less than 14KB!!"
 
 signals:

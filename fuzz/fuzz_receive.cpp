@@ -104,13 +104,14 @@ void dispatch(const QString &package, Dispatcher &dispatcher)
             ++scans;
             lastScan = row;
         });
-    const QMetaObject::Connection c4 = QObject::connect(
-        &dispatcher, &Dispatcher::storedRecord, [&](int number, bool hasData, const TagRowData &row) {
-            ++records;
-            recordNumber = number;
-            recordHasData = hasData;
-            lastRecord = row;
-        });
+    const QMetaObject::Connection c4 =
+        QObject::connect(&dispatcher, &Dispatcher::storedRecord,
+                         [&](int number, bool hasData, const TagRowData &row) {
+                             ++records;
+                             recordNumber = number;
+                             recordHasData = hasData;
+                             lastRecord = row;
+                         });
 
     // Unawaited: nothing is answered and no status value changes.
     const ScannerStatus before = dispatcher.status();
@@ -137,7 +138,8 @@ void dispatch(const QString &package, Dispatcher &dispatcher)
     if (code == 0x0C)
         FUZZ_CHECK(now.deviceName.size() == payload.size() / 2, fuzzsupport::shown(package));
     if (code == 0x05)
-        FUZZ_CHECK(now.memoryRecordCount >= 0 && now.memoryUse == QString::number(now.memoryRecordCount),
+        FUZZ_CHECK(now.memoryRecordCount >= 0 &&
+                       now.memoryUse == QString::number(now.memoryRecordCount),
                    fuzzsupport::shown(package));
     if (code == 0x40) {
         FUZZ_CHECK(recordNumber == int(dtHexValue(payload.left(4))), fuzzsupport::shown(package));

@@ -80,9 +80,9 @@ public:
     void clearDamagedLiveScans() { damaged = 0; }
 
     // Texts every front end shows for these outcomes.
-    static QString connectionTitle();     // "Connection"
-    static QString disconnectText();      // "Scanner disconnect!"
-    static QString incorrectPortText();   // "Incorrect COM Port"
+    static QString connectionTitle();   // "Connection"
+    static QString disconnectText();    // "Scanner disconnect!"
+    static QString incorrectPortText(); // "Incorrect COM Port"
 
 signals:
     void connectedChanged(bool connected);

@@ -264,7 +264,8 @@ bool ScannerLink::handshake()
         }
         if (handshakeTimedOut) {
             handshakeTimer->stop();
-            qCDebug(lcLink).noquote() << "COM communication retry " + QString::number(handshakeCount);
+            qCDebug(lcLink).noquote()
+                << "COM communication retry " + QString::number(handshakeCount);
             if (handshakeCount == 0)
                 break;
             --handshakeCount;

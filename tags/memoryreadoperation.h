@@ -20,11 +20,11 @@ class MemoryReadOperation : public QObject
 
 public:
     struct Result {
-        int total = 0;         // records the scanner said it holds (capped to 16 bits)
-        int recordsRead = 0;   // records that came with data
-        int emptyReplies = 0;  // answers that said "no data"
-        int rowsOnRetry = 0;   // rows that arrived during the second try
-        QVector<int> missing;  // record numbers never answered
+        int total = 0;        // records the scanner said it holds (capped to 16 bits)
+        int recordsRead = 0;  // records that came with data
+        int emptyReplies = 0; // answers that said "no data"
+        int rowsOnRetry = 0;  // rows that arrived during the second try
+        QVector<int> missing; // record numbers never answered
         bool cancelled = false;
         bool portLost = false; // the port closed or the scanner was disconnected
     };
@@ -34,11 +34,11 @@ public:
     Result run();
 
     // Texts for the outcome (title "Scanner Memory" for all of them).
-    static QString title();                             // "Scanner Memory"
-    static QString noDataText();                        // "There is no data in memory"
+    static QString title();      // "Scanner Memory"
+    static QString noDataText(); // "There is no data in memory"
     static QString progressText(int number, int total, bool again);
-    static QString portLostText(const Result &result);  // empty when the port stayed
-    static QString missingText(const Result &result);   // empty when nothing is missing
+    static QString portLostText(const Result &result); // empty when the port stayed
+    static QString missingText(const Result &result);  // empty when nothing is missing
 
 public slots:
     void cancel() { cancelRequested = true; }

@@ -37,28 +37,66 @@ void TestDispatcher::decode_data()
     QTest::addColumn<QString>("value");
     QTest::addColumn<bool>("applied");
 
-    QTest::newRow("battery 64") << ":020164FF99#" << "batteryLevel" << "100%" << true;
-    QTest::newRow("record count 4000") << ":03050FA0FF49#" << "memoryUse" << "4000" << true;
-    QTest::newRow("record count 00") << ":020500FFF9#" << "memoryUse" << "0" << true;
-    QTest::newRow("clock") << ":0707180508154150FF27#" << "dateTime" << "2018-05-08 15:41:50"
-                           << true;
-    QTest::newRow("firmware") << ":05080105A1B2FE9A#" << "firmwareVersion" << "01.05" << true;
-    QTest::newRow("build") << ":05080105A1B2FE9A#" << "firmwareBuild" << "A1B2" << true;
-    QTest::newRow("main board") << ":050901000200FFEF#" << "boardVersion" << "01.00" << true;
-    QTest::newRow("rf board") << ":050901000200FFEF#" << "rfVersion" << "02.00" << true;
-    QTest::newRow("name ABC") << ":040C414243FF2A#" << "deviceName" << "ABC" << true;
-    QTest::newRow("name empty") << ":010CFFF3#" << "deviceName" << "" << true;
-    QTest::newRow("pin") << ":0704313233343536FEC0#" << "btPinCode" << "123456" << true;
-    QTest::newRow("bt ready") << ":020201FFFB#" << "btStatus" << "ready" << true;
-    QTest::newRow("bt 03 leaves it") << ":020203FFF9#" << "btStatus" << "" << false;
-    QTest::newRow("bt address") << ":0703001A7DDA7113FE01#" << "btAddress" << "001A7DDA7113"
-                                << true;
-    QTest::newRow("write enable") << ":020601FFF7#" << "writeEnable" << "On" << true;
-    QTest::newRow("sound off") << ":020A00FFF4#" << "soundOnOff" << "Off" << true;
-    QTest::newRow("auto-off 30") << ":020B1EFFD5#" << "autoOffTimer" << "30" << true;
-    QTest::newRow("unit F") << ":020D01FFF0#" << "temperatureUnit" << "F" << true;
-    QTest::newRow("base hex") << ":020E01FFEF#" << "displayBase" << "Hex" << true;
-    QTest::newRow("base 02 leaves it") << ":020E02FFEE#" << "displayBase" << "" << false;
+    QTest::newRow("battery 64") << ":020164FF99#"
+                                << "batteryLevel"
+                                << "100%" << true;
+    QTest::newRow("record count 4000") << ":03050FA0FF49#"
+                                       << "memoryUse"
+                                       << "4000" << true;
+    QTest::newRow("record count 00") << ":020500FFF9#"
+                                     << "memoryUse"
+                                     << "0" << true;
+    QTest::newRow("clock") << ":0707180508154150FF27#"
+                           << "dateTime"
+                           << "2018-05-08 15:41:50" << true;
+    QTest::newRow("firmware") << ":05080105A1B2FE9A#"
+                              << "firmwareVersion"
+                              << "01.05" << true;
+    QTest::newRow("build") << ":05080105A1B2FE9A#"
+                           << "firmwareBuild"
+                           << "A1B2" << true;
+    QTest::newRow("main board") << ":050901000200FFEF#"
+                                << "boardVersion"
+                                << "01.00" << true;
+    QTest::newRow("rf board") << ":050901000200FFEF#"
+                              << "rfVersion"
+                              << "02.00" << true;
+    QTest::newRow("name ABC") << ":040C414243FF2A#"
+                              << "deviceName"
+                              << "ABC" << true;
+    QTest::newRow("name empty") << ":010CFFF3#"
+                                << "deviceName"
+                                << "" << true;
+    QTest::newRow("pin") << ":0704313233343536FEC0#"
+                         << "btPinCode"
+                         << "123456" << true;
+    QTest::newRow("bt ready") << ":020201FFFB#"
+                              << "btStatus"
+                              << "ready" << true;
+    QTest::newRow("bt 03 leaves it") << ":020203FFF9#"
+                                     << "btStatus"
+                                     << "" << false;
+    QTest::newRow("bt address") << ":0703001A7DDA7113FE01#"
+                                << "btAddress"
+                                << "001A7DDA7113" << true;
+    QTest::newRow("write enable") << ":020601FFF7#"
+                                  << "writeEnable"
+                                  << "On" << true;
+    QTest::newRow("sound off") << ":020A00FFF4#"
+                               << "soundOnOff"
+                               << "Off" << true;
+    QTest::newRow("auto-off 30") << ":020B1EFFD5#"
+                                 << "autoOffTimer"
+                                 << "30" << true;
+    QTest::newRow("unit F") << ":020D01FFF0#"
+                            << "temperatureUnit"
+                            << "F" << true;
+    QTest::newRow("base hex") << ":020E01FFEF#"
+                              << "displayBase"
+                              << "Hex" << true;
+    QTest::newRow("base 02 leaves it") << ":020E02FFEE#"
+                                       << "displayBase"
+                                       << "" << false;
 }
 
 void TestDispatcher::decode()
@@ -142,10 +180,10 @@ void TestDispatcher::storedRecords_data()
 
     const QString record = ":12400001010124031514300503E7000001E240FD19#";
     QTest::newRow("awaited, with data") << record << 0x40 << 1 << 1 << true << "999 000000123456";
-    QTest::newRow("not awaited, still handed out") << record << -1 << 0 << 1 << true
-                                                   << "999 000000123456";
-    QTest::newRow("no data ends the wait too") << ":0440000100FFBB#" << 0x40 << 1 << 1 << false
-                                               << "";
+    QTest::newRow("not awaited, still handed out")
+        << record << -1 << 0 << 1 << true << "999 000000123456";
+    QTest::newRow("no data ends the wait too")
+        << ":0440000100FFBB#" << 0x40 << 1 << 1 << false << "";
 }
 
 void TestDispatcher::storedRecords()

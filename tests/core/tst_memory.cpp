@@ -118,7 +118,8 @@ void TestMemory::readsEachRecordInOrder()
     QVERIFY(!result.cancelled && !result.portLost);
     QCOMPARE(progress.count(), 3);
     QCOMPARE(progress.last().at(0).toInt(), 3);
-    QCOMPARE(MemoryReadOperation::progressText(2, 3, false), QStringLiteral("Reading record 2 of 3"));
+    QCOMPARE(MemoryReadOperation::progressText(2, 3, false),
+             QStringLiteral("Reading record 2 of 3"));
     QCOMPARE(MemoryReadOperation::missingText(result), QString());
     QCOMPARE(MemoryReadOperation::portLostText(result), QString());
 }
@@ -175,7 +176,8 @@ void TestMemory::strayRepliesAddNoDuplicates()
     const MemoryReadOperation::Result result = readOut();
     QCOMPARE(rows.size(), 1);
     QVERIFY(rows.first().startsWith(QLatin1String("1|")));
-    QCOMPARE(virtualScanner->countReceived(":03400003FFBA#"), 4); // asked again at once, then retried
+    QCOMPARE(virtualScanner->countReceived(":03400003FFBA#"),
+             4); // asked again at once, then retried
     QCOMPARE(MemoryReadOperation::missingText(result),
              QStringLiteral("2 records could not be read: 2-3."));
 }

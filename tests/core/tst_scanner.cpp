@@ -82,10 +82,10 @@ void TestScanner::connectReadsEveryValue()
     QCOMPARE(s.soundOnOff, QStringLiteral("On"));
     // The handshake, then the fourteen queries in their fixed order.
     const std::vector<std::string> sent = virtualScanner->receivedPackages();
-    const std::vector<std::string> order = {
-        ":0100FFFF#", ":0101FFFE#", ":010CFFF3#", ":0103FFFC#", ":0102FFFD#",
-        ":0105FFFA#", ":0108FFF7#", ":0109FFF6#", ":0104FFFB#", ":010BFFF4#",
-        ":0107FFF8#", ":010DFFF2#", ":0106FFF9#", ":010AFFF5#", ":010EFFF1#"};
+    const std::vector<std::string> order = {":0100FFFF#", ":0101FFFE#", ":010CFFF3#", ":0103FFFC#",
+                                            ":0102FFFD#", ":0105FFFA#", ":0108FFF7#", ":0109FFF6#",
+                                            ":0104FFFB#", ":010BFFF4#", ":0107FFF8#", ":010DFFF2#",
+                                            ":0106FFF9#", ":010AFFF5#", ":010EFFF1#"};
     QCOMPARE(sent, order);
     QVERIFY(!scanner->isBusy());
 }
@@ -140,9 +140,10 @@ void TestScanner::unansweredCodesReportedInOrder()
     faults.ignoreCodes = {0x0E, 0x03, 0x07};
     virtualScanner->setFaults(faults);
     QVERIFY(scanner->connectTo(port));
-    QCOMPARE(scanner->queryStatus(), (QStringList{QStringLiteral("Get BT address Error"),
-                                                  QStringLiteral("Get Date and time Error"),
-                                                  QStringLiteral("Get FDXB tag display base Error")}));
+    QCOMPARE(scanner->queryStatus(),
+             (QStringList{QStringLiteral("Get BT address Error"),
+                          QStringLiteral("Get Date and time Error"),
+                          QStringLiteral("Get FDXB tag display base Error")}));
     QCOMPARE(scanner->status().deviceName, QStringLiteral("ABC"));
 
     // With nothing answering, all fourteen fail, in the table's order.

@@ -127,11 +127,11 @@ void TestScannerLink::receivePath_data()
 
     const QByteArray a = ":0101FFFE#", b = ":020164FF99#";
     QTest::newRow("one package") << QByteArrayList{a} << QStringList{a} << 0;
-    QTest::newRow("split over reads") << QByteArrayList{":0101", "FF", "FE#"} << QStringList{a}
-                                      << 0;
+    QTest::newRow("split over reads")
+        << QByteArrayList{":0101", "FF", "FE#"} << QStringList{a} << 0;
     QTest::newRow("two in one read") << QByteArrayList{a + b} << QStringList{a, b} << 0;
-    QTest::newRow("noise and NUL between") << QByteArrayList{"x\r\n" + a + QByteArray(1, '\0') + b}
-                                           << QStringList{a, b} << 0;
+    QTest::newRow("noise and NUL between")
+        << QByteArrayList{"x\r\n" + a + QByteArray(1, '\0') + b} << QStringList{a, b} << 0;
     QTest::newRow("cut short by the next package")
         << QByteArrayList{":0101FF", b} << QStringList{b} << 1;
     QTest::newRow("lowercase checksum") << QByteArrayList{":0100ffff#"} << QStringList{} << 1;

@@ -75,8 +75,9 @@ void TestSettingsTransfer::sendsInOrderAndReadsBack_data()
     QTest::addColumn<int>("clockMode");
     QTest::addColumn<QStringList>("packages");
 
-    const QStringList seven = {":022000FFDE#", ":022400FFDA#", ":022200FFDC#", ":022701FFD6#",
-                               ":022578FF61#", ":07264261726E2037FDF9#", ":022801FFD5#"};
+    const QStringList seven = {":022000FFDE#", ":022400FFDA#", ":022200FFDC#",
+                               ":022701FFD6#", ":022578FF61#", ":07264261726E2037FDF9#",
+                               ":022801FFD5#"};
     QTest::newRow("no setting: seven") << int(ClockMode::NoSetting) << seven;
     QTest::newRow("manual: eight, the clock last")
         << int(ClockMode::Manual) << (QStringList(seven) << ":0723180508154150FF0B#");
