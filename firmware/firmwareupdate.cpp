@@ -113,29 +113,40 @@ FirmwareUpdate::Start FirmwareUpdate::start(const QString &path)
 {
     if (ending)
         return Start::Ended;
+    // From here until the transfer ends a second start is refused: the waits
+    // below run the event loop, and a second start would begin a second
+    // update inside this one.
     if (transferring) {
         qCDebug(lcFirmware) << "update already running";
         return Start::Busy;
     }
+    transferring = true;
+    const QPointer<FirmwareUpdate> self(this);
+    auto stop = [this, &self](Start outcome) {
+        if (self && outcome != Start::Ended)
+            transferring = false;
+        return outcome;
+    };
+
     if (!link.isOpen()) {
         qCDebug(lcFirmware) << "uart close";
-        return Start::PortNotOpen;
+        return stop(Start::PortNotOpen);
     }
     // The file is checked before the port is touched, so a bad path costs
     // the connection nothing.
     if (path.isEmpty())
-        return Start::NoFile;
+        return stop(Start::NoFile);
     const QFileInfo info(path);
     if (!info.exists())
-        return Start::FileMissing;
+        return stop(Start::FileMissing);
     qCDebug(lcFirmware) << "file size()" << info.size();
     // A typed path gets the same limit as a browsed one.
     if (info.size() > MaxImageSize)
-        return Start::FileTooLarge;
+        return stop(Start::FileTooLarge);
     {
         QFile probe(path);
         if (!probe.open(QIODevice::ReadOnly))
-            return Start::FileUnreadable;
+            return stop(Start::FileUnreadable);
     }
 
     const QString name = portName.isEmpty() ? link.portName() : portName;
@@ -143,14 +154,11 @@ FirmwareUpdate::Start FirmwareUpdate::start(const QString &path)
     qCDebug(lcFirmware).noquote() << "COMName=" + name;
     if (!link.openPort(name)) {
         qCDebug(lcFirmware).noquote() << name << "error";
-        return Start::ReopenFailed;
+        return stop(Start::ReopenFailed);
     }
-    // Marks the whole boot request as running: a second start() is refused.
-    transferring = true;
-    QPointer<FirmwareUpdate> self(this);
     ScannerLink::delayMsec(100);
     if (!self || ending)
-        return Start::Ended;
+        return stop(Start::Ended);
     qCDebug(lcFirmware).noquote() << name << "ok";
     qCDebug(lcFirmware) << "uart start";
 
@@ -169,10 +177,8 @@ FirmwareUpdate::Start FirmwareUpdate::start(const QString &path)
     bootTextTail.clear();
     for (int remaining = BootAttempts - 1; remaining >= 0; --remaining) {
         qCDebug(lcFirmware) << "i" << remaining;
-        if (!link.isOpen()) {
-            transferring = false;
-            return Start::PortLost;
-        }
+        if (!link.isOpen())
+            return stop(Start::PortLost);
         link.writeRaw(QByteArray(dt::EnterBootMode));
         bootTimeoutFlag = false;
         attemptTimer->start(BootAttemptMs);
@@ -186,7 +192,7 @@ FirmwareUpdate::Start FirmwareUpdate::start(const QString &path)
                 bootWait = nullptr;
         }
         if (!self || ending)
-            return Start::Ended;
+            return stop(Start::Ended);
         if (bootModeFlag) {
             attemptTimer->stop();
             link.writeRaw(QByteArrayLiteral("d"));
@@ -198,9 +204,8 @@ FirmwareUpdate::Start FirmwareUpdate::start(const QString &path)
         if (bootTimeoutFlag)
             attemptTimer->stop();
     }
-    transferring = false;
     qCDebug(lcFirmware) << "on_pbtn_UD_FW";
-    return Start::NoBootAnswer;
+    return stop(Start::NoBootAnswer);
 }
 
 void FirmwareUpdate::onBootTimeout()
@@ -220,9 +225,12 @@ void FirmwareUpdate::onRawData(const QByteArray &bytes)
         qCDebug(lcFirmware) << "bootload start";
         return;
     }
-    // XModem replies are single bytes; anything longer is noise or text.
+    // XModem replies are single bytes; anything longer is noise or text,
+    // except the receiver's cancel, which ends the transfer at once.
     if (bytes.size() == 1)
         fileThread->readData(bytes);
+    else if (XModemSender::isReceiverCancel(bytes))
+        fileThread->readData(QByteArray(1, XModemSender::CAN));
     else
         qCDebug(lcFirmware).noquote() << "dropped=" + QString::fromLatin1(bytes.toHex(' '));
 }

@@ -177,6 +177,11 @@ void TestFirmwareUpdate::transferEndings_data()
     QTest::newRow("scanner cancels")
         << can << FirmwareUpdate::End::Failed
         << QStringLiteral("Firmware update was cancelled by the scanner.");
+    vscan::Faults canBurst = can;
+    canBurst.canBurst = 8; // several CANs and backspaces in one write, as receivers send it
+    QTest::newRow("scanner cancels with a burst")
+        << canBurst << FirmwareUpdate::End::Failed
+        << QStringLiteral("Firmware update was cancelled by the scanner.");
     vscan::Faults refused;
     refused.nakBlock = 2;
     refused.nakBlockTimes = 50;
