@@ -208,12 +208,17 @@ bool MainWindow::exportTableToCsv(QTableWidget *table, const QString &fileName)
 
     // Written beside the target and renamed over it only when complete, so a
     // full disk or a crash never leaves half a file in place of a good one.
+    // Where no file may be created beside it (a shared folder, a mounted
+    // stick), a file the user may write is written in place instead.
     QSaveFile file(fileName);
+    file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly)) {
         warnCsvFailed(this, fileName, file.errorString());
         return false;
     }
-    if (file.write(bytes) != bytes.size()) {
+    // Flushed here: an error in flushing the last buffer is not reported by
+    // commit() when the file is written in place.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         const QString reason = file.errorString();
         file.cancelWriting();
         warnCsvFailed(this, fileName, reason);

@@ -7,9 +7,13 @@
 
 #include <QProcess>
 #include <QProgressDialog>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/fsuid.h>
+#include <unistd.h>
 
 namespace
 {
@@ -61,6 +65,7 @@ private slots:
     void batchInsertMatchesRowByRow();
     void cancelledDialogsAreSilent();
     void unreadableAndUnwritableFilesWarn();
+    void overwriteWhereNoFileMayBeCreated();
     void cancelledImportAddsNothing();
     void opensInLibreOffice();
 
@@ -269,6 +274,54 @@ void TestCsvWindow::unreadableAndUnwritableFilesWarn()
     QCOMPARE(boxes.texts, (QStringList{text, text, text}));
     QCOMPARE(cells(instant), before);
     QCOMPARE(fileBytes(plain), QByteArray("keep me\n"));
+}
+
+// A writable file in a folder where the user may not create files (a shared
+// folder, a mounted stick): saving over it writes it in place, and a real
+// write error there is still reported.
+void TestCsvWindow::overwriteWhereNoFileMayBeCreated()
+{
+    MessageBoxAnswerer boxes(MessageBoxAnswerer::Ok);
+    QTableWidget *instant = window->ui->tableWidget_ScanData;
+    window->addTagRow(instant, tag("1", "FDX-A", "0123456789", "NULL"), false);
+    const QString shared = dir->filePath(QStringLiteral("shared"));
+    const QString target = shared + QStringLiteral("/tags.csv");
+    QVERIFY(QDir().mkpath(shared));
+    QVERIFY(writeFile(target, "old\n"));
+    const auto all = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    const auto enter = QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther;
+    const auto write = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    QVERIFY(QFile::setPermissions(target, all | write));
+    QVERIFY(QFile::setPermissions(dir->path(), all | enter | QFileDevice::WriteOwner));
+    QVERIFY(QFile::setPermissions(shared, all | enter));
+    // Root may create files anywhere: this thread acts as an ordinary user.
+    const bool asRoot = geteuid() == 0;
+    if (asRoot)
+        setfsuid(65534);
+    auto restore = qScopeGuard([&] {
+        if (asRoot)
+            setfsuid(0);
+        QFile::setPermissions(shared, all | enter | QFileDevice::WriteOwner);
+    });
+    QFile probe(shared + QStringLiteral("/probe"));
+    if (probe.open(QIODevice::WriteOnly)) {
+        probe.remove();
+        QSKIP("files can be created in a read-only folder here");
+    }
+
+    QVERIFY(window->exportTableToCsv(instant, target));
+    QCOMPARE(fileBytes(target), QByteArray("1,FDX-A,2024-03-15,14:30:01,0123456789,NULL,\n"));
+    QCOMPARE(QDir(shared).entryList(QDir::Files | QDir::Hidden), QStringList{"tags.csv"});
+    QCOMPARE(boxes.count(), 0);
+    QCOMPARE(window->unsavedScanCount(), 0);
+
+    // Writable, in a folder where nothing may be created, and always full.
+    window->addTagRow(instant, tag("2", "FDX-A", "0123456789", "NULL"), false);
+    if (QFileInfo(QStringLiteral("/dev/full")).isWritable()) {
+        QVERIFY(!window->exportTableToCsv(instant, QStringLiteral("/dev/full")));
+        QCOMPARE(boxes.texts, QStringList{"Open CSV File failed"});
+        QCOMPARE(window->unsavedScanCount(), 1);
+    }
 }
 
 void TestCsvWindow::cancelledImportAddsNothing()
