@@ -105,12 +105,20 @@ bool MainWindow::startScanJournal(const QString &folder)
     QMessageBox box(QMessageBox::Question, tr("Restore scans"),
                     tr("Pellorin did not close normally last time."),
                     QMessageBox::Yes | QMessageBox::No, this);
-    box.setInformativeText(
-        (rows.size() == 1
-             ? tr("1 live scan of that run was kept. Restore it into Instant Scan Data?")
-             : tr("%1 live scans of that run were kept. Restore them into Instant Scan Data?")
-                   .arg(rows.size())) +
-        QStringLiteral("\n") + tr("No discards them."));
+    // Several windows may have crashed together; one question covers them all.
+    const int runs = scanJournal->recoveredRuns();
+    QString kept;
+    if (runs > 1)
+        kept = tr("%1 live scans of %2 Pellorin windows were kept. Restore them into Instant "
+                  "Scan Data?")
+                   .arg(rows.size())
+                   .arg(runs);
+    else if (rows.size() == 1)
+        kept = tr("1 live scan of that run was kept. Restore it into Instant Scan Data?");
+    else
+        kept = tr("%1 live scans of that run were kept. Restore them into Instant Scan Data?")
+                   .arg(rows.size());
+    box.setInformativeText(kept + QStringLiteral("\n") + tr("No discards them."));
     box.setDefaultButton(QMessageBox::Yes);
     if (box.exec() == QMessageBox::Yes) {
         addTagRows(ui->tableWidget_ScanData, rows, false);

@@ -6,7 +6,9 @@
 #include <QVector>
 
 #include <memory>
+#include <vector>
 
+class QDir;
 class QFile;
 class QLockFile;
 
@@ -16,7 +18,8 @@ class QLockFile;
 // a file found at start therefore belongs to a run that did not.
 //
 // Each running instance holds a lock on its own journal, so a second
-// instance writes beside the first instead of taking over its file.
+// instance writes beside the first instead of taking over its file. The
+// journals of other instances that are no longer running are offered too.
 class ScanJournal
 {
 public:
@@ -31,20 +34,25 @@ public:
     ScanJournal &operator=(const ScanJournal &) = delete;
 
     // Takes the first journal in folder that no running instance holds and
-    // reads what an earlier run left in it. False when the folder or file
-    // cannot be written; errorString() says why.
+    // reads what an earlier run left in it, and in the journals of other
+    // instances that crashed (those stay locked until they are answered).
+    // False when the folder or file cannot be written; errorString() says why.
     bool open(const QString &folder);
     bool isOpen() const;
     QString errorString() const { return error; }
     QString filePath() const { return path; }
 
-    // Scans left by a run that did not end cleanly, oldest first. A line cut
-    // off by the crash is not among them.
+    // Scans left by runs that did not end cleanly: this journal's first, then
+    // those of other crashed instances; each oldest first. A line cut off by
+    // the crash is not among them.
     const QVector<TagRowData> &recovered() const { return leftOver; }
-    // The left-over scans were restored: they stay in the journal.
+    // How many journals the recovered scans come from.
+    int recoveredRuns() const;
+    // The left-over scans were restored: they stay in this journal, and
+    // those of other instances move into it.
     void keepRecovered();
-    // The left-over scans were declined: they leave the journal; scans
-    // appended since open() stay.
+    // The left-over scans were declined: they leave this journal, and the
+    // journals of other instances are removed; scans appended since open() stay.
     void discardRecovered();
 
     bool append(const TagRowData &row);
@@ -54,10 +62,22 @@ public:
     void finish();
 
 private:
+    // The journal of an instance that is no longer running.
+    struct Orphan {
+        std::unique_ptr<QLockFile> lock;
+        QString path;
+        QVector<TagRowData> rows;
+    };
+    void adoptOrphans(const QDir &dir, int ownInstance);
+    // Each orphan is offered once: its file goes once it is answered.
+    void releaseOrphans(bool moveIntoThisJournal);
+
     QString path;
     QString error;
     std::unique_ptr<QLockFile> lock;
     std::unique_ptr<QFile> file;
     QVector<TagRowData> leftOver;
     qint64 leftOverBytes = 0;
+    bool ownLeftOver = false;
+    std::vector<Orphan> orphans;
 };

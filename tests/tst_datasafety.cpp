@@ -280,17 +280,28 @@ void TestDataSafety::disconnectAsksAndUnplugDoesNot()
 void TestDataSafety::crashedRunIsOfferedBack_data()
 {
     QTest::addColumn<bool>("restore");
-    QTest::newRow("yes") << true;
-    QTest::newRow("no") << false;
+    QTest::addColumn<bool>("twoCopies"); // a second window crashed as well
+    QTest::newRow("yes") << true << false;
+    QTest::newRow("no") << false << false;
+    QTest::newRow("two copies, yes") << true << true;
+    QTest::newRow("two copies, no") << false << true;
 }
 
 void TestDataSafety::crashedRunIsOfferedBack()
 {
     QFETCH(bool, restore);
+    QFETCH(bool, twoCopies);
     const QString folder = dir->filePath(QStringLiteral("data"));
     QVERIFY(window->startScanJournal(folder));
     liveScans(*window, 4);
-    const QStringList before = tableCells(window->ui->tableWidget_ScanData);
+    QStringList before = tableCells(window->ui->tableWidget_ScanData);
+    if (twoCopies) {
+        MainWindow second;
+        QVERIFY(second.startScanJournal(folder));
+        liveScans(second, 3, 11);
+        before = tableCells(second.ui->tableWidget_ScanData) + before;
+    } // destroyed without closing: a crash
+    const int rows = before.size();
     makeWindow(); // the old window is destroyed without closing: a crash
 
     MessageBoxAnswerer boxes(restore ? MessageBoxAnswerer::Yes : MessageBoxAnswerer::No);
@@ -298,16 +309,19 @@ void TestDataSafety::crashedRunIsOfferedBack()
     QCOMPARE(boxes.texts,
              QStringList{QStringLiteral("Pellorin did not close normally last time.")});
     QCOMPARE(tableCells(window->ui->tableWidget_ScanData), restore ? before : QStringList());
-    QCOMPARE(window->unsavedScanCount(), restore ? 4 : 0);
+    QCOMPARE(window->unsavedScanCount(), restore ? rows : 0);
 
     // Restored scans stay journaled and numbering goes on after them.
     liveScans(*window, 1, 99);
     QCOMPARE(window->ui->tableWidget_ScanData->item(0, 0)->text(),
-             QString::number(restore ? 5 : 1));
+             QString::number(restore ? rows + 1 : 1));
     makeWindow();
     boxes.setAnswer(MessageBoxAnswerer::Yes);
     QVERIFY(window->startScanJournal(folder));
-    QCOMPARE(window->ui->tableWidget_ScanData->rowCount(), restore ? 5 : 1);
+    QCOMPARE(boxes.count(), 2); // each journal was offered once
+    QCOMPARE(window->ui->tableWidget_ScanData->rowCount(), restore ? rows + 1 : 1);
+    QCOMPARE(QDir(folder).entryList({QStringLiteral("*.csv")}, QDir::Files),
+             QStringList{QStringLiteral("scan-journal.csv")});
 }
 
 void TestDataSafety::cleanCloseAndClearLeaveNothingToRestore()

@@ -25,6 +25,14 @@ TagRowData scan(int index, const QString &id, const QString &temperature = QStri
     return r;
 }
 
+QStringList ids(const QVector<TagRowData> &rows)
+{
+    QStringList out;
+    for (const TagRowData &r : rows)
+        out << r.ID;
+    return out;
+}
+
 QByteArray fileBytes(const QString &path)
 {
     QFile f(path);
@@ -46,6 +54,9 @@ private slots:
     void declinedScansGoButNewOnesStay();
     void clearEmptiesTheJournal();
     void secondInstanceKeepsItsOwnJournal();
+    void crashedCopiesAreOfferedOnce_data();
+    void crashedCopiesAreOfferedOnce();
+    void runningCopyIsNeverOffered();
     void unwritableFolderIsReported();
 
 private:
@@ -194,6 +205,67 @@ void TestScanJournal::secondInstanceKeepsItsOwnJournal()
 
     QVERIFY(first.append(scan(2, QStringLiteral("first"))));
     QCOMPARE(fileBytes(first.filePath()).count('\n'), 2);
+}
+
+void TestScanJournal::crashedCopiesAreOfferedOnce_data()
+{
+    QTest::addColumn<bool>("keep");
+    QTest::newRow("restored") << true;
+    QTest::newRow("declined") << false;
+}
+
+// Two copies ran and both crashed; the next start (a single copy) takes the
+// first journal and offers the second one's scans too, once.
+void TestScanJournal::crashedCopiesAreOfferedOnce()
+{
+    QFETCH(bool, keep);
+    {
+        ScanJournal first, second;
+        QVERIFY(first.open(dir->path()) && second.open(dir->path()));
+        QVERIFY(first.append(scan(1, QStringLiteral("first"))));
+        QVERIFY(second.append(scan(1, QStringLiteral("second"))));
+        QVERIFY(second.append(scan(2, QStringLiteral("second"))));
+    }
+    {
+        ScanJournal next;
+        QVERIFY(next.open(dir->path()));
+        QCOMPARE(QFileInfo(next.filePath()).fileName(), QStringLiteral("scan-journal.csv"));
+        QCOMPARE(ids(next.recovered()), (QStringList{"first", "second", "second"}));
+        QCOMPARE(next.recoveredRuns(), 2);
+        if (keep)
+            next.keepRecovered();
+        else
+            next.discardRecovered();
+        QVERIFY(next.append(scan(2, QStringLiteral("new"))));
+        // Crashes too: what it restored is still in its own journal.
+    }
+    ScanJournal last;
+    QVERIFY(last.open(dir->path()));
+    const QStringList expected =
+        keep ? QStringList{"first", "second", "second", "new"} : QStringList{"new"};
+    QCOMPARE(ids(last.recovered()), expected);
+    QCOMPARE(last.recoveredRuns(), 1);
+    QCOMPARE(QDir(dir->path()).entryList({QStringLiteral("*.csv")}, QDir::Files),
+             QStringList{"scan-journal.csv"});
+}
+
+void TestScanJournal::runningCopyIsNeverOffered()
+{
+    ScanJournal running;
+    QVERIFY(running.open(dir->path()));
+    QVERIFY(running.append(scan(1, QStringLiteral("running"))));
+    {
+        ScanJournal crashedA, crashedB;
+        QVERIFY(crashedA.open(dir->path()) && crashedB.open(dir->path()));
+        QVERIFY(crashedB.append(scan(1, QStringLiteral("crashed"))));
+    }
+    ScanJournal next;
+    QVERIFY(next.open(dir->path()));
+    QVERIFY(next.filePath() != running.filePath());
+    QCOMPARE(ids(next.recovered()), QStringList{"crashed"});
+    next.keepRecovered();
+    QVERIFY(running.append(scan(2, QStringLiteral("running"))));
+    QCOMPARE(fileBytes(running.filePath()).count('\n'), 2);
 }
 
 void TestScanJournal::unwritableFolderIsReported()
