@@ -19,6 +19,7 @@ private slots:
     void tablesSetUp();
     void aboutBox();
     void exitClosesWindow();
+    void invokingAMissingSlotFails();
 };
 
 void TestMainWindow::startsDisconnected()
@@ -123,6 +124,16 @@ void TestMainWindow::exitClosesWindow()
     QVERIFY(w.isVisible());
     testsupport::invoke(w, "on_actionExit_triggered");
     QVERIFY(!w.isVisible());
+}
+
+// Tests drive private slots by name; after a rename a test that expects
+// "nothing happened" must fail, in every build type, not pass silently.
+void TestMainWindow::invokingAMissingSlotFails()
+{
+    MainWindow w;
+    QEXPECT_FAIL("", "the slot does not exist", Continue);
+    testsupport::invoke(w, "on_pushButton_NoSuchButton_clicked");
+    QVERIFY(true); // an expected failure that did not happen fails here
 }
 
 QTEST_MAIN(TestMainWindow)

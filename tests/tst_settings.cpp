@@ -380,7 +380,8 @@ void TestSettings::secondSaveDuringTransferIsIgnored()
         pressedAgain = true;
         saveWasGreyed = !form->pushButton_setting->isEnabled();
         form->lineEdit_deviceName->setText(QStringLiteral("Second"));
-        QMetaObject::invokeMethod(dialog, "on_pushButton_setting_clicked", Qt::DirectConnection);
+        QVERIFY(QMetaObject::invokeMethod(dialog, "on_pushButton_setting_clicked",
+                                          Qt::DirectConnection));
     });
     poll.start(5);
     save();

@@ -21,8 +21,8 @@ static void dispatch(MainWindow &w, int expected, const QString &package)
 {
     w.expectedCommand = expected;
     w.responsePending = 1;
-    QMetaObject::invokeMethod(&w, "analysis_DTpackage", Qt::DirectConnection,
-                              Q_ARG(QString, package));
+    QVERIFY(QMetaObject::invokeMethod(&w, "analysis_DTpackage", Qt::DirectConnection,
+                                      Q_ARG(QString, package)));
 }
 
 void TestStatus::decode_data()
@@ -85,9 +85,9 @@ void TestStatus::decode_data()
                               << "ready";
     QTest::newRow("bt 03 leaves it") << ":020203FFF9#"
                                      << "btStatus"
-                                     << ""
+                                     << "previous"
                                      << "label_BTstatus"
-                                     << "";
+                                     << "previous";
     QTest::newRow("bt address") << ":0703001A7DDA7113FE01#"
                                 << "btAddress"
                                 << "001A7DDA7113"
@@ -120,7 +120,7 @@ void TestStatus::decode_data()
                               << "";
     QTest::newRow("base 02 leaves it") << ":020E02FFEE#"
                                        << "displayBase"
-                                       << ""
+                                       << "previous"
                                        << ""
                                        << "";
 }
@@ -134,9 +134,6 @@ void TestStatus::decode()
     QFETCH(QString, labelText);
 
     MainWindow w;
-    const int code = package.mid(3, 2).toInt(nullptr, 16);
-    dispatch(w, code, package);
-    QCOMPARE(w.responsePending, 0); // answered even when the value is unknown
     const QMap<QString, QString *> members = {{"batteryLevel", &w.batteryLevel},
                                               {"memoryUse", &w.memoryUse},
                                               {"dateTime", &w.dateTime},
@@ -152,12 +149,19 @@ void TestStatus::decode()
                                               {"temperatureUnit", &w.temperatureUnit},
                                               {"displayBase", &w.displayBase}};
     QVERIFY(members.contains(member));
+    auto *l = label.isEmpty() ? nullptr : w.findChild<QLabel *>(label);
+    QVERIFY(label.isEmpty() || l);
+    // From a value already shown, so that "leaves it" cannot pass by writing nothing.
+    *members.value(member) = QStringLiteral("previous");
+    if (l)
+        l->setText(QStringLiteral("previous"));
+
+    const int code = package.mid(3, 2).toInt(nullptr, 16);
+    dispatch(w, code, package);
+    QCOMPARE(w.responsePending, 0); // answered even when the value is unknown
     QCOMPARE(*members.value(member), value);
-    if (!label.isEmpty()) {
-        auto *l = w.findChild<QLabel *>(label);
-        QVERIFY(l);
+    if (l)
         QCOMPARE(l->text(), labelText);
-    }
 }
 
 // An answer nobody waits for (or a late one) changes nothing.

@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 
 #include <sys/resource.h>
 
@@ -88,8 +89,10 @@ double processCpuSeconds()
 
 bool connectWindow(MainWindow &window, const QString &portPath)
 {
-    QMetaObject::invokeMethod(&window, "openSerPort_getScanParameter", Qt::DirectConnection,
-                              Q_ARG(QString, portPath));
+    if (!QMetaObject::invokeMethod(&window, "openSerPort_getScanParameter", Qt::DirectConnection,
+                                   Q_ARG(QString, portPath)))
+        QTest::qVerify(false, "invokeMethod", "MainWindow has no slot openSerPort_getScanParameter",
+                       __FILE__, __LINE__);
     return window.isConnected();
 }
 
@@ -107,8 +110,12 @@ QStringList tableCells(const QTableWidget *table)
 
 void invoke(MainWindow &window, const char *slot)
 {
-    const bool ok = QMetaObject::invokeMethod(&window, slot, Qt::DirectConnection);
-    Q_ASSERT_X(ok, "invoke", slot);
-    Q_UNUSED(ok);
+    // A failure of the running test, not an assertion: those are compiled
+    // out of the build the tests run in.
+    if (!QMetaObject::invokeMethod(&window, slot, Qt::DirectConnection))
+        QTest::qVerify(
+            false, "invokeMethod",
+            qPrintable(QStringLiteral("MainWindow has no slot %1()").arg(QLatin1String(slot))),
+            __FILE__, __LINE__);
 }
 } // namespace testsupport

@@ -56,6 +56,7 @@ double processCpuSeconds();
 bool connectWindow(MainWindow &window, const QString &portPath);
 
 // Invokes a slot of the window by name (most are private), synchronously.
+// A slot that does not exist fails the running test.
 void invoke(MainWindow &window, const char *slot);
 
 // The table's cells, top row first, one "a|b|c|d|e|f" per row.
