@@ -10,6 +10,7 @@
 #include "virtualscanner.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -17,6 +18,7 @@
 #include <QMargins>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QPointer>
 #include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -186,6 +188,33 @@ int main(int argc, char **argv)
     w.show();
     settle(300);
     save(&w, QStringLiteral("screenshot-main.png"));
+
+    // The port dialog while its connect runs, against a scanner that does not answer.
+    {
+        vscan::Faults mute;
+        mute.silent = true;
+        scanner.setFaults(mute);
+        QMetaObject::invokeMethod(&w, "on_pushButton_conscanner_clicked", Qt::DirectConnection);
+        QPointer<com_select_form> dialog = w.comSelectForm;
+        if (dialog) {
+            dialog->findChild<QComboBox *>()->setEditText(port);
+            settle(300);
+            auto *cancel = dialog->findChild<QPushButton *>(QStringLiteral("pushButton_Cannel"));
+            when([cancel] { return !cancel->isEnabled(); },
+                 [dialog] {
+                     QTimer::singleShot(300, [dialog] {
+                         if (dialog)
+                             save(dialog, QStringLiteral("screenshot-portselect-connecting.png"));
+                     });
+                 });
+            when([] { return shownWidget<QMessageBox>() != nullptr; },
+                 [] { shownWidget<QMessageBox>()->accept(); });
+            // Returns once the attempt has failed and its box is answered.
+            dialog->findChild<QPushButton *>(QStringLiteral("pushButton_ConnectScanner"))->click();
+        }
+        scanner.setFaults(vscan::Faults());
+        settle(100);
+    }
 
     // At start: the live scans a crashed run left behind are offered back.
     const QString journalFolder = scratch.filePath(QStringLiteral("data"));
