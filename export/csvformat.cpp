@@ -403,6 +403,15 @@ void appendRow(QByteArray &out, const TagRowData &row, const QByteArray &lineEnd
     out += lineEnd;
 }
 
+void appendCells(QByteArray &out, const QStringList &cells, const QByteArray &lineEnd)
+{
+    for (const QString &cell : cells) {
+        appendCell(out, cell);
+        out += ',';
+    }
+    out += lineEnd;
+}
+
 QByteArray encodeRows(const QVector<TagRowData> &rows, const QByteArray &lineEnd)
 {
     QByteArray out;

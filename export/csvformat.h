@@ -12,6 +12,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <functional>
@@ -35,6 +36,9 @@ QString encodeCell(const QString &cell);
 
 // Appends one row, ending with lineEnd.
 void appendRow(QByteArray &out, const TagRowData &row, const QByteArray &lineEnd);
+
+// Appends one line of any number of cells, written as the row cells are.
+void appendCells(QByteArray &out, const QStringList &cells, const QByteArray &lineEnd);
 
 // The whole file for rows given in file order.
 QByteArray encodeRows(const QVector<TagRowData> &rows, const QByteArray &lineEnd = nativeLineEnd());

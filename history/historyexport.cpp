@@ -1,0 +1,130 @@
+#include "history/historyexport.h"
+
+#include "export/csvformat.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+
+namespace historyexport
+{
+
+namespace
+{
+
+// The history's columns after the six of the tag tables.
+const QVector<Column> &extraColumns()
+{
+    static const QVector<Column> columns = {Column::Received, Column::Source, Column::Scanner,
+                                            Column::Address,  Column::Seen,   Column::FirstSeen,
+                                            Column::LastSeen};
+    return columns;
+}
+
+const Column tagColumns[] = {Column::Type, Column::Date, Column::Time, Column::ID,
+                             Column::Temperature};
+
+} // namespace
+
+const QVector<Column> &windowColumns()
+{
+    static const QVector<Column> columns = {
+        Column::Received, Column::Type,        Column::Date,      Column::Time,
+        Column::ID,       Column::Temperature, Column::Source,    Column::Scanner,
+        Column::Address,  Column::Seen,        Column::FirstSeen, Column::LastSeen};
+    return columns;
+}
+
+QString title(Column column)
+{
+    switch (column) {
+    case Column::Received:
+        return QCoreApplication::translate("History", "Received");
+    case Column::Type:
+        return QCoreApplication::translate("History", "Type");
+    case Column::Date:
+        return QCoreApplication::translate("History", "Date");
+    case Column::Time:
+        return QCoreApplication::translate("History", "Time");
+    case Column::ID:
+        return QCoreApplication::translate("History", "ID");
+    case Column::Temperature:
+        return QCoreApplication::translate("History", "Temperature");
+    case Column::Source:
+        return QCoreApplication::translate("History", "Source");
+    case Column::Scanner:
+        return QCoreApplication::translate("History", "Scanner");
+    case Column::Address:
+        return QCoreApplication::translate("History", "Bluetooth address");
+    case Column::Seen:
+        return QCoreApplication::translate("History", "Times seen");
+    case Column::FirstSeen:
+        return QCoreApplication::translate("History", "First seen");
+    case Column::LastSeen:
+        return QCoreApplication::translate("History", "Last seen");
+    }
+    return QString();
+}
+
+QString timeText(qint64 msecsSinceEpoch)
+{
+    return QDateTime::fromMSecsSinceEpoch(msecsSinceEpoch)
+        .toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+}
+
+QString text(const ScanRecord &scan, Column column)
+{
+    switch (column) {
+    case Column::Received:
+        return timeText(scan.receivedAt);
+    case Column::Type:
+        return scan.tagType;
+    case Column::Date:
+        return scan.tagDate;
+    case Column::Time:
+        return scan.tagTime;
+    case Column::ID:
+        return scan.idText;
+    case Column::Temperature:
+        return scan.temperatureText;
+    case Column::Source:
+        return ScanRecord::sourceText(scan.source);
+    case Column::Scanner:
+        return scan.scannerName;
+    case Column::Address:
+        return scan.scannerAddress;
+    case Column::Seen:
+        return scan.seenCount > 0 ? QString::number(scan.seenCount) : QString();
+    case Column::FirstSeen:
+        return scan.seenCount > 0 ? timeText(scan.firstSeen) : QString();
+    case Column::LastSeen:
+        return scan.seenCount > 0 ? timeText(scan.lastSeen) : QString();
+    }
+    return QString();
+}
+
+QStringList exportTitles()
+{
+    QStringList titles{QCoreApplication::translate("History", "Index")};
+    for (Column c : tagColumns)
+        titles << title(c);
+    for (Column c : extraColumns())
+        titles << title(c);
+    return titles;
+}
+
+QStringList exportCells(const ScanRecord &scan, qint64 index)
+{
+    QStringList cells{QString::number(index)};
+    for (Column c : tagColumns)
+        cells << text(scan, c);
+    for (Column c : extraColumns())
+        cells << text(scan, c);
+    return cells;
+}
+
+void appendCsvRow(QByteArray &out, const ScanRecord &scan, qint64 index, const QByteArray &lineEnd)
+{
+    csvformat::appendCells(out, exportCells(scan, index), lineEnd);
+}
+
+} // namespace historyexport

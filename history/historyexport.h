@@ -1,0 +1,47 @@
+#pragma once
+
+// The columns of the scan history as the window shows them and as its CSV
+// export and the command line write them.
+
+#include "history/scanrecord.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+namespace historyexport
+{
+
+enum class Column {
+    Received,
+    Type,
+    Date,
+    Time,
+    ID,
+    Temperature,
+    Source,
+    Scanner,
+    Address,
+    Seen,
+    FirstSeen,
+    LastSeen,
+};
+
+// The window's columns, left to right.
+const QVector<Column> &windowColumns();
+QString title(Column column);
+QString text(const ScanRecord &scan, Column column);
+// A time in the history ("2026-12-12 21:31:43", local time).
+QString timeText(qint64 msecsSinceEpoch);
+
+// The export's heading names: those of the tag tables' export (Index, Type,
+// Date, Time, ID, Temperature), then the history's own.
+QStringList exportTitles();
+// One exported row: the tag tables' six cells with index as Index, then the
+// history's columns.
+QStringList exportCells(const ScanRecord &scan, qint64 index);
+// The row as a CSV line, written as the tag tables' export writes its rows.
+void appendCsvRow(QByteArray &out, const ScanRecord &scan, qint64 index, const QByteArray &lineEnd);
+
+} // namespace historyexport

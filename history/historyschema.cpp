@@ -1,0 +1,175 @@
+#include "history/historyschema.h"
+
+#include "history/sqldialect.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringList>
+#include <QVariant>
+
+namespace historyschema
+{
+
+namespace
+{
+
+const char *const MetaTable = "history_meta";
+
+QStringList stepStatements(int toVersion, const SqlDialect &dialect)
+{
+    const QString pk = dialect.primaryKey();
+    switch (toVersion) {
+    case 1:
+        return {
+            QStringLiteral("CREATE TABLE history_meta (name VARCHAR(64) PRIMARY KEY, "
+                           "value TEXT NOT NULL)"),
+            QStringLiteral("INSERT INTO history_meta (name, value) VALUES ('schema_version', '0')"),
+            QStringLiteral("CREATE TABLE scans ("
+                           "id %1, "
+                           "received_at BIGINT NOT NULL, "
+                           "source INTEGER NOT NULL, "
+                           "record TEXT NOT NULL, "
+                           "tag_type TEXT NOT NULL, "
+                           "tag_date TEXT NOT NULL, "
+                           "tag_time TEXT NOT NULL, "
+                           "id_text TEXT NOT NULL, "
+                           "id_dec TEXT NOT NULL, "
+                           "id_hex TEXT NOT NULL, "
+                           "country_code INTEGER, "
+                           "national_id BIGINT, "
+                           "raw_id TEXT, "
+                           "temperature_c10 INTEGER, "
+                           "temperature_text TEXT NOT NULL, "
+                           "scanner_name TEXT NOT NULL, "
+                           "scanner_address TEXT NOT NULL)")
+                .arg(pk),
+            QStringLiteral("CREATE INDEX scans_received ON scans (received_at, id)"),
+        };
+    case 2:
+        return {
+            QStringLiteral("CREATE TABLE animals ("
+                           "id %1, "
+                           "tag_key TEXT NOT NULL UNIQUE, "
+                           "tag_type TEXT NOT NULL, "
+                           "id_dec TEXT NOT NULL, "
+                           "id_hex TEXT NOT NULL, "
+                           "seen_count BIGINT NOT NULL, "
+                           "first_seen BIGINT NOT NULL, "
+                           "last_seen BIGINT NOT NULL)")
+                .arg(pk),
+            QStringLiteral("ALTER TABLE scans ADD COLUMN animal_id BIGINT"),
+            QStringLiteral("ALTER TABLE scans ADD COLUMN uid TEXT"),
+            QStringLiteral("INSERT INTO animals (tag_key, tag_type, id_dec, id_hex, seen_count, "
+                           "first_seen, last_seen) "
+                           "SELECT tag_type || ':' || id_dec, tag_type, id_dec, MIN(id_hex), "
+                           "COUNT(*), MIN(received_at), MAX(received_at) "
+                           "FROM scans GROUP BY tag_type, id_dec"),
+            QStringLiteral("UPDATE scans SET animal_id = (SELECT a.id FROM animals a "
+                           "WHERE a.tag_key = scans.tag_type || ':' || scans.id_dec), "
+                           "uid = 'v1-' || CAST(id AS TEXT)"),
+            QStringLiteral("CREATE UNIQUE INDEX scans_uid ON scans (uid)"),
+            QStringLiteral("CREATE INDEX scans_animal ON scans (animal_id, received_at, id)"),
+        };
+    default:
+        return {};
+    }
+}
+
+bool exec(QSqlDatabase &db, const QString &sql, QString *error)
+{
+    QSqlQuery q(db);
+    if (q.exec(sql))
+        return true;
+    *error = q.lastError().text() + QStringLiteral(" [") + sql.left(80) + QLatin1Char(']');
+    return false;
+}
+
+} // namespace
+
+int version(QSqlDatabase &db, const SqlDialect &dialect, QString *error, QSqlError *sqlError)
+{
+    QStringList tables;
+    {
+        QSqlQuery q(db);
+        if (!q.exec(dialect.tableNames())) {
+            *error = q.lastError().text();
+            if (sqlError)
+                *sqlError = q.lastError();
+            return -1;
+        }
+        while (q.next())
+            tables << q.value(0).toString();
+    }
+    if (!tables.contains(QLatin1String(MetaTable)))
+        return tables.isEmpty() ? 0 : -1;
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SELECT value FROM history_meta WHERE name = 'schema_version'")) ||
+        !q.next()) {
+        *error = q.lastError().isValid() ? q.lastError().text()
+                                         : QStringLiteral("the history holds no schema version");
+        if (sqlError)
+            *sqlError = q.lastError();
+        return -1;
+    }
+    bool ok = false;
+    const int v = q.value(0).toString().toInt(&ok);
+    if (!ok || v < 1) {
+        *error = QStringLiteral("the history's schema version is unreadable");
+        return -1;
+    }
+    return v;
+}
+
+Result migrate(QSqlDatabase &db, const SqlDialect &dialect, int target, QString *error)
+{
+    QString readError;
+    int current = version(db, dialect, &readError);
+    if (current >= target)
+        return current > CurrentVersion ? Result::TooNew : Result::Ok;
+    if (current < 0 && readError.isEmpty())
+        return Result::NotHistory;
+    if (!exec(db, dialect.beginWrite(), error))
+        return Result::Failed;
+    const QString lock = dialect.migrationLock();
+    if (!lock.isEmpty() && !exec(db, lock, error)) {
+        exec(db, QStringLiteral("ROLLBACK"), &readError);
+        return Result::Failed;
+    }
+    // Another process may have done it while this one waited for the lock.
+    readError.clear();
+    current = version(db, dialect, &readError);
+    Result result = Result::Ok;
+    if (current < 0)
+        result = readError.isEmpty() ? Result::NotHistory : Result::Failed;
+    else if (current > CurrentVersion)
+        result = Result::TooNew;
+    if (result != Result::Ok) {
+        if (result == Result::Failed)
+            *error = readError;
+        QString ignored;
+        exec(db, QStringLiteral("ROLLBACK"), &ignored);
+        return result;
+    }
+    for (int v = current + 1; v <= target; ++v) {
+        QStringList statements = stepStatements(v, dialect);
+        statements << QStringLiteral("UPDATE history_meta SET value = '%1' "
+                                     "WHERE name = 'schema_version'")
+                          .arg(v);
+        for (const QString &sql : qAsConst(statements)) {
+            if (!exec(db, sql, error)) {
+                QString ignored;
+                exec(db, QStringLiteral("ROLLBACK"), &ignored);
+                return Result::Failed;
+            }
+        }
+    }
+    if (!exec(db, QStringLiteral("COMMIT"), error)) {
+        QString ignored;
+        exec(db, QStringLiteral("ROLLBACK"), &ignored);
+        return Result::Failed;
+    }
+    return Result::Ok;
+}
+
+} // namespace historyschema

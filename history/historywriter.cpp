@@ -1,0 +1,257 @@
+#include "history/historywriter.h"
+
+#include <QMutexLocker>
+#include <QTimer>
+
+#include <memory>
+
+// Lives on the writer's thread and owns its connections there.
+class HistoryWriterWorker : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit HistoryWriterWorker(HistoryWriter *owner) : owner(owner) {}
+
+    void begin()
+    {
+        flushTimer = new QTimer(this);
+        flushTimer->setSingleShot(true);
+        connect(flushTimer, &QTimer::timeout, this, &HistoryWriterWorker::flush);
+        retryTimer = new QTimer(this);
+        retryTimer->setSingleShot(true);
+        connect(retryTimer, &QTimer::timeout, this, &HistoryWriterWorker::retry);
+
+        main = std::make_unique<HistoryStore>(owner->where);
+        const HistoryStore::Status status = main->open();
+        if (owner->where.engine == HistoryLocation::Engine::PostgreSQL) {
+            HistoryLocation local;
+            local.sqlitePath = owner->where.outboxPath;
+            outbox = std::make_unique<HistoryStore>(local);
+            if (outbox->open() != HistoryStore::Status::Open) {
+                emit owner->opened(outbox->status(),
+                                   QStringLiteral("The history outbox %1 cannot be used: %2")
+                                       .arg(local.sqlitePath, outbox->errorString()));
+                outbox.reset();
+            }
+            // A server that cannot be reached now is tried again later; the
+            // scans wait in the outbox meanwhile.
+            if (status == HistoryStore::Status::Unavailable && main->location().isValid() &&
+                outbox) {
+                emit owner->opened(status, main->errorString());
+                retryTimer->start(owner->options.retryMs);
+                return;
+            }
+            if (status == HistoryStore::Status::Open && outbox)
+                drain();
+        }
+        emit owner->opened(status, main->errorString());
+    }
+
+    // New scans are queued: write now if a batch is full, else soon.
+    void wake()
+    {
+        if (owner->queued() >= owner->options.batchSize)
+            flush();
+        else if (!flushTimer->isActive())
+            flushTimer->start(owner->options.flushMs);
+    }
+
+    void flush()
+    {
+        flushTimer->stop();
+        for (;;) {
+            QVector<ScanRecord> batch;
+            {
+                QMutexLocker lock(&owner->mutex);
+                if (owner->queue.isEmpty())
+                    return;
+                if (!pending.isEmpty())
+                    return; // an earlier batch is still waiting for its retry
+                const int n = qMin(int(owner->queue.size()), MaxBatch);
+                batch = owner->queue.mid(0, n);
+                owner->queue.remove(0, n);
+            }
+            write(batch);
+        }
+    }
+
+    // Everything queued, and the outbox once more; the thread stops after.
+    void finish()
+    {
+        flushTimer->stop();
+        retryTimer->stop();
+        if (!pending.isEmpty())
+            retryPending();
+        flush();
+        if (outbox && main->isOpen())
+            drain();
+        main.reset();
+        outbox.reset();
+    }
+
+private:
+    static constexpr int MaxBatch = 500;
+
+    void write(QVector<ScanRecord> batch)
+    {
+        const bool viaServer = outbox != nullptr;
+        if (viaServer && (!main->isOpen() || outboxHasRows)) {
+            park(batch, main->errorString());
+            return;
+        }
+        if (main->record(batch, viaServer)) {
+            emit owner->committed(batch);
+            return;
+        }
+        if (viaServer) {
+            park(batch, main->errorString());
+            return;
+        }
+        if (main->status() == HistoryStore::Status::Damaged) {
+            emit owner->failed(main->errorString());
+            return;
+        }
+        // A busy or full disk: keep the batch and try again.
+        pending = batch;
+        retryTimer->start(owner->options.retryMs);
+    }
+
+    void park(QVector<ScanRecord> batch, const QString &reason)
+    {
+        if (!outbox->record(batch)) {
+            pending = batch;
+            emit owner->failed(QStringLiteral("The history outbox %1 cannot be written: %2")
+                                   .arg(outbox->location().sqlitePath, outbox->errorString()));
+        } else {
+            outboxHasRows = true;
+            emit owner->parked(batch.size(), reason);
+        }
+        if (!retryTimer->isActive())
+            retryTimer->start(owner->options.retryMs);
+    }
+
+    void retryPending()
+    {
+        QVector<ScanRecord> batch;
+        batch.swap(pending);
+        write(batch);
+    }
+
+    void retry()
+    {
+        if (!main->isOpen() && main->location().isValid())
+            main->open();
+        if (!pending.isEmpty())
+            retryPending();
+        if (outbox && main->isOpen())
+            drain();
+        if (pending.isEmpty())
+            flush();
+        if (!pending.isEmpty() || (outbox && outboxHasRows))
+            retryTimer->start(owner->options.retryMs);
+    }
+
+    // Sends the outbox to the server, oldest first, one batch per
+    // transaction; a scan leaves the outbox only after the server has it.
+    void drain()
+    {
+        for (;;) {
+            QVector<ScanRecord> batch = outbox->query(HistoryFilter(), MaxBatch, HistoryCursor(),
+                                                      HistoryStore::Order::OldestFirst);
+            if (!outbox->isOpen())
+                return;
+            if (batch.isEmpty()) {
+                outboxHasRows = false;
+                return;
+            }
+            QVector<qint64> ids;
+            for (ScanRecord &r : batch) {
+                ids << r.rowId;
+                r.rowId = 0;
+            }
+            if (!main->record(batch, true))
+                return;
+            if (!batch.isEmpty())
+                emit owner->committed(batch);
+            if (outbox->deleteScans(ids) < 0)
+                return;
+        }
+    }
+
+    HistoryWriter *owner;
+    std::unique_ptr<HistoryStore> main;
+    std::unique_ptr<HistoryStore> outbox;
+    bool outboxHasRows = true; // until the outbox has been looked at
+    QVector<ScanRecord> pending;
+    QTimer *flushTimer = nullptr;
+    QTimer *retryTimer = nullptr;
+};
+
+HistoryWriter::HistoryWriter(const HistoryLocation &location, QObject *parent)
+    : HistoryWriter(location, Options(), parent)
+{
+}
+
+HistoryWriter::HistoryWriter(const HistoryLocation &location, const Options &options,
+                             QObject *parent)
+    : QObject(parent), where(location), options(options)
+{
+    qRegisterMetaType<HistoryStore::Status>("HistoryStore::Status");
+    qRegisterMetaType<QVector<ScanRecord>>("QVector<ScanRecord>");
+    thread.setObjectName(QStringLiteral("history writer"));
+}
+
+HistoryWriter::~HistoryWriter()
+{
+    close();
+}
+
+void HistoryWriter::start()
+{
+    if (worker)
+        return;
+    worker = new HistoryWriterWorker(this);
+    worker->moveToThread(&thread);
+    connect(&thread, &QThread::finished, worker, &QObject::deleteLater);
+    thread.start();
+    QMetaObject::invokeMethod(worker, &HistoryWriterWorker::begin, Qt::QueuedConnection);
+}
+
+void HistoryWriter::record(const ScanRecord &scan)
+{
+    bool wake = false;
+    {
+        QMutexLocker lock(&mutex);
+        if (closed)
+            return;
+        queue.append(scan);
+        wake = queue.size() == 1 || queue.size() == options.batchSize;
+    }
+    if (wake && worker)
+        QMetaObject::invokeMethod(worker, &HistoryWriterWorker::wake, Qt::QueuedConnection);
+}
+
+void HistoryWriter::close()
+{
+    {
+        QMutexLocker lock(&mutex);
+        if (closed)
+            return;
+        closed = true;
+    }
+    if (!worker)
+        return;
+    QMetaObject::invokeMethod(worker, &HistoryWriterWorker::finish, Qt::BlockingQueuedConnection);
+    thread.quit();
+    thread.wait();
+    worker = nullptr;
+}
+
+int HistoryWriter::queued() const
+{
+    QMutexLocker lock(&mutex);
+    return queue.size();
+}
+
+#include "historywriter.moc"

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "history/historylocation.h"
+#include "history/historystore.h"
+#include "history/scanrecord.h"
+
+#include <QMutex>
+#include <QObject>
+#include <QThread>
+#include <QVector>
+
+class HistoryWriterWorker;
+
+// Records scans in the background. record() only queues the scan and
+// returns; a thread of its own writes the queue in batches, one transaction
+// per batch, when batchSize scans are waiting or flushMs after the first.
+//
+// With PostgreSQL, a batch the server cannot take (it is gone, or the
+// connection broke mid-batch) is kept in a local SQLite outbox and sent, in
+// order, once the server answers again; the uid of each scan keeps a batch
+// that was in fact committed before the break from being stored twice.
+class HistoryWriter : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Options {
+        int batchSize = 64;
+        int flushMs = 100;
+        int retryMs = 2000; // between attempts to reach a server that is gone
+    };
+
+    explicit HistoryWriter(const HistoryLocation &location, QObject *parent = nullptr);
+    HistoryWriter(const HistoryLocation &location, const Options &options,
+                  QObject *parent = nullptr);
+    // Writes what is queued (close()).
+    ~HistoryWriter() override;
+
+    // Starts the thread and opens the database there; opened() tells how it went.
+    void start();
+    // Queues one scan. Never blocks on the database; safe from any thread.
+    void record(const ScanRecord &scan);
+    // Writes everything queued, then stops the thread. Scans that could not
+    // reach a PostgreSQL server stay in the outbox for the next run.
+    void close();
+
+    // Scans queued and not yet written anywhere.
+    int queued() const;
+    const HistoryLocation &location() const { return where; }
+
+signals:
+    // The database was opened, or could not be (then history is off and
+    // message says why, once).
+    void opened(HistoryStore::Status status, const QString &message);
+    // A batch is stored in the history database; the scans carry their row
+    // ids and their ID's seen counts.
+    void committed(const QVector<ScanRecord> &scans);
+    // The server could not take these scans; they wait in the outbox.
+    void parked(int count, const QString &reason);
+    // Writing failed in a way a retry will not mend (a damaged file).
+    void failed(const QString &message);
+
+private:
+    HistoryLocation where;
+    Options options;
+    QThread thread;
+    HistoryWriterWorker *worker = nullptr;
+    mutable QMutex mutex;
+    QVector<ScanRecord> queue;
+    bool closed = false;
+    friend class HistoryWriterWorker;
+};

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+// One tag read as the history keeps it: the record as the scanner sent it,
+// its decoded fields, when the PC received it, how (live or from the
+// scanner's memory) and from which scanner.
+struct ScanRecord {
+    enum class Source { Live = 0, Memory = 1 };
+
+    qint64 rowId = 0; // the database's id; 0 until stored
+    QString uid;      // unique for every scan; makes a resend harmless
+    QString record;   // the 28 hex digits as received
+    QString tagType;  // "FDX-B", "FDX-A", "Trovan" or empty
+    QString tagDate;  // the scanner's date and time, as shown in the tables
+    QString tagTime;
+    QString idText; // the ID as shown
+    // Search forms of the ID, digits only and lowercase: country and national
+    // number in decimal (3 + 12 digits) and in hex; the raw code for FDX-A.
+    QString idDec;
+    QString idHex;
+    // FDX-B and Trovan carry a country code and a national number, FDX-A a
+    // raw code; the other is absent (-1, or an empty rawId).
+    qint64 countryCode = -1;
+    qint64 nationalId = -1;
+    QString rawId;
+    int temperatureC10 = -1; // tenths of a degree Celsius; -1 when the tag has none
+    QString temperatureText; // as shown ("33.3 °C", "NULL")
+    qint64 receivedAt = 0;   // milliseconds since the epoch, UTC
+    Source source = Source::Live;
+    QString scannerName;
+    QString scannerAddress; // Bluetooth address
+
+    // Filled by queries: how often and when this ID has been seen in all.
+    qint64 seenCount = 0;
+    qint64 firstSeen = 0;
+    qint64 lastSeen = 0;
+
+    // One animal's identity across scans: the type and the decimal ID.
+    QString tagKey() const { return tagType + QLatin1Char(':') + idDec; }
+    QDateTime receivedTime() const { return QDateTime::fromMSecsSinceEpoch(receivedAt); }
+
+    // Decodes a 28-character tag record. temperatureUnit and displayBase are
+    // those the window shows it with; when they are not yet known, the ID is
+    // kept in decimal and the temperature in Celsius. A new uid is made.
+    static ScanRecord fromTagRecord(const QString &record, const QString &temperatureUnit,
+                                    const QString &displayBase, Source source,
+                                    const QDateTime &received, const QString &scannerName,
+                                    const QString &scannerAddress);
+
+    // "Live" or "Memory".
+    static QString sourceText(Source source);
+
+    bool operator==(const ScanRecord &o) const;
+};

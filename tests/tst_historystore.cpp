@@ -1,0 +1,473 @@
+// The history store on both engines: every case runs on SQLite and on a
+// real PostgreSQL server.
+#include "history/historyschema.h"
+#include "history/historystore.h"
+#include "historysamples.h"
+#include "historytestdb.h"
+
+#include <QProcess>
+#include <QSet>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QtTest>
+
+#include <algorithm>
+
+Q_DECLARE_METATYPE(HistoryFilter)
+
+namespace
+{
+
+const QStringList engineNames = {QStringLiteral("sqlite"), QStringLiteral("postgresql")};
+
+qint64 at(int hour, int minute = 0)
+{
+    return QDateTime(QDate(2026, 12, 1), QTime(hour, minute)).toMSecsSinceEpoch();
+}
+
+ScanRecord tag(const char *record, qint64 received, const char *base = "Dec")
+{
+    return ScanRecord::fromTagRecord(QLatin1String(record), QStringLiteral("C"),
+                                     QLatin1String(base), ScanRecord::Source::Live,
+                                     QDateTime::fromMSecsSinceEpoch(received),
+                                     QStringLiteral("Gate"), QStringLiteral("00:1A:7D:DA:71:13"));
+}
+
+} // namespace
+
+class TestHistoryStore : public QObject
+{
+    Q_OBJECT
+
+private:
+    HistoryTestDatabases dbs;
+
+    // Adds one row per engine for each of the rows added by addRows.
+    template <typename Fn> void perEngine(const char *name, Fn addRows)
+    {
+        QTest::addColumn<QString>("engine");
+        for (const QString &engine : engineNames)
+            addRows(engine, QStringLiteral("%1 %2").arg(engine, QLatin1String(name)));
+    }
+
+private slots:
+    void recordAndReadBack_data()
+    {
+        perEngine("", [](const QString &engine, const QString &name) {
+            QTest::newRow(qPrintable(name)) << engine;
+        });
+    }
+    void recordAndReadBack()
+    {
+        QFETCH(QString, engine);
+        const HistoryLocation location = dbs.make(engine);
+        HISTORY_REQUIRE(location);
+        HistoryStore store(location);
+        QCOMPARE(store.open(), HistoryStore::Status::Open);
+
+        QVector<ScanRecord> scans;
+        for (int n = 0; n < 20; ++n)
+            scans << historysamples::scan(n);
+        // A FDX-A code keeps its case; a temperature tag keeps both texts.
+        scans << tag("032403151430050000AbCdEf0123", at(9));
+        scans << tag("022403151430050384FF00000001", at(10));
+        QVERIFY2(store.record(scans), qPrintable(store.errorString()));
+        for (const ScanRecord &r : qAsConst(scans)) {
+            QVERIFY(r.rowId > 0);
+            QCOMPARE(r.seenCount, 1);
+        }
+
+        const QVector<ScanRecord> rows = store.query(HistoryFilter(), 100);
+        QCOMPARE(rows.size(), scans.size());
+        QVector<ScanRecord> expected = scans;
+        std::stable_sort(
+            expected.begin(), expected.end(),
+            [](const ScanRecord &a, const ScanRecord &b) { return a.receivedAt > b.receivedAt; });
+        for (int i = 0; i < rows.size(); ++i)
+            QVERIFY2(rows.at(i) == expected.at(i), qPrintable(rows.at(i).record));
+        const ScanRecord fdxA = *std::find_if(rows.begin(), rows.end(), [](const ScanRecord &r) {
+            return r.tagType == QLatin1String("FDX-A");
+        });
+        QVERIFY(fdxA.rowId > 0);
+        const auto hot = std::find_if(rows.begin(), rows.end(), [](const ScanRecord &r) {
+            return r.record.startsWith(QLatin1String("022403151430050384FF"));
+        });
+        QCOMPARE(hot->temperatureText, QString::fromUtf8("51.8 °C"));
+        QCOMPARE(hot->temperatureC10, 518);
+        QCOMPARE(hot->idText, QStringLiteral("900 1095216660481"));
+        QCOMPARE(hot->countryCode, 900);
+        QCOMPARE(hot->nationalId, Q_INT64_C(1095216660481));
+        const auto raw = std::find_if(rows.begin(), rows.end(), [](const ScanRecord &r) {
+            return r.rawId == QLatin1String("AbCdEf0123");
+        });
+        QVERIFY(raw != rows.end());
+        QCOMPARE(raw->idText, QStringLiteral("AbCdEf0123"));
+        QCOMPARE(raw->countryCode, -1);
+    }
+
+    void searchById_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("expected"); // records found, each once per scan
+        const QString a = QStringLiteral("0124031514300503E7000001E240"); // 999 000000123456
+        const QString b = QStringLiteral("022403151430050384"
+                                         "5A00012345"); // 900 386547131205
+        const QString c = QStringLiteral("032403151430050000"
+                                         "00AbCdEf12"); // FDX-A
+        const QString d = QStringLiteral("042403151430050000"
+                                         "00075BCD15"); // 000 000123456789
+        const struct {
+            const char *name;
+            const char *typed;
+            QStringList expected;
+        } cases[] = {
+            {"whole ID in decimal", "999 000000123456", {a, a}},
+            {"whole ID in hex", "3e7.00000001e240", {a, a}},
+            {"hex typed in capitals", "3E7.00000001E240", {a, a}},
+            {"decimal digits of two IDs", "123456", {a, a, d}},
+            {"end of a hex ID", "1e240", {a, a}},
+            {"FDX-A code in other case", "ABCDEF", {c}},
+            {"temperature tag in hex", "5a000", {b}},
+            {"Trovan in hex", "75bcd15", {d}},
+            {"no such ID", "424242", {}},
+            {"not a number", "cow 7", {}},
+        };
+        for (const QString &engine : engineNames) {
+            for (const auto &c : cases)
+                QTest::newRow(qPrintable(engine + QLatin1Char(' ') + QLatin1String(c.name)))
+                    << engine << QString::fromUtf8(c.typed) << c.expected;
+        }
+    }
+    void searchById()
+    {
+        QFETCH(QString, engine);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, expected);
+        const HistoryLocation location = dbs.make(engine);
+        HISTORY_REQUIRE(location);
+        HistoryStore store(location);
+        QCOMPARE(store.open(), HistoryStore::Status::Open);
+        // The same tag read once shown in decimal and once in hex.
+        QVector<ScanRecord> scans = {
+            tag("0124031514300503E7000001E240", at(8), "Dec"),
+            tag("01240315143005038400000001E240", at(8, 30), "Dec"), // another country
+            tag("01240315143005038400000001E2", at(8, 45), "Dec"),
+            tag("022403151430050384"
+                "5A00012345",
+                at(9), "Hex"),
+            tag("032403151430050000"
+                "00AbCdEf12",
+                at(10), "Dec"),
+            tag("042403151430050000"
+                "00075BCD15",
+                at(11), "Hex"),
+            tag("0124031514300503E7000001E240", at(12), "Hex"),
+        };
+        // Only the four tags of the table plus two near misses are kept.
+        scans.remove(1, 2);
+        QVERIFY(store.record(scans));
+
+        HistoryFilter filter;
+        filter.idFragment = typed;
+        QStringList found;
+        for (const ScanRecord &r : store.query(filter, 100))
+            found << r.record;
+        QVERIFY2(store.isOpen(), qPrintable(store.errorString()));
+        found.sort();
+        expected.sort();
+        QCOMPARE(found, expected);
+        HistoryCounts counts;
+        QVERIFY(store.count(filter, &counts));
+        QCOMPARE(counts.scans, expected.size());
+        QCOMPARE(counts.animals, QSet<QString>(expected.begin(), expected.end()).size());
+    }
+
+    void filtersAndPaging_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<HistoryFilter>("filter");
+        QTest::addColumn<QList<qint64>>("expected"); // sample numbers, newest first
+        const qint64 base = historysamples::scan(0).receivedAt;
+        QList<qint64> all, range, fdxA, memory, memoryInRange;
+        for (qint64 n = 39; n >= 0; --n) {
+            all << n;
+            if (n >= 10 && n < 20)
+                range << n;
+            if (historysamples::scan(n).tagType == QLatin1String("FDX-A"))
+                fdxA << n;
+            if (n % 5 == 0) {
+                memory << n;
+                if (n >= 10 && n < 20)
+                    memoryInRange << n;
+            }
+        }
+        HistoryFilter inRange;
+        inRange.from = base + 10 * 1000;
+        inRange.until = base + 20 * 1000;
+        HistoryFilter byType;
+        byType.tagType = QStringLiteral("FDX-A");
+        HistoryFilter bySource;
+        bySource.source = int(ScanRecord::Source::Memory);
+        HistoryFilter both = inRange;
+        both.source = int(ScanRecord::Source::Memory);
+        for (const QString &engine : engineNames) {
+            QTest::newRow(qPrintable(engine + QStringLiteral(" everything")))
+                << engine << HistoryFilter() << all;
+            QTest::newRow(qPrintable(engine + QStringLiteral(" date range")))
+                << engine << inRange << range;
+            QTest::newRow(qPrintable(engine + QStringLiteral(" type"))) << engine << byType << fdxA;
+            QTest::newRow(qPrintable(engine + QStringLiteral(" source")))
+                << engine << bySource << memory;
+            QTest::newRow(qPrintable(engine + QStringLiteral(" range and source")))
+                << engine << both << memoryInRange;
+        }
+    }
+    void filtersAndPaging()
+    {
+        QFETCH(QString, engine);
+        QFETCH(HistoryFilter, filter);
+        QFETCH(QList<qint64>, expected);
+        const HistoryLocation location = dbs.make(engine);
+        HISTORY_REQUIRE(location);
+        HistoryStore store(location);
+        QCOMPARE(store.open(), HistoryStore::Status::Open);
+        QVector<ScanRecord> scans;
+        for (int n = 0; n < 40; ++n)
+            scans << historysamples::scan(n);
+        QVERIFY(store.record(scans));
+
+        // Pages of 3 give the same rows as one query, none twice or skipped.
+        QList<qint64> paged;
+        HistoryCursor cursor;
+        for (;;) {
+            const QVector<ScanRecord> page = store.query(filter, 3, cursor);
+            for (const ScanRecord &r : page)
+                paged << historysamples::sequenceOf(r);
+            if (page.size() < 3)
+                break;
+            cursor = {page.constLast().receivedAt, page.constLast().rowId};
+        }
+        QCOMPARE(paged, expected);
+        QList<qint64> oldestFirst;
+        QVERIFY(store.forEach(
+            filter,
+            [&](const ScanRecord &r) {
+                oldestFirst.prepend(historysamples::sequenceOf(r));
+                return true;
+            },
+            4));
+        QCOMPARE(oldestFirst, expected);
+    }
+
+    // Scans received in the same millisecond still page in a fixed order.
+    void pagingThroughEqualTimes_data()
+    {
+        perEngine("", [](const QString &engine, const QString &name) {
+            QTest::newRow(qPrintable(name)) << engine;
+        });
+    }
+    void pagingThroughEqualTimes()
+    {
+        QFETCH(QString, engine);
+        const HistoryLocation location = dbs.make(engine);
+        HISTORY_REQUIRE(location);
+        HistoryStore store(location);
+        QCOMPARE(store.open(), HistoryStore::Status::Open);
+        QVector<ScanRecord> scans;
+        for (int n = 0; n < 10; ++n) {
+            scans << historysamples::scan(n);
+            scans.last().receivedAt = at(12);
+        }
+        QVERIFY(store.record(scans));
+        QSet<qint64> seen;
+        HistoryCursor cursor;
+        for (int pages = 0; pages < 10; ++pages) {
+            const QVector<ScanRecord> page = store.query(HistoryFilter(), 4, cursor);
+            for (const ScanRecord &r : page) {
+                QVERIFY(!seen.contains(r.rowId));
+                seen.insert(r.rowId);
+            }
+            if (page.size() < 4)
+                break;
+            cursor = {page.constLast().receivedAt, page.constLast().rowId};
+        }
+        QCOMPARE(seen.size(), 10);
+    }
+
+    void seenBeforeAndDelete_data()
+    {
+        perEngine("", [](const QString &engine, const QString &name) {
+            QTest::newRow(qPrintable(name)) << engine;
+        });
+    }
+    void seenBeforeAndDelete()
+    {
+        QFETCH(QString, engine);
+        const HistoryLocation location = dbs.make(engine);
+        HISTORY_REQUIRE(location);
+        HistoryStore store(location);
+        QCOMPARE(store.open(), HistoryStore::Status::Open);
+        const char *cow = "0124031514300503E7000001E240";
+        const char *calf = "0124031514300503E7000001E241";
+        // The same cow read in decimal and in hex is one animal.
+        QVector<ScanRecord> first = {tag(cow, at(8), "Dec"), tag(calf, at(8, 5)),
+                                     tag(cow, at(9), "Hex")};
+        QVERIFY(store.record(first));
+        QCOMPARE(first.at(0).seenCount, 1);
+        QCOMPARE(first.at(2).seenCount, 2);
+        // A read-out of older records arriving later keeps first and last right.
+        QVector<ScanRecord> second = {tag(cow, at(7)), tag(cow, at(10))};
+        QVERIFY(store.record(second));
+        SeenSummary seen;
+        QVERIFY(store.seen(tag(cow, 0), &seen));
+        QCOMPARE(seen.count, 4);
+        QCOMPARE(seen.first, at(7));
+        QCOMPARE(seen.last, at(10));
+        for (const ScanRecord &r : store.query(HistoryFilter(), 10)) {
+            if (r.record == QLatin1String(cow))
+                QCOMPARE(r.seenCount, 4);
+        }
+        HistoryFilter morning;
+        morning.from = at(8);
+        morning.until = at(9, 30);
+        HistoryCounts counts;
+        QVERIFY(store.count(morning, &counts));
+        QCOMPARE(counts.scans, 3);
+        QCOMPARE(counts.animals, 2);
+
+        // Deleting the earliest and latest reads moves first and last seen.
+        QCOMPARE(store.deleteScans({second.at(0).rowId, second.at(1).rowId}), 2);
+        QVERIFY(store.seen(tag(cow, 0), &seen));
+        QCOMPARE(seen.count, 2);
+        QCOMPARE(seen.first, at(8));
+        QCOMPARE(seen.last, at(9));
+        // The calf's only read gone: it was never seen.
+        QCOMPARE(store.deleteScans({first.at(1).rowId}), 1);
+        QVERIFY(store.seen(tag(calf, 0), &seen));
+        QCOMPARE(seen.count, 0);
+        QVERIFY(store.count(HistoryFilter(), &counts));
+        QCOMPARE(counts.scans, 2);
+        QCOMPARE(counts.animals, 1);
+        QVector<ScanRecord> again = {tag(calf, at(11))};
+        QVERIFY(store.record(again));
+        QCOMPARE(again.at(0).seenCount, 1);
+    }
+
+    void migratesFromVersion1_data()
+    {
+        perEngine("", [](const QString &engine, const QString &name) {
+            QTest::newRow(qPrintable(name)) << engine;
+        });
+    }
+    void migratesFromVersion1()
+    {
+        QFETCH(QString, engine);
+        const HistoryLocation location = dbs.make(engine);
+        HISTORY_REQUIRE(location);
+        const QString connection = QStringLiteral("version1-") + engine;
+        {
+            QSqlDatabase db = HistoryTestDatabases::connect(location, connection);
+            QVERIFY2(db.isOpen(), qPrintable(db.lastError().text()));
+            const SqlDialect dialect(engine == QLatin1String("sqlite")
+                                         ? SqlDialect::Engine::SQLite
+                                         : SqlDialect::Engine::PostgreSQL);
+            QString error;
+            QCOMPARE(historyschema::migrate(db, dialect, 1, &error), historyschema::Result::Ok);
+            QSqlQuery q(db);
+            QVERIFY(q.prepare(QStringLiteral(
+                "INSERT INTO scans (received_at, source, record, tag_type, tag_date, tag_time, "
+                "id_text, id_dec, id_hex, country_code, national_id, raw_id, temperature_c10, "
+                "temperature_text, scanner_name, scanner_address) "
+                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")));
+            for (int n = 0; n < 10; ++n) {
+                const ScanRecord r = historysamples::scan(n, 4);
+                q.addBindValue(qlonglong(r.receivedAt));
+                q.addBindValue(int(r.source));
+                q.addBindValue(r.record);
+                q.addBindValue(r.tagType);
+                q.addBindValue(r.tagDate);
+                q.addBindValue(r.tagTime);
+                q.addBindValue(r.idText);
+                q.addBindValue(r.idDec);
+                q.addBindValue(r.idHex);
+                q.addBindValue(r.countryCode < 0 ? QVariant() : QVariant(r.countryCode));
+                q.addBindValue(r.nationalId < 0 ? QVariant() : QVariant(r.nationalId));
+                q.addBindValue(r.rawId.isEmpty() ? QVariant() : QVariant(r.rawId));
+                q.addBindValue(r.temperatureC10 < 0 ? QVariant() : QVariant(r.temperatureC10));
+                q.addBindValue(r.temperatureText);
+                q.addBindValue(r.scannerName);
+                q.addBindValue(r.scannerAddress);
+                QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+            }
+        }
+        QSqlDatabase::removeDatabase(connection);
+
+        HistoryStore store(location);
+        QCOMPARE(store.open(), HistoryStore::Status::Open);
+        QString error;
+        QSqlDatabase db = store.database();
+        QCOMPARE(historyschema::version(db, store.dialect(), &error),
+                 historyschema::CurrentVersion);
+        const QVector<ScanRecord> rows =
+            store.query(HistoryFilter(), 100, HistoryCursor(), HistoryStore::Order::OldestFirst);
+        QCOMPARE(rows.size(), 10);
+        for (int n = 0; n < 10; ++n) {
+            ScanRecord expected = historysamples::scan(n, 4);
+            expected.uid = rows.at(n).uid;
+            QVERIFY(rows.at(n) == expected);
+            QCOMPARE(rows.at(n).seenCount, n % 4 < 2 ? 3 : 2);
+        }
+        QVector<ScanRecord> more = {historysamples::scan(12, 4)};
+        QVERIFY(store.record(more));
+        QCOMPARE(more.at(0).seenCount, 4);
+    }
+
+    // Two processes write bursts into one history at the same time.
+    void twoWritersAtOnce_data()
+    {
+        perEngine("", [](const QString &engine, const QString &name) {
+            QTest::newRow(qPrintable(name)) << engine;
+        });
+    }
+    void twoWritersAtOnce()
+    {
+        QFETCH(QString, engine);
+        const HistoryLocation location = dbs.make(engine);
+        HISTORY_REQUIRE(location);
+        const QString feeder =
+            QCoreApplication::applicationDirPath() + QStringLiteral("/historyfeeder");
+        const int perWriter = 400;
+        QProcess one, two;
+        for (QProcess *p : {&one, &two}) {
+            p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            p->start(feeder,
+                     {HistoryTestDatabases::url(location), QString::number(p == &one ? 0 : 100000),
+                      QString::number(perWriter), QStringLiteral("0"), QStringLiteral("16"),
+                      dbs.folder() + (p == &one ? QStringLiteral("/o1") : QStringLiteral("/o2"))});
+        }
+        for (QProcess *p : {&one, &two}) {
+            QVERIFY(p->waitForFinished(120000));
+            QCOMPARE(p->exitCode(), 0);
+            QVERIFY(p->readAllStandardOutput().contains("committed 400\ndone"));
+        }
+        HistoryStore store(location);
+        QCOMPARE(store.open(), HistoryStore::Status::Open);
+        QSet<qint64> stored;
+        QVERIFY(store.forEach(HistoryFilter(), [&](const ScanRecord &r) {
+            const qint64 n = historysamples::sequenceOf(r);
+            ScanRecord expected = historysamples::scan(n);
+            if (!(r == expected) || stored.contains(n))
+                return false;
+            stored.insert(n);
+            return true;
+        }));
+        QCOMPARE(stored.size(), 2 * perWriter);
+        HistoryCounts counts;
+        QVERIFY(store.count(HistoryFilter(), &counts));
+        QCOMPARE(counts.scans, 2 * perWriter);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestHistoryStore)
+#include "tst_historystore.moc"
