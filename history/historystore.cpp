@@ -258,7 +258,7 @@ void HistoryStore::noteFailure(const QSqlError &sqlError)
     }
     if (sql.isPostgres()) {
         QSqlQuery probe(db);
-        if (!probe.exec(QStringLiteral("SELECT 1"))) {
+        if (!db.isOpen() || !probe.exec(QStringLiteral("SELECT 1"))) {
             lost = true;
             fail(Status::Unavailable, QStringLiteral("the connection to %1 was lost: %2")
                                           .arg(where.displayName(), error));
@@ -273,7 +273,7 @@ bool HistoryStore::execOrFail(const QString &statement)
         return true;
     const QSqlError e = q.lastError();
     q.finish();
-    if (statement != QLatin1String("ROLLBACK")) {
+    if (statement != QLatin1String("ROLLBACK") && db.isOpen()) {
         QSqlQuery rollback(db);
         rollback.exec(QStringLiteral("ROLLBACK"));
     }
@@ -292,8 +292,10 @@ bool HistoryStore::record(QVector<ScanRecord> &scans, bool skipKnown)
     auto failWith = [this](QSqlQuery &q) {
         const QSqlError e = q.lastError();
         q.finish();
-        QSqlQuery rollback(db);
-        rollback.exec(QStringLiteral("ROLLBACK"));
+        if (db.isOpen()) {
+            QSqlQuery rollback(db);
+            rollback.exec(QStringLiteral("ROLLBACK"));
+        }
         noteFailure(e);
         return false;
     };
@@ -535,8 +537,10 @@ qint64 HistoryStore::deleteScans(const QVector<qint64> &rowIds)
     auto abort = [this](QSqlQuery &q) {
         const QSqlError e = q.lastError();
         q.finish();
-        QSqlQuery rollback(db);
-        rollback.exec(QStringLiteral("ROLLBACK"));
+        if (db.isOpen()) {
+            QSqlQuery rollback(db);
+            rollback.exec(QStringLiteral("ROLLBACK"));
+        }
         noteFailure(e);
         return qint64(-1);
     };

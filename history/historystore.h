@@ -120,3 +120,5 @@ private:
     QString error;
     bool lost = false;
 };
+
+Q_DECLARE_METATYPE(HistoryStore::Status)

@@ -197,8 +197,8 @@ HistoryWriter::HistoryWriter(const HistoryLocation &location, const Options &opt
                              QObject *parent)
     : QObject(parent), where(location), options(options)
 {
-    qRegisterMetaType<HistoryStore::Status>("HistoryStore::Status");
-    qRegisterMetaType<QVector<ScanRecord>>("QVector<ScanRecord>");
+    qRegisterMetaType<HistoryStore::Status>();
+    qRegisterMetaType<QVector<ScanRecord>>();
     thread.setObjectName(QStringLiteral("history writer"));
 }
 

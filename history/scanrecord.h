@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QMetaType>
 #include <QString>
 
 // One tag read as the history keeps it: the record as the scanner sent it,
@@ -54,3 +55,5 @@ struct ScanRecord {
 
     bool operator==(const ScanRecord &o) const;
 };
+
+Q_DECLARE_METATYPE(ScanRecord)

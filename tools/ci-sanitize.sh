@@ -8,7 +8,7 @@
 set -euo pipefail
 PELLORIN_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$PELLORIN_ROOT/tools/deps.sh"
-pellorin_install_deps clang-14 libclang-rt-14-dev llvm-14 lrzsz
+pellorin_install_deps clang-14 libclang-rt-14-dev llvm-14 lrzsz "${PELLORIN_DATABASE_PACKAGES[@]}"
 
 BUILD="${PELLORIN_ASAN_BUILD:-$PELLORIN_ROOT/build-asan}"
 FUZZ_SECONDS="${FUZZ_SECONDS:-60}"
@@ -39,7 +39,9 @@ export LSAN_OPTIONS="suppressions=$PELLORIN_ROOT/tools/lsan-qt.supp:print_suppre
 unset QT_FATAL_WARNINGS
 export QT_QPA_PLATFORM=offscreen
 
+pellorin_start_database
 (cd "$BUILD" && ctest --output-on-failure --timeout 900)
+pellorin_stop_database
 echo "== test suite under sanitizers done after $((SECONDS - started)) s"
 
 # Fuzzing: new inputs go to a scratch copy; the committed corpus stays as it is.
