@@ -1,0 +1,249 @@
+// The history window offscreen over a real SQLite history: paging, search,
+// filters, counts, export, copy and delete.
+#include "export/clipboardformat.h"
+#include "export/csvformat.h"
+#include "history/historyexport.h"
+#include "history/historymodel.h"
+#include "history/historywindow.h"
+#include "historysamples.h"
+#include "historytestdb.h"
+#include "testsupport.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTableView>
+#include <QtTest>
+
+class TestHistoryWindow : public QObject
+{
+    Q_OBJECT
+
+private:
+    HistoryTestDatabases dbs;
+    HistoryLocation location;
+    static constexpr int Scans = 450;
+
+    // Scans 0..Scans-1 of 40 animals, one a second from 2026-03-01 08:00.
+    HistoryLocation filledHistory()
+    {
+        const HistoryLocation loc = dbs.make(QStringLiteral("sqlite"));
+        HistoryStore store(loc);
+        store.open();
+        QVector<ScanRecord> scans;
+        for (int n = 0; n < Scans; ++n) {
+            scans << historysamples::scan(n, 40);
+        }
+        store.record(scans);
+        return loc;
+    }
+
+    template <typename T> static T *child(HistoryWindow &w, const char *name)
+    {
+        T *found = w.findChild<T *>(QLatin1String(name));
+        Q_ASSERT(found);
+        return found;
+    }
+
+    static QStringList column(HistoryModel *model, historyexport::Column kind)
+    {
+        const int c = historyexport::windowColumns().indexOf(kind);
+        QStringList out;
+        for (int r = 0; r < model->rowCount(); ++r)
+            out << model->index(r, c).data().toString();
+        return out;
+    }
+
+private slots:
+    void initTestCase() { location = filledHistory(); }
+
+    void pagesNewestFirstWithCounts()
+    {
+        HistoryWindow window(location);
+        window.show();
+        HistoryModel *model = window.model();
+        QCOMPARE(model->rowCount(), HistoryModel::DefaultPageSize);
+        QCOMPARE(historysamples::sequenceOf(model->scanAt(0)), Scans - 1);
+        QVERIFY(model->canFetchMore());
+        QTRY_COMPARE(window.summaryText(), QStringLiteral("450 scans of 40 animals"));
+        // Scrolling to the end fetches the next pages, then stops.
+        auto *view = child<QTableView>(window, "tableView_History");
+        for (int i = 0; i < 5 && model->canFetchMore(); ++i) {
+            view->scrollToBottom();
+            QTRY_VERIFY(model->rowCount() >= qMin(Scans, (i + 2) * HistoryModel::DefaultPageSize) ||
+                        !model->canFetchMore());
+        }
+        QCOMPARE(model->rowCount(), Scans);
+        QVERIFY(!model->canFetchMore());
+        QCOMPARE(historysamples::sequenceOf(model->scanAt(Scans - 1)), 0);
+        // Each ID: 450 scans of 40 animals, 11 or 12 reads each.
+        const QStringList seen = column(model, historyexport::Column::Seen);
+        for (int r = 0; r < Scans; ++r)
+            QCOMPARE(seen.at(r).toInt(),
+                     (Scans / 40) +
+                         (historysamples::sequenceOf(model->scanAt(r)) % 40 < Scans % 40));
+        QCOMPARE(column(model, historyexport::Column::FirstSeen).at(0),
+                 historyexport::timeText(historysamples::scan(Scans - 1 - 40 * 11, 40).receivedAt));
+    }
+
+    void searchAndFilters_data()
+    {
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<int>("source");
+        QTest::addColumn<bool>("today"); // until today only (every sample is older)
+        QTest::addColumn<int>("expected");
+        const ScanRecord sample = historysamples::scan(7, 40);
+        // One animal (of the first ten, read 12 times), typed as shown in
+        // decimal and in hex.
+        QTest::newRow("ID in decimal")
+            << sample.idDec.left(3) + QLatin1Char(' ') + sample.idDec.mid(3) << QString() << 0
+            << false << 12;
+        QTest::newRow("ID in hex") << sample.idHex.left(3) + QLatin1Char('.') + sample.idHex.mid(3)
+                                   << QString() << 0 << false << 12;
+        QTest::newRow("type") << QString() << QStringLiteral("FDX-A") << 0 << false << Scans / 4;
+        QTest::newRow("memory only") << QString() << QString() << 2 << false << Scans / 5;
+        QTest::newRow("from today on") << QString() << QString() << 0 << true << 0;
+        QTest::newRow("not an ID") << QStringLiteral("cow") << QString() << 0 << false << 0;
+    }
+    void searchAndFilters()
+    {
+        QFETCH(QString, search);
+        QFETCH(QString, type);
+        QFETCH(int, source);
+        QFETCH(bool, today);
+        QFETCH(int, expected);
+        HistoryWindow window(location);
+        window.show();
+        child<QLineEdit>(window, "lineEdit_Search")->setText(search);
+        QTest::keyClick(child<QLineEdit>(window, "lineEdit_Search"), Qt::Key_Return);
+        if (!type.isEmpty())
+            child<QComboBox>(window, "comboBox_Type")->setCurrentText(type);
+        child<QComboBox>(window, "comboBox_Source")->setCurrentIndex(source);
+        child<QCheckBox>(window, "checkBox_From")->setChecked(today);
+        HistoryModel *model = window.model();
+        while (model->canFetchMore())
+            model->fetchMore();
+        QCOMPARE(model->rowCount(), expected);
+        if (!type.isEmpty())
+            QVERIFY(column(model, historyexport::Column::Type).filter(type).size() == expected);
+        if (!search.isEmpty()) {
+            for (int r = 0; r < model->rowCount(); ++r)
+                QCOMPARE(model->scanAt(r).idDec, historysamples::scan(7, 40).idDec);
+        }
+        if (expected > 0)
+            QTRY_VERIFY(window.summaryText().startsWith(QString::number(expected) +
+                                                        QStringLiteral(" scans")));
+    }
+
+    // The export holds every matching scan, oldest first, in the tables'
+    // layout followed by the history's columns.
+    void exportsFilteredRows()
+    {
+        HistoryWindow window(location);
+        const QString file = dbs.folder() + QStringLiteral("/export.csv");
+        window.fileChooser = [&](const QString &) { return file; };
+        child<QComboBox>(window, "comboBox_Type")->setCurrentText(QStringLiteral("Trovan"));
+        window.exportCsv();
+        QFile in(file);
+        QVERIFY(in.open(QIODevice::ReadOnly));
+        const QByteArray bytes = in.readAll();
+        const QList<QByteArray> lines = bytes.split('\n');
+        QCOMPARE(lines.size() - 1, Scans / 4);
+        const csvformat::ReadResult parsed = csvformat::parse(bytes);
+        QCOMPARE(parsed.rows.size(), Scans / 4);
+        int index = 0;
+        for (int n = 0; n < Scans; ++n) {
+            const ScanRecord scan = historysamples::scan(n, 40);
+            if (scan.tagType != QLatin1String("Trovan"))
+                continue;
+            const TagRowData &row = parsed.rows.at(index++);
+            QCOMPARE(row.Index, QString::number(index));
+            QCOMPARE(row.ID, scan.idText);
+            QCOMPARE(row.Date, scan.tagDate);
+            QCOMPARE(row.Temperature, scan.temperatureText);
+        }
+        QByteArray first;
+        ScanRecord oldest = historysamples::scan(3, 40); // the first Trovan sample
+        oldest.seenCount = Scans / 40 + 1;
+        oldest.firstSeen = oldest.receivedAt;
+        oldest.lastSeen = historysamples::scan(3 + 40 * 11, 40).receivedAt;
+        historyexport::appendCsvRow(first, oldest, 1, csvformat::nativeLineEnd());
+        QCOMPARE(lines.at(0) + '\n', first);
+    }
+
+    void copiesFirstBlock()
+    {
+        HistoryWindow window(location);
+        window.show();
+        auto *view = child<QTableView>(window, "tableView_History");
+        HistoryModel *model = window.model();
+        const QModelIndex topLeft = model->index(1, 1);
+        const QModelIndex bottomRight = model->index(2, 4);
+        view->selectionModel()->select(QItemSelection(topLeft, bottomRight),
+                                       QItemSelectionModel::Select);
+        window.copyExcel();
+        QVector<QStringList> block;
+        for (int r = 1; r <= 2; ++r) {
+            QStringList cells;
+            for (int c = 1; c <= 4; ++c)
+                cells << model->index(r, c).data().toString();
+            block << cells;
+        }
+        QCOMPARE(QApplication::clipboard()->text(),
+                 clipboardformat::blockText(block, clipboardformat::Layout::Excel));
+        window.copyText();
+        QCOMPARE(QApplication::clipboard()->text(),
+                 clipboardformat::blockText(block, clipboardformat::Layout::Text));
+    }
+
+    // Deleting asks first and names how many; No keeps them.
+    void deleteAsksWithCount()
+    {
+        const HistoryLocation own = filledHistory();
+        HistoryWindow window(own);
+        window.show();
+        auto *view = child<QTableView>(window, "tableView_History");
+        HistoryModel *model = window.model();
+        const qint64 newest = model->scanAt(0).rowId;
+        view->selectionModel()->select(QItemSelection(model->index(0, 0), model->index(2, 3)),
+                                       QItemSelectionModel::Select);
+        {
+            MessageBoxAnswerer no(MessageBoxAnswerer::No);
+            window.deleteSelected();
+            QCOMPARE(no.count(), 1);
+            QVERIFY(no.texts.at(0).startsWith(QStringLiteral("Delete 3 scans from the history?")));
+        }
+        QCOMPARE(model->scanAt(0).rowId, newest);
+        view->selectionModel()->select(QItemSelection(model->index(0, 0), model->index(2, 3)),
+                                       QItemSelectionModel::Select);
+        {
+            MessageBoxAnswerer yes(MessageBoxAnswerer::Yes);
+            window.deleteSelected();
+            QCOMPARE(yes.count(), 1);
+        }
+        QCOMPARE(historysamples::sequenceOf(model->scanAt(0)), Scans - 4);
+        QTRY_VERIFY(window.summaryText().startsWith(QStringLiteral("447 scans")));
+    }
+
+    void damagedHistoryIsReported()
+    {
+        HistoryLocation broken = dbs.make(QStringLiteral("sqlite"));
+        QFile file(broken.sqlitePath);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not a database");
+        file.close();
+        HistoryWindow window(broken);
+        window.show();
+        QCOMPARE(window.model()->rowCount(), 0);
+        QVERIFY(window.summaryText().contains(QStringLiteral("not a database file")));
+    }
+};
+
+QTEST_MAIN(TestHistoryWindow)
+#include "tst_historywindow.moc"
