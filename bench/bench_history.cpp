@@ -121,17 +121,19 @@ BurstResult burst(const HistoryLocation &location, int scans)
     std::vector<double> fedAt(scans, 0);
     double lastFed = 0;
     QObject::connect(&writer, &HistoryWriter::opened, &loop, &QEventLoop::quit);
-    QObject::connect(&writer, &HistoryWriter::committed, &loop, [&](const QVector<ScanRecord> &batch) {
-        const double now = clock.nsecsElapsed() / 1e6;
-        for (const ScanRecord &r : batch)
-            result.longest = std::max(result.longest, now - fedAt[historysamples::sequenceOf(r) - 1000000000]);
-        result.committed += batch.size();
-        if (result.committed == scans) {
-            result.total = now / 1000;
-            result.settle = now - lastFed;
-            loop.quit();
-        }
-    });
+    QObject::connect(
+        &writer, &HistoryWriter::committed, &loop, [&](const QVector<ScanRecord> &batch) {
+            const double now = clock.nsecsElapsed() / 1e6;
+            for (const ScanRecord &r : batch)
+                result.longest = std::max(result.longest,
+                                          now - fedAt[historysamples::sequenceOf(r) - 1000000000]);
+            result.committed += batch.size();
+            if (result.committed == scans) {
+                result.total = now / 1000;
+                result.settle = now - lastFed;
+                loop.quit();
+            }
+        });
     writer.start();
     loop.exec(); // opened
     const qint64 base = QDateTime::currentMSecsSinceEpoch();
@@ -163,12 +165,19 @@ BurstResult burst(const HistoryLocation &location, int scans)
 void burstRows(const char *engine, const BurstResult &b, int scans)
 {
     const double line = scans * ScanLineMs / 1000;
-    const QByteArray name = QByteArray("history: ") + QByteArray::number(scans) + " scans at line rate into " + engine;
+    const QByteArray name =
+        QByteArray("history: ") + QByteArray::number(scans) + " scans at line rate into " + engine;
     benchRow(name.constData(),
-             QStringLiteral("%1 of %2 committed in %3 s").arg(b.committed).arg(scans).arg(b.total, 0, 'f', 2),
-             QStringLiteral("%1 s line").arg(line, 0, 'f', 2), b.total / line, "all, keeps up (~1x)");
-    const QByteArray lag = QByteArray("history: ") + engine + ": last scan to committed; longest wait";
-    benchRow(lag.constData(), QStringLiteral("%1 ms; %2 ms").arg(b.settle, 0, 'f', 1).arg(b.longest, 0, 'f', 1),
+             QStringLiteral("%1 of %2 committed in %3 s")
+                 .arg(b.committed)
+                 .arg(scans)
+                 .arg(b.total, 0, 'f', 2),
+             QStringLiteral("%1 s line").arg(line, 0, 'f', 2), b.total / line,
+             "all, keeps up (~1x)");
+    const QByteArray lag =
+        QByteArray("history: ") + engine + ": last scan to committed; longest wait";
+    benchRow(lag.constData(),
+             QStringLiteral("%1 ms; %2 ms").arg(b.settle, 0, 'f', 1).arg(b.longest, 0, 'f', 1),
              QStringLiteral("100 ms flush timer"), b.longest / 100, "<= batch delay");
 }
 
@@ -191,10 +200,12 @@ int main(int argc, char **argv)
     build(small, 1000, qMin<qint64>(animals, 100));
     const double bytes = QFileInfo(large.sqlitePath).size();
     const QByteArray buildName = "history: build " + QByteArray::number(scans) + " scans (SQLite)";
-    benchRow(buildName.constData(),
-             QStringLiteral("%1 s, %2 scans/s").arg(seconds, 0, 'f', 1).arg(scans / seconds, 0, 'f', 0),
-             QStringLiteral("%1 animals").arg(animals), 0, "reported");
-    benchRow("history: database size per scan", QStringLiteral("%1 bytes").arg(bytes / scans, 0, 'f', 0),
+    benchRow(
+        buildName.constData(),
+        QStringLiteral("%1 s, %2 scans/s").arg(seconds, 0, 'f', 1).arg(scans / seconds, 0, 'f', 0),
+        QStringLiteral("%1 animals").arg(animals), 0, "reported");
+    benchRow("history: database size per scan",
+             QStringLiteral("%1 bytes").arg(bytes / scans, 0, 'f', 0),
              QStringLiteral("%1 MB file").arg(bytes / 1e6, 0, 'f', 1), 0, "reported");
 
     // One animal's full ID (about scans/animals reads) and a short fragment
@@ -212,14 +223,18 @@ int main(int argc, char **argv)
         searchSmall.push_back(s.search);
         shortLarge.push_back(windowTimes(large, someone.idHex.right(4)).search);
     }
-    const QByteArray openName = "history window open to first rows, " + QByteArray::number(scans) + " scans";
-    benchRow(openName.constData(), QStringLiteral("%1 ms (median of 5)").arg(median(openLarge), 0, 'f', 1),
+    const QByteArray openName =
+        "history window open to first rows, " + QByteArray::number(scans) + " scans";
+    benchRow(openName.constData(),
+             QStringLiteral("%1 ms (median of 5)").arg(median(openLarge), 0, 'f', 1),
              QStringLiteral("%1 ms at 1000 scans").arg(median(openSmall), 0, 'f', 1),
              median(openLarge) / median(openSmall), "<= 100 ms");
-    benchRow("history search by whole ID to first rows", QStringLiteral("%1 ms (median of 5)").arg(median(searchLarge), 0, 'f', 1),
+    benchRow("history search by whole ID to first rows",
+             QStringLiteral("%1 ms (median of 5)").arg(median(searchLarge), 0, 'f', 1),
              QStringLiteral("%1 ms at 1000 scans").arg(median(searchSmall), 0, 'f', 1),
              median(searchLarge) / median(searchSmall), "<= 100 ms");
-    benchRow("history search by 4 hex digits to first rows", QStringLiteral("%1 ms (median of 5)").arg(median(shortLarge), 0, 'f', 1),
+    benchRow("history search by 4 hex digits to first rows",
+             QStringLiteral("%1 ms (median of 5)").arg(median(shortLarge), 0, 'f', 1),
              QStringLiteral("%1 ms at 1000 scans").arg(median(searchSmall), 0, 'f', 1),
              median(shortLarge) / median(searchSmall), "<= 100 ms");
 
@@ -227,7 +242,9 @@ int main(int argc, char **argv)
     burstRows("SQLite", burst(sqliteAt(temp.filePath(QStringLiteral("burst.sqlite"))), 500), 500);
     QString url = qEnvironmentVariable("PELLORIN_TEST_DATABASE_URL");
     // Not inside temp: the server's own user must be able to reach it.
-    const QString cluster = QDir::tempPath() + QStringLiteral("/pellorin-bench-pg-%1").arg(QCoreApplication::applicationPid());
+    const QString cluster =
+        QDir::tempPath() +
+        QStringLiteral("/pellorin-bench-pg-%1").arg(QCoreApplication::applicationPid());
     const QString script = QStringLiteral(PELLORIN_SOURCE_DIR "/tools/pg-cluster.sh");
     if (url.isEmpty()) {
         QProcess start;
@@ -238,7 +255,8 @@ int main(int argc, char **argv)
         if (start.exitCode() == 0 && eq > 0)
             url = line.mid(eq + 1).remove(QLatin1Char('\''));
         else
-            std::fprintf(stderr, "no PostgreSQL server: %s\n", start.readAllStandardError().constData());
+            std::fprintf(stderr, "no PostgreSQL server: %s\n",
+                         start.readAllStandardError().constData());
     }
     if (!url.isEmpty()) {
         HistoryLocation pg = HistoryLocation::parse(url);

@@ -24,13 +24,14 @@ public:
 
         main = std::make_unique<HistoryStore>(owner->where);
         const HistoryStore::Status status = main->open();
+        // A history found unusable at the start is reported by opened().
+        damageReported = status != HistoryStore::Status::Open;
         if (owner->where.engine == HistoryLocation::Engine::PostgreSQL) {
             HistoryLocation local;
             local.sqlitePath = owner->where.outboxPath;
             outbox = std::make_unique<HistoryStore>(local);
             if (outbox->open() != HistoryStore::Status::Open) {
-                emit owner->opened(outbox->status(),
-                                   QStringLiteral("The history outbox %1 cannot be used: %2")
+                emit owner->failed(QStringLiteral("The history outbox %1 cannot be used: %2")
                                        .arg(local.sqlitePath, outbox->errorString()));
                 outbox.reset();
             }
@@ -42,8 +43,11 @@ public:
                 retryTimer->start(owner->options.retryMs);
                 return;
             }
-            if (status == HistoryStore::Status::Open && outbox)
+            if (status == HistoryStore::Status::Open && outbox) {
                 drain();
+                if (outboxHasRows)
+                    retryTimer->start(owner->options.retryMs);
+            }
         }
         emit owner->opened(status, main->errorString());
     }
@@ -96,6 +100,8 @@ private:
     void write(QVector<ScanRecord> batch)
     {
         const bool viaServer = outbox != nullptr;
+        if (!viaServer && !main->isOpen() && damageReported)
+            return;
         if (viaServer && (!main->isOpen() || outboxHasRows)) {
             park(batch, main->errorString());
             return;
@@ -108,8 +114,12 @@ private:
             park(batch, main->errorString());
             return;
         }
-        if (main->status() == HistoryStore::Status::Damaged) {
-            emit owner->failed(main->errorString());
+        if (!main->isOpen()) {
+            // History is off (the file is damaged, newer or out of reach):
+            // said once, when it was found; the scans stay in the window.
+            if (main->status() == HistoryStore::Status::Damaged && !damageReported)
+                emit owner->failed(main->errorString());
+            damageReported = true;
             return;
         }
         // A busy or full disk: keep the batch and try again.
@@ -183,6 +193,7 @@ private:
     std::unique_ptr<HistoryStore> main;
     std::unique_ptr<HistoryStore> outbox;
     bool outboxHasRows = true; // until the outbox has been looked at
+    bool damageReported = false;
     QVector<ScanRecord> pending;
     QTimer *flushTimer = nullptr;
     QTimer *retryTimer = nullptr;
