@@ -160,6 +160,32 @@ bool HistoryStore::checkSqliteFile()
     return true;
 }
 
+QSqlDatabase HistoryStore::connection(const HistoryLocation &location, const QString &name)
+{
+    const bool pg = location.engine == HistoryLocation::Engine::PostgreSQL;
+    QSqlDatabase db =
+        QSqlDatabase::addDatabase(pg ? QStringLiteral("QPSQL") : QStringLiteral("QSQLITE"), name);
+    if (!pg) {
+        db.setDatabaseName(location.sqlitePath);
+        return db;
+    }
+    db.setHostName(location.host);
+    if (location.port > 0)
+        db.setPort(location.port);
+    db.setUserName(location.user);
+    db.setPassword(location.password);
+    db.setDatabaseName(location.database);
+    QStringList options = location.options;
+    bool hasTimeout = false;
+    for (const QString &o : qAsConst(options))
+        hasTimeout = hasTimeout || o.startsWith(QLatin1String("connect_timeout="));
+    // A server that does not answer must not hold the writer for minutes.
+    if (!hasTimeout)
+        options << QStringLiteral("connect_timeout=5");
+    db.setConnectOptions(options.join(QLatin1Char(';')));
+    return db;
+}
+
 HistoryStore::Status HistoryStore::open()
 {
     close();
@@ -175,25 +201,7 @@ HistoryStore::Status HistoryStore::open()
     if (!sql.isPostgres() && !checkSqliteFile())
         return state;
 
-    db = QSqlDatabase::addDatabase(sql.driver(), connectionName);
-    if (sql.isPostgres()) {
-        db.setHostName(where.host);
-        if (where.port > 0)
-            db.setPort(where.port);
-        db.setUserName(where.user);
-        db.setPassword(where.password);
-        db.setDatabaseName(where.database);
-        QStringList options = where.options;
-        bool hasTimeout = false;
-        for (const QString &o : qAsConst(options))
-            hasTimeout = hasTimeout || o.startsWith(QLatin1String("connect_timeout="));
-        // A server that does not answer must not hold the writer for minutes.
-        if (!hasTimeout)
-            options << QStringLiteral("connect_timeout=5");
-        db.setConnectOptions(options.join(QLatin1Char(';')));
-    } else {
-        db.setDatabaseName(where.sqlitePath);
-    }
+    db = connection(where, connectionName);
     if (!db.open())
         return fail(Status::Unavailable, QStringLiteral("%1 cannot be opened: %2")
                                              .arg(where.displayName(), db.lastError().text()));
@@ -266,18 +274,23 @@ void HistoryStore::noteFailure(const QSqlError &sqlError)
     }
 }
 
+void HistoryStore::abandon(QSqlQuery &failed)
+{
+    const QSqlError e = failed.lastError();
+    failed.finish();
+    if (db.isOpen()) {
+        QSqlQuery rollback(db);
+        rollback.exec(QStringLiteral("ROLLBACK"));
+    }
+    noteFailure(e);
+}
+
 bool HistoryStore::execOrFail(const QString &statement)
 {
     QSqlQuery q(db);
     if (q.exec(statement))
         return true;
-    const QSqlError e = q.lastError();
-    q.finish();
-    if (statement != QLatin1String("ROLLBACK") && db.isOpen()) {
-        QSqlQuery rollback(db);
-        rollback.exec(QStringLiteral("ROLLBACK"));
-    }
-    noteFailure(e);
+    abandon(q);
     return false;
 }
 
@@ -290,13 +303,7 @@ bool HistoryStore::record(QVector<ScanRecord> &scans, bool skipKnown)
     if (!execOrFail(sql.beginWrite()))
         return false;
     auto failWith = [this](QSqlQuery &q) {
-        const QSqlError e = q.lastError();
-        q.finish();
-        if (db.isOpen()) {
-            QSqlQuery rollback(db);
-            rollback.exec(QStringLiteral("ROLLBACK"));
-        }
-        noteFailure(e);
+        abandon(q);
         return false;
     };
 
@@ -535,13 +542,7 @@ qint64 HistoryStore::deleteScans(const QVector<qint64> &rowIds)
     if (!execOrFail(sql.beginWrite()))
         return -1;
     auto abort = [this](QSqlQuery &q) {
-        const QSqlError e = q.lastError();
-        q.finish();
-        if (db.isOpen()) {
-            QSqlQuery rollback(db);
-            rollback.exec(QStringLiteral("ROLLBACK"));
-        }
-        noteFailure(e);
+        abandon(q);
         return qint64(-1);
     };
     qint64 deleted = 0;

@@ -102,6 +102,10 @@ public:
     // file is renamed, never deleted. Returns the new name or empty.
     static QString setAside(const QString &path, const QString &reason, QString *error);
 
+    // A new connection (not yet open) named name to location, set up as the
+    // store sets up its own.
+    static QSqlDatabase connection(const HistoryLocation &location, const QString &name);
+
     // The connection, for tests that write older schemas or look inside.
     QSqlDatabase database() const { return db; }
 
@@ -109,6 +113,8 @@ private:
     Status fail(Status status, const QString &message);
     bool checkSqliteFile();
     bool execOrFail(const QString &statement);
+    // Rolls back after failed and notes why it failed.
+    void abandon(class QSqlQuery &failed);
     void noteFailure(const class QSqlError &error);
     QString filterSql(const HistoryFilter &filter, QVariantList &binds, bool *impossible);
 

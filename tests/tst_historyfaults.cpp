@@ -115,7 +115,7 @@ private slots:
         QSignalSpy opened(&writer, &HistoryWriter::opened);
         QSignalSpy committed(&writer, &HistoryWriter::committed);
         writer.start();
-        QVERIFY(opened.wait(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(!opened.isEmpty(), 10000); // emitted on the writer thread
         QCOMPARE(opened.at(0).at(0).value<HistoryStore::Status>(), HistoryStore::Status::Damaged);
         for (int n = 0; n < 100; ++n)
             writer.record(historysamples::scan(n));
@@ -194,7 +194,7 @@ private slots:
         connect(&writer, &HistoryWriter::parked, this,
                 [&](int count, const QString &) { parked += count; });
         writer.start();
-        QVERIFY(opened.wait(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(!opened.isEmpty(), 10000); // emitted on the writer thread
         QCOMPARE(opened.at(0).at(0).value<HistoryStore::Status>(), HistoryStore::Status::Open);
 
         const int total = 300;

@@ -42,21 +42,16 @@ class TestHistoryStore : public QObject
 private:
     HistoryTestDatabases dbs;
 
-    // Adds one row per engine for each of the rows added by addRows.
-    template <typename Fn> void perEngine(const char *name, Fn addRows)
+    // One row per engine.
+    static void engineRows()
     {
         QTest::addColumn<QString>("engine");
         for (const QString &engine : engineNames)
-            addRows(engine, QStringLiteral("%1 %2").arg(engine, QLatin1String(name)));
+            QTest::newRow(qPrintable(engine)) << engine;
     }
 
 private slots:
-    void recordAndReadBack_data()
-    {
-        perEngine("", [](const QString &engine, const QString &name) {
-            QTest::newRow(qPrintable(name)) << engine;
-        });
-    }
+    void recordAndReadBack_data() { engineRows(); }
     void recordAndReadBack()
     {
         QFETCH(QString, engine);
@@ -261,12 +256,7 @@ private slots:
     }
 
     // Scans received in the same millisecond still page in a fixed order.
-    void pagingThroughEqualTimes_data()
-    {
-        perEngine("", [](const QString &engine, const QString &name) {
-            QTest::newRow(qPrintable(name)) << engine;
-        });
-    }
+    void pagingThroughEqualTimes_data() { engineRows(); }
     void pagingThroughEqualTimes()
     {
         QFETCH(QString, engine);
@@ -295,12 +285,7 @@ private slots:
         QCOMPARE(seen.size(), 10);
     }
 
-    void seenBeforeAndDelete_data()
-    {
-        perEngine("", [](const QString &engine, const QString &name) {
-            QTest::newRow(qPrintable(name)) << engine;
-        });
-    }
+    void seenBeforeAndDelete_data() { engineRows(); }
     void seenBeforeAndDelete()
     {
         QFETCH(QString, engine);
@@ -354,12 +339,7 @@ private slots:
         QCOMPARE(again.at(0).seenCount, 1);
     }
 
-    void migratesFromVersion1_data()
-    {
-        perEngine("", [](const QString &engine, const QString &name) {
-            QTest::newRow(qPrintable(name)) << engine;
-        });
-    }
+    void migratesFromVersion1_data() { engineRows(); }
     void migratesFromVersion1()
     {
         QFETCH(QString, engine);
@@ -424,12 +404,7 @@ private slots:
     }
 
     // Two processes write bursts into one history at the same time.
-    void twoWritersAtOnce_data()
-    {
-        perEngine("", [](const QString &engine, const QString &name) {
-            QTest::newRow(qPrintable(name)) << engine;
-        });
-    }
+    void twoWritersAtOnce_data() { engineRows(); }
     void twoWritersAtOnce()
     {
         QFETCH(QString, engine);

@@ -1,5 +1,7 @@
 #include "historytestdb.h"
 
+#include "history/historystore.h"
+
 #include <QCoreApplication>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -34,16 +36,9 @@ QString HistoryTestDatabases::postgresMissing()
 bool HistoryTestDatabases::admin(const QString &statement, QString *error)
 {
     if (!QSqlDatabase::contains(QLatin1String(AdminConnection))) {
-        const HistoryLocation server =
-            HistoryLocation::parse(qEnvironmentVariable("PELLORIN_TEST_DATABASE_URL"));
-        QSqlDatabase db =
-            QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QLatin1String(AdminConnection));
-        db.setHostName(server.host);
-        if (server.port > 0)
-            db.setPort(server.port);
-        db.setUserName(server.user);
-        db.setPassword(server.password);
-        db.setDatabaseName(server.database);
+        HistoryStore::connection(
+            HistoryLocation::parse(qEnvironmentVariable("PELLORIN_TEST_DATABASE_URL")),
+            QLatin1String(AdminConnection));
     }
     QSqlDatabase db = QSqlDatabase::database(QLatin1String(AdminConnection));
     if (!db.isOpen() && !db.open()) {
@@ -110,17 +105,7 @@ QString HistoryTestDatabases::url(const HistoryLocation &location)
 
 QSqlDatabase HistoryTestDatabases::connect(const HistoryLocation &location, const QString &name)
 {
-    const bool pg = location.engine == HistoryLocation::Engine::PostgreSQL;
-    QSqlDatabase db =
-        QSqlDatabase::addDatabase(pg ? QStringLiteral("QPSQL") : QStringLiteral("QSQLITE"), name);
-    if (pg) {
-        db.setHostName(location.host);
-        db.setPort(location.port);
-        db.setUserName(location.user);
-        db.setDatabaseName(location.database);
-    } else {
-        db.setDatabaseName(location.sqlitePath);
-    }
+    QSqlDatabase db = HistoryStore::connection(location, name);
     db.open();
     return db;
 }
