@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <atomic>
 #include <thread>
 
@@ -111,10 +112,10 @@ void TestFirmwareInterop::rxReceivesImageIntact()
             if (fds[0].revents & POLLIN) {
                 ssize_t n = ::read(master, buf, sizeof buf);
                 if (n > 0 && cancelAt >= 0)
-                    n = ssize_t(qBound<qint64>(0, cancelAt - relayed, n));
+                    n = ssize_t(std::min<qint64>(n, std::max<qint64>(0, cancelAt - relayed)));
                 if (n > 0 && ::write(toRx[1], buf, size_t(n)) != n)
                     break;
-                relayed += qMax<ssize_t>(n, 0);
+                relayed += std::max<qint64>(n, 0);
                 if (relayed == cancelAt) {
                     kill(child, SIGTERM);
                     relayed = cancelAt + 1; // once
