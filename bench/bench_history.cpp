@@ -212,7 +212,7 @@ int main(int argc, char **argv)
     // that many IDs hold.
     const ScanRecord someone = historysamples::scan(12345, animals);
     const QString fullId = someone.idDec.left(3) + QLatin1Char(' ') + someone.idDec.mid(3);
-    std::vector<double> openLarge, openSmall, searchLarge, searchSmall, shortLarge;
+    std::vector<double> openLarge, openSmall, searchLarge, searchSmall, shortLarge, digitLarge;
     windowTimes(large, fullId); // warm the file cache
     for (int round = 0; round < 5; ++round) {
         const WindowTimes l = windowTimes(large, fullId);
@@ -222,6 +222,7 @@ int main(int argc, char **argv)
         openSmall.push_back(s.open);
         searchSmall.push_back(s.search);
         shortLarge.push_back(windowTimes(large, someone.idHex.right(4)).search);
+        digitLarge.push_back(windowTimes(large, QStringLiteral("7")).search);
     }
     const QByteArray openName =
         "history window open to first rows, " + QByteArray::number(scans) + " scans";
@@ -237,6 +238,10 @@ int main(int argc, char **argv)
              QStringLiteral("%1 ms (median of 5)").arg(median(shortLarge), 0, 'f', 1),
              QStringLiteral("%1 ms at 1000 scans").arg(median(searchSmall), 0, 'f', 1),
              median(shortLarge) / median(searchSmall), "<= 100 ms");
+    benchRow("history search by one digit (most IDs) to first rows",
+             QStringLiteral("%1 ms (median of 5)").arg(median(digitLarge), 0, 'f', 1),
+             QStringLiteral("%1 ms at 1000 scans").arg(median(searchSmall), 0, 'f', 1),
+             median(digitLarge) / median(searchSmall), "<= 100 ms");
 
     // The burst into SQLite, then into PostgreSQL.
     burstRows("SQLite", burst(sqliteAt(temp.filePath(QStringLiteral("burst.sqlite"))), 500), 500);

@@ -390,7 +390,20 @@ bool HistoryStore::record(QVector<ScanRecord> &scans, bool skipKnown)
     return execOrFail(QStringLiteral("COMMIT"));
 }
 
-QString HistoryStore::filterSql(const HistoryFilter &filter, QVariantList &binds, bool *impossible)
+qint64 HistoryStore::scansOfIds(const QString &pattern)
+{
+    QSqlQuery q(db);
+    q.prepare(
+        QStringLiteral("SELECT SUM(seen_count) FROM animals WHERE id_dec LIKE ? OR id_hex LIKE ?"));
+    q.addBindValue(pattern);
+    q.addBindValue(pattern);
+    if (!q.exec() || !q.next())
+        return -1;
+    return q.value(0).toLongLong();
+}
+
+QString HistoryStore::filterSql(const HistoryFilter &filter, QVariantList &binds, bool *impossible,
+                                bool paging)
 {
     QStringList terms;
     *impossible = false;
@@ -401,9 +414,16 @@ QString HistoryStore::filterSql(const HistoryFilter &filter, QVariantList &binds
             *impossible = true;
         } else if (!fragment.isEmpty()) {
             // Searched among the IDs (one row per animal), not the scans.
-            terms << QStringLiteral("s.animal_id IN (SELECT id FROM animals "
-                                    "WHERE id_dec LIKE ? OR id_hex LIKE ?)");
             const QString pattern = QLatin1Char('%') + fragment + QLatin1Char('%');
+            // A few IDs' scans are found by ID and sorted; when the fragment
+            // is in many IDs, walking the scans newest first finds a page
+            // sooner than sorting most of the history.
+            QString column = QStringLiteral("s.animal_id");
+            if (paging && scansOfIds(pattern) > ManyScans)
+                column = sql.withoutIndex(column);
+            terms << QStringLiteral("%1 IN (SELECT id FROM animals "
+                                    "WHERE id_dec LIKE ? OR id_hex LIKE ?)")
+                         .arg(column);
             binds << pattern << pattern;
         }
     }
@@ -434,7 +454,7 @@ QVector<ScanRecord> HistoryStore::query(const HistoryFilter &filter, int limit,
         return rows;
     QVariantList binds;
     bool impossible = false;
-    QString where = filterSql(filter, binds, &impossible);
+    QString where = filterSql(filter, binds, &impossible, true);
     if (impossible)
         return rows;
     const bool newest = order == Order::NewestFirst;
@@ -493,7 +513,7 @@ bool HistoryStore::count(const HistoryFilter &filter, HistoryCounts *counts)
         return false;
     QVariantList binds;
     bool impossible = false;
-    const QString where = filterSql(filter, binds, &impossible);
+    const QString where = filterSql(filter, binds, &impossible, false);
     if (impossible)
         return true;
     QString text = QStringLiteral("SELECT COUNT(*), COUNT(DISTINCT s.animal_id) FROM scans s");

@@ -116,7 +116,12 @@ private:
     // Rolls back after failed and notes why it failed.
     void abandon(class QSqlQuery &failed);
     void noteFailure(const class QSqlError &error);
-    QString filterSql(const HistoryFilter &filter, QVariantList &binds, bool *impossible);
+    // The WHERE terms of filter; paging: for a page in received order.
+    QString filterSql(const HistoryFilter &filter, QVariantList &binds, bool *impossible,
+                      bool paging);
+    // How many scans the IDs matching a LIKE pattern have in all.
+    qint64 scansOfIds(const QString &pattern);
+    static constexpr qint64 ManyScans = 20000;
 
     HistoryLocation where;
     SqlDialect sql;

@@ -24,6 +24,11 @@ QString SqlDialect::migrationLock() const
     return isPostgres() ? QStringLiteral("SELECT pg_advisory_xact_lock(7305001)") : QString();
 }
 
+QString SqlDialect::withoutIndex(const QString &column) const
+{
+    return isPostgres() ? column : QLatin1Char('+') + column;
+}
+
 QString SqlDialect::tableNames() const
 {
     return isPostgres() ? QStringLiteral("SELECT table_name FROM information_schema.tables "

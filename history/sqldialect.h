@@ -30,6 +30,9 @@ public:
     // Serialises schema changes between stations that start at once (run
     // right after beginWrite()); empty when the write lock already does it.
     QString migrationLock() const;
+    // The column in a form the planner will not use an index for (SQLite's
+    // unary plus); PostgreSQL's planner weighs that itself from statistics.
+    QString withoutIndex(const QString &column) const;
     // Lists the names of the tables the connection sees.
     QString tableNames() const;
     // Statements run once after each connection is opened; they change
