@@ -7,8 +7,10 @@
 
 #include <QProcess>
 #include <QSet>
+#include <QSettings>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <algorithm>
@@ -51,6 +53,77 @@ private:
     }
 
 private slots:
+    void parsesLocations_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QString>(
+            "expected"); // engine|host|port|user|password|database|options, or "error"
+        QTest::newRow("empty: the default file") << ""
+                                                 << "sqlite";
+        QTest::newRow("a SQLite file") << "sqlite:///srv/pellorin/history.sqlite"
+                                       << "sqlite|/srv/pellorin/history.sqlite";
+        QTest::newRow("server") << "postgresql://vet@clinic-server/pellorin"
+                                << "pg|clinic-server|-1|vet||pellorin|";
+        QTest::newRow("password, port and options")
+            << "postgres://vet:p%40ss@db.clinic.example:5433/herd?sslmode=require&connect_timeout=10"
+            << "pg|db.clinic.example|5433|vet|p@ss|herd|sslmode=require;connect_timeout=10";
+        QTest::newRow("Unix socket")
+            << "postgresql://pellorin@/pellorin?host=/run/postgresql&port=5432"
+            << "pg|/run/postgresql|5432|pellorin||pellorin|";
+        QTest::newRow("no database") << "postgresql://vet@clinic-server"
+                                     << "error";
+        QTest::newRow("another engine") << "mysql://vet@clinic-server/pellorin"
+                                        << "error";
+        QTest::newRow("port not a number") << "postgresql://h/db?port=fifty"
+                                           << "error";
+        QTest::newRow("option smuggling a keyword")
+            << "postgresql://h/db?sslmode=disable%20host=evil"
+            << "error";
+    }
+    void parsesLocations()
+    {
+        QFETCH(QString, url);
+        QFETCH(QString, expected);
+        const HistoryLocation l = HistoryLocation::parse(url);
+        if (expected == QLatin1String("error")) {
+            QVERIFY(!l.isValid());
+            QVERIFY(!l.error.isEmpty());
+            return;
+        }
+        QVERIFY2(l.isValid(), qPrintable(l.error));
+        QString got;
+        if (l.engine == HistoryLocation::Engine::SQLite) {
+            got = QStringLiteral("sqlite");
+            if (url.isEmpty())
+                QVERIFY(l.sqlitePath.endsWith(QLatin1String("/pellorin/history.sqlite")));
+            else
+                got += QLatin1Char('|') + l.sqlitePath;
+        } else {
+            got = QStringLiteral("pg|%1|%2|%3|%4|%5|%6")
+                      .arg(l.host)
+                      .arg(l.port)
+                      .arg(l.user, l.password, l.database, l.options.join(QLatin1Char(';')));
+            QVERIFY(!l.displayName().contains(QLatin1String("p@ss")));
+        }
+        QCOMPARE(got, expected);
+    }
+
+    // The environment wins over the settings file; either names the database.
+    void environmentOverridesSettings()
+    {
+        QTemporaryDir dir;
+        QSettings settings(dir.filePath(QStringLiteral("pellorin.conf")), QSettings::IniFormat);
+        settings.setValue(QLatin1String(HistoryLocation::SettingsKey),
+                          QStringLiteral("postgresql://vet@farm/herd"));
+        qunsetenv(HistoryLocation::EnvironmentVariable);
+        QCOMPARE(HistoryLocation::configured(settings).database, QStringLiteral("herd"));
+        qputenv(HistoryLocation::EnvironmentVariable, "postgresql://vet@farm/clinic");
+        QCOMPARE(HistoryLocation::configured(settings).database, QStringLiteral("clinic"));
+        qunsetenv(HistoryLocation::EnvironmentVariable);
+        settings.remove(QLatin1String(HistoryLocation::SettingsKey));
+        QCOMPARE(HistoryLocation::configured(settings).engine, HistoryLocation::Engine::SQLite);
+    }
+
     void recordAndReadBack_data() { engineRows(); }
     void recordAndReadBack()
     {
