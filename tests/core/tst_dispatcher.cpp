@@ -36,67 +36,68 @@ void TestDispatcher::decode_data()
     QTest::addColumn<QString>("member");
     QTest::addColumn<QString>("value");
     QTest::addColumn<bool>("applied");
+    QTest::addColumn<QString>("first"); // answered before, to show a value is left alone
 
     QTest::newRow("battery 64") << ":020164FF99#"
                                 << "batteryLevel"
-                                << "100%" << true;
+                                << "100%" << true << QString();
     QTest::newRow("record count 4000") << ":03050FA0FF49#"
                                        << "memoryUse"
-                                       << "4000" << true;
+                                       << "4000" << true << QString();
     QTest::newRow("record count 00") << ":020500FFF9#"
                                      << "memoryUse"
-                                     << "0" << true;
+                                     << "0" << true << QString();
     QTest::newRow("clock") << ":0707180508154150FF27#"
                            << "dateTime"
-                           << "2018-05-08 15:41:50" << true;
+                           << "2018-05-08 15:41:50" << true << QString();
     QTest::newRow("firmware") << ":05080105A1B2FE9A#"
                               << "firmwareVersion"
-                              << "01.05" << true;
+                              << "01.05" << true << QString();
     QTest::newRow("build") << ":05080105A1B2FE9A#"
                            << "firmwareBuild"
-                           << "A1B2" << true;
+                           << "A1B2" << true << QString();
     QTest::newRow("main board") << ":050901000200FFEF#"
                                 << "boardVersion"
-                                << "01.00" << true;
+                                << "01.00" << true << QString();
     QTest::newRow("rf board") << ":050901000200FFEF#"
                               << "rfVersion"
-                              << "02.00" << true;
+                              << "02.00" << true << QString();
     QTest::newRow("name ABC") << ":040C414243FF2A#"
                               << "deviceName"
-                              << "ABC" << true;
+                              << "ABC" << true << QString();
     QTest::newRow("name empty") << ":010CFFF3#"
                                 << "deviceName"
-                                << "" << true;
+                                << "" << true << QString();
     QTest::newRow("pin") << ":0704313233343536FEC0#"
                          << "btPinCode"
-                         << "123456" << true;
+                         << "123456" << true << QString();
     QTest::newRow("bt ready") << ":020201FFFB#"
                               << "btStatus"
-                              << "ready" << true;
+                              << "ready" << true << QString();
     QTest::newRow("bt 03 leaves it") << ":020203FFF9#"
                                      << "btStatus"
-                                     << "" << false;
+                                     << "ready" << false << ":020201FFFB#";
     QTest::newRow("bt address") << ":0703001A7DDA7113FE01#"
                                 << "btAddress"
-                                << "001A7DDA7113" << true;
+                                << "001A7DDA7113" << true << QString();
     QTest::newRow("write enable") << ":020601FFF7#"
                                   << "writeEnable"
-                                  << "On" << true;
+                                  << "On" << true << QString();
     QTest::newRow("sound off") << ":020A00FFF4#"
                                << "soundOnOff"
-                               << "Off" << true;
+                               << "Off" << true << QString();
     QTest::newRow("auto-off 30") << ":020B1EFFD5#"
                                  << "autoOffTimer"
-                                 << "30" << true;
+                                 << "30" << true << QString();
     QTest::newRow("unit F") << ":020D01FFF0#"
                             << "temperatureUnit"
-                            << "F" << true;
+                            << "F" << true << QString();
     QTest::newRow("base hex") << ":020E01FFEF#"
                               << "displayBase"
-                              << "Hex" << true;
+                              << "Hex" << true << QString();
     QTest::newRow("base 02 leaves it") << ":020E02FFEE#"
                                        << "displayBase"
-                                       << "" << false;
+                                       << "Dec" << false << ":020E00FFF0#";
 }
 
 void TestDispatcher::decode()
@@ -105,8 +106,11 @@ void TestDispatcher::decode()
     QFETCH(QString, member);
     QFETCH(QString, value);
     QFETCH(bool, applied);
+    QFETCH(QString, first);
 
     Dispatcher d;
+    if (!first.isEmpty())
+        d.dispatch(first, first.mid(3, 2).toInt(nullptr, 16));
     QSignalSpy answered(&d, &Dispatcher::requestAnswered);
     QSignalSpy received(&d, &Dispatcher::statusReceived);
     const int code = package.mid(3, 2).toInt(nullptr, 16);
