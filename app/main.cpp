@@ -13,7 +13,6 @@ int main(int argc, char *argv[])
     // Ties the window to the installed desktop entry and its icon (Wayland app id).
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.pellorin.Pellorin"));
     MainWindow w;
-    theMainWindow = &w;
     w.show();
     // Live scans are journaled there until the window closes cleanly; what a
     // crashed run left is offered back now, with the window in view.

@@ -1,7 +1,7 @@
 #include "app/mainwindow.h"
 #include "ui_mainwindow.h"
 
-#include "link/dtcommands.h"
+#include "link/scanner.h"
 #include "settings/scanner_setting_form.h"
 #include "tags/scanjournal.h"
 
@@ -9,13 +9,6 @@
 #include <QFont>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QSerialPort>
-
-MainWindow *theMainWindow = nullptr;
-bool fwUpdateDialogOpen = false;
-bool handshakeWaiting = false;
-bool handshakeAcknowledged = false;
-bool handshakeTimedOut = false;
 
 static void initResources()
 {
@@ -34,15 +27,12 @@ static void addFontFallbacks()
     QFont::insertSubstitutions(QStringLiteral("宋体"), fallbacks);
 }
 
-MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::MainWindow)
+MainWindow::MainWindow(QWidget *parent)
+    : QMainWindow(parent), ui(new Ui::MainWindow), core(new Scanner(this))
 {
     initResources();
     addFontFallbacks();
-    settingForm = new scanner_setting_form(this);
-
-    for (int code = 0; code < dt::StatusQueryCount; ++code)
-        statusQueryPackages[code] = QString::fromLatin1(dt::StatusQueries[code]);
-    eraseMemoryPackage = QString::fromLatin1(dt::EraseMemory);
+    settingForm = new scanner_setting_form(*core, this);
 
     ui->setupUi(this);
     setWindowIcon(QIcon(QStringLiteral(":/images/LOGO.ico")));
@@ -54,11 +44,20 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::MainWi
     // bottom of the status panel out of the window.
     ui->mainToolBar->hide();
 
-    serialPort = new QSerialPort(this);
-    connect(serialPort, SIGNAL(readyRead()), this, SLOT(readCOMdata()));
-    connect(serialPort, &QSerialPort::errorOccurred, this, &MainWindow::onSerialPortError);
-    connect(this, SIGNAL(receDTpackagesignal(QString)), this, SLOT(analysis_DTpackage(QString)));
-    connect(settingForm, SIGNAL(SettingScannerSignal()), this, SLOT(SettingScannerParameter()));
+    connect(core, &Scanner::connectedChanged, this, &MainWindow::showConnected);
+    connect(core, &Scanner::connectionLost, this, &MainWindow::reportPortLost);
+    connect(core, &Scanner::busyChanged, this, &MainWindow::refreshControls);
+    connect(core, &Scanner::statusReceived, this, &MainWindow::showStatus);
+    connect(core, &Scanner::liveScan, this, &MainWindow::showLiveScan);
+    connect(core, &Scanner::memoryRecord, this, [this](const TagRowData &row) {
+        addTagRow(ui->tableWidget_ScanMemory, row, false);
+    });
+    connect(core, &Scanner::noDataInMemory, this, &MainWindow::showNoDataInMemory);
+    connect(core, &Scanner::damagedLiveScan, this, &MainWindow::showDamagedLiveScans);
+    connect(this, &MainWindow::updtDispSettingDialogSignal, settingForm,
+            &scanner_setting_form::UpdateDisplay);
+    connect(settingForm, &scanner_setting_form::SettingScannerSignal, this,
+            &MainWindow::SettingScannerParameter);
 }
 
 MainWindow::~MainWindow()
@@ -117,20 +116,19 @@ void MainWindow::growLabelToText(QLabel *label)
 
 bool MainWindow::isConnected() const
 {
-    return ui->pushButton_conscanner->text() != QLatin1String("Connect Scanner");
+    return core->isConnected();
+}
+
+bool MainWindow::isScannerBusy() const
+{
+    return core->isBusy();
 }
 
 // While an operation runs, the controls that would start another exchange are
 // greyed out; Disconnect stays available so the operator can always get out.
-void MainWindow::setScannerBusy(bool busy)
-{
-    scannerBusy = busy;
-    refreshControls();
-}
-
 void MainWindow::refreshControls()
 {
-    const bool busy = scannerBusy;
+    const bool busy = core->isBusy();
     ui->pushButton_ReadScanMemory->setEnabled(!busy);
     ui->actionClear_Memory->setEnabled(!busy);
     ui->actionSetting->setEnabled(!busy);

@@ -5,10 +5,10 @@
 #include "export/clipboardformat.h"
 #include "export/csvformat.h"
 #include "export/csvimportjob.h"
+#include "link/logging.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDebug>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -31,40 +31,9 @@ QString documentsFolder()
     return documents.isEmpty() ? QDir::homePath() : documents;
 }
 
-// The file dialogs, or the chooser a test has put in their place. An empty
-// name means the operator cancelled.
-QString chooseCsvFile(MainWindow &window, bool save)
-{
-    QString start = window.csvFolderPath;
-    if (start.isEmpty()) {
-        start = documentsFolder();
-        if (save)
-            qDebug().noquote() << "MydocumentsPathOpen=" + start;
-    }
-    if (window.csvFileChooser)
-        return window.csvFileChooser(save, start);
-    // A folder that does not exist (no Documents, or removed since) would be
-    // offered as a file name; start in the nearest folder that does.
-    QFileInfo folder(start);
-    while (!folder.isDir() && !folder.isRoot() && !folder.filePath().isEmpty())
-        folder.setFile(folder.absolutePath());
-    start = folder.isDir() ? folder.absoluteFilePath() : QDir::homePath();
-    const QString filter = MainWindow::tr("Excel(*.csv)");
-    if (!save)
-        return QFileDialog::getOpenFileName(nullptr, MainWindow::tr("Open File"), start, filter);
-    QFileDialog dialog(&window, MainWindow::tr("Save File"), start, filter);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    // A name typed without extension still becomes a .csv file, and the
-    // overwrite question is asked for that name.
-    dialog.setDefaultSuffix(QStringLiteral("csv"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return QString();
-    return dialog.selectedFiles().constFirst();
-}
-
 void warnCsvFailed(QWidget *parent, const QString &fileName, const QString &reason)
 {
-    qWarning().noquote() << "CSV file" << fileName << "failed:" << reason;
+    qCWarning(lcExport).noquote() << "CSV file" << fileName << "failed:" << reason;
     QMessageBox box(QMessageBox::Warning, MainWindow::tr("Open CSV File"),
                     MainWindow::tr("Open CSV File failed"), QMessageBox::Ok, parent);
     box.setInformativeText(QDir::toNativeSeparators(fileName) + QStringLiteral("\n") + reason);
@@ -92,8 +61,8 @@ void copySelection(const QTableWidget *table, clipboardformat::Layout layout, bo
         for (int column = range.leftColumn(); column <= range.rightColumn(); ++column) {
             const QString text = cellText(table, row, column);
             if (logCells) {
-                qDebug().noquote() << "data=" + text;
-                qDebug().noquote() << "length=" + QString::number(text.size());
+                qCDebug(lcExport).noquote() << "data=" + text;
+                qCDebug(lcExport).noquote() << "length=" + QString::number(text.size());
             }
             cells << text;
         }
@@ -124,9 +93,47 @@ struct PreparedItems {
     ~PreparedItems() { qDeleteAll(items); }
 };
 
+QString rowsText(int n)
+{
+    return n == 1 ? MainWindow::tr("1 row") : MainWindow::tr("%1 rows").arg(n);
+}
+
+} // namespace
+
+// The file dialogs, or the chooser a test has put in their place. An empty
+// name means the operator cancelled.
+QString MainWindow::chooseCsvFile(bool save)
+{
+    QString start = rememberedFolders.csv;
+    if (start.isEmpty()) {
+        start = documentsFolder();
+        if (save)
+            qCDebug(lcExport).noquote() << "MydocumentsPathOpen=" + start;
+    }
+    if (csvFileChooser)
+        return csvFileChooser(save, start);
+    // A folder that does not exist (no Documents, or removed since) would be
+    // offered as a file name; start in the nearest folder that does.
+    QFileInfo folder(start);
+    while (!folder.isDir() && !folder.isRoot() && !folder.filePath().isEmpty())
+        folder.setFile(folder.absolutePath());
+    start = folder.isDir() ? folder.absoluteFilePath() : QDir::homePath();
+    const QString filter = MainWindow::tr("Excel(*.csv)");
+    if (!save)
+        return QFileDialog::getOpenFileName(nullptr, MainWindow::tr("Open File"), start, filter);
+    QFileDialog dialog(this, MainWindow::tr("Save File"), start, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // A name typed without extension still becomes a .csv file, and the
+    // overwrite question is asked for that name.
+    dialog.setDefaultSuffix(QStringLiteral("csv"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
 // Puts the rows at the top of the table in one go, ending as inserting them
 // one by one at the top would (the last row in row 0); takes the items.
-void insertItemRows(MainWindow &window, QTableWidget *table, QVector<QTableWidgetItem *> &items)
+void MainWindow::insertItemRows(QTableWidget *table, QVector<QTableWidgetItem *> &items)
 {
     const int count = items.size() / 6;
     if (count > 0) {
@@ -140,19 +147,12 @@ void insertItemRows(MainWindow &window, QTableWidget *table, QVector<QTableWidge
         }
         table->setUpdatesEnabled(true);
         table->setSortingEnabled(sorting);
-        if (table == window.ui->tableWidget_ScanMemory)
-            window.memoryTableExported = false;
+        if (table == ui->tableWidget_ScanMemory)
+            memoryTableExported = false;
     }
     items.clear();
-    window.TagRow.clear();
 }
 
-QString rowsText(int n)
-{
-    return n == 1 ? MainWindow::tr("1 row") : MainWindow::tr("%1 rows").arg(n);
-}
-
-} // namespace
 
 void MainWindow::on_pushButton_ExpInstantData_clicked()
 {
@@ -181,10 +181,10 @@ void MainWindow::on_actionExport_Memory_triggered()
 
 bool MainWindow::exportTableToCsv(QTableWidget *table)
 {
-    const QString fileName = chooseCsvFile(*this, true);
+    const QString fileName = chooseCsvFile(true);
     if (fileName.isEmpty())
         return false;
-    csvFolderPath = QFileInfo(fileName).absolutePath();
+    rememberedFolders.csv = QFileInfo(fileName).absolutePath();
     return exportTableToCsv(table, fileName);
 }
 
@@ -244,10 +244,10 @@ void MainWindow::on_actionopen_triggered()
 {
     if (csvImportJob)
         return;
-    const QString fileName = chooseCsvFile(*this, false);
+    const QString fileName = chooseCsvFile(false);
     if (fileName.isEmpty())
         return; // cancelled, like a cancelled save
-    csvFolderPath = QFileInfo(fileName).absolutePath();
+    rememberedFolders.csv = QFileInfo(fileName).absolutePath();
     importCsvFile(fileName);
 }
 
@@ -318,10 +318,10 @@ bool MainWindow::importCsvFile(const QString &fileName)
                     return;
                 }
                 const int added = prepared->items.size() / 6;
-                insertItemRows(*this, ui->tableWidget_ScanData, prepared->items);
+                insertItemRows(ui->tableWidget_ScanData, prepared->items);
 
                 for (const csvformat::Problem &p : qAsConst(result.problems))
-                    qWarning().noquote()
+                    qCWarning(lcExport).noquote()
                         << QStringLiteral("%1:%2: %3").arg(name).arg(p.line).arg(p.message);
                 QString message =
                     tr("Added %1 from %2").arg(rowsText(added), QFileInfo(name).fileName());
@@ -342,7 +342,7 @@ bool MainWindow::importCsvFile(const QString &fileName)
 void MainWindow::addTagRows(QTableWidget *table, const QVector<TagRowData> &rows, bool numberRows)
 {
     QVector<QTableWidgetItem *> items = makeItems(rows, numberRows ? table->rowCount() + 1 : 0);
-    insertItemRows(*this, table, items);
+    insertItemRows(table, items);
     // Unlike an opened file, these rows exist nowhere else yet.
     if (table == ui->tableWidget_ScanData)
         unsavedInstantRows += rows.size();

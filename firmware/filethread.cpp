@@ -1,8 +1,8 @@
 #include "firmware/filethread.h"
 
 #include "firmware/xmodemsender.h"
+#include "link/logging.h"
 
-#include <QDebug>
 #include <QFile>
 #include <QMutexLocker>
 #include <QTimer>
@@ -11,7 +11,7 @@ FileThread::FileThread()
 {
     timer = new QTimer(this);
     timer->setInterval(TickMs);
-    connect(timer, SIGNAL(timeout()), this, SLOT(onTimerUpdate()));
+    connect(timer, &QTimer::timeout, this, &FileThread::onTimerUpdate);
     start();
 }
 
@@ -34,7 +34,7 @@ void FileThread::setfileName(QString name)
         QMutexLocker lock(&mutex);
         fileName = name;
     }
-    qDebug().noquote() << "setfileName " + name;
+    qCDebug(lcFirmware).noquote() << "setfileName " + name;
 }
 
 void FileThread::setprotocol(int value)
@@ -43,7 +43,7 @@ void FileThread::setprotocol(int value)
         QMutexLocker lock(&mutex);
         protocol = value;
     }
-    qDebug().noquote() << "setprotocol " + QString::number(value);
+    qCDebug(lcFirmware).noquote() << "setprotocol " + QString::number(value);
 }
 
 void FileThread::settransMode(int value)
@@ -52,7 +52,7 @@ void FileThread::settransMode(int value)
         QMutexLocker lock(&mutex);
         transMode = value;
     }
-    qDebug().noquote() << "settransMode " + QString::number(value);
+    qCDebug(lcFirmware).noquote() << "settransMode " + QString::number(value);
 }
 
 void FileThread::startTrans()
@@ -127,7 +127,7 @@ void FileThread::run()
             startStep();
             break;
         case Cancel:
-            qDebug() << "CancelTrans";
+            qCDebug(lcFirmware) << "CancelTrans";
             cancelStep();
             break;
         case Data:

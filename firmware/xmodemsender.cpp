@@ -1,6 +1,7 @@
 #include "firmware/xmodemsender.h"
 
-#include <QDebug>
+#include "link/logging.h"
+
 #include <QIODevice>
 
 #include <array>
@@ -40,7 +41,7 @@ void XModemSender::startTransmit()
     currentState = WaitingForC;
     retries = 0;
     silentPeriods = 0;
-    qDebug() << "startTransmit";
+    qCDebug(lcFirmware) << "startTransmit";
 }
 
 void XModemSender::cancelTransmit()
@@ -82,7 +83,7 @@ XModemSender::Outcome XModemSender::handleByte(char c, qint64 &sentBytes)
             currentState = EotSent;
             retries = 0;
             emitBytes(QByteArray(1, EOT));
-            qDebug() << "TransEnd";
+            qCDebug(lcFirmware) << "TransEnd";
             break;
         }
         return repeat(QByteArray(packet, PacketSize));

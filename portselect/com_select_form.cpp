@@ -1,19 +1,14 @@
 #include "portselect/com_select_form.h"
 #include "ui_com_select_form.h"
 
-#include <QDebug>
+#include "link/logging.h"
+
 #include <QPointer>
 #include <QSerialPort>
 #include <QSerialPortInfo>
 
 namespace
 {
-com_select_form::PortLister &portLister()
-{
-    static com_select_form::PortLister lister;
-    return lister;
-}
-
 void setPixelSize(QWidget *w, int px)
 {
     QFont f;
@@ -22,14 +17,15 @@ void setPixelSize(QWidget *w, int px)
 }
 } // namespace
 
-com_select_form::com_select_form(QWidget *parent) : QDialog(parent), ui(new Ui::com_select_form)
+com_select_form::com_select_form(QWidget *parent, PortLister lister)
+    : QDialog(parent), ui(new Ui::com_select_form), portLister(std::move(lister))
 {
     ui->setupUi(this);
     // Pseudo-terminals, rfcomm links and some adapters are never enumerated:
     // the operator can type a device path.
     ui->comboBox_portName->setEditable(true);
     ui->comboBox_portName->setInsertPolicy(QComboBox::NoInsert);
-    connect(ui->pushButton_Cannel, SIGNAL(clicked()), this, SLOT(reject()));
+    connect(ui->pushButton_Cannel, &QPushButton::clicked, this, &com_select_form::reject);
     AvailableCOMUpdate();
     setPixelSize(ui->pushButton_ConnectScanner, 14);
     setPixelSize(ui->pushButton_Cannel, 14);
@@ -40,11 +36,6 @@ com_select_form::com_select_form(QWidget *parent) : QDialog(parent), ui(new Ui::
 com_select_form::~com_select_form()
 {
     delete ui;
-}
-
-void com_select_form::setPortLister(PortLister lister)
-{
-    portLister() = std::move(lister);
 }
 
 QVector<com_select_form::PortCandidate> com_select_form::systemPorts()
@@ -69,16 +60,16 @@ QStringList com_select_form::extraPorts()
 
 void com_select_form::AvailableCOMUpdate()
 {
-    QVector<PortCandidate> ports = portLister() ? portLister()() : systemPorts();
+    QVector<PortCandidate> ports = portLister ? portLister() : systemPorts();
     for (const QString &extra : extraPorts())
         ports.append({extra, QString(), QString(), QString()});
 
     int listed = 0;
     for (const PortCandidate &port : ports) {
-        qDebug().noquote() << "portName    :" + port.portName;
-        qDebug().noquote() << "Description   :" + port.description;
-        qDebug().noquote() << "Manufacturer:" + port.manufacturer;
-        qDebug().noquote() << "serialNumber:" + port.serialNumber;
+        qCDebug(lcLink).noquote() << "portName    :" + port.portName;
+        qCDebug(lcLink).noquote() << "Description   :" + port.description;
+        qCDebug(lcLink).noquote() << "Manufacturer:" + port.manufacturer;
+        qCDebug(lcLink).noquote() << "serialNumber:" + port.serialNumber;
         // Only ports that open now are offered; busy or forbidden ones are left out.
         QSerialPort probe;
         probe.setPortName(port.portName);

@@ -26,12 +26,11 @@ public:
     };
     using PortLister = std::function<QVector<PortCandidate>()>;
 
-    explicit com_select_form(QWidget *parent = nullptr);
+    // lister replaces the system enumeration (tests, or hosts without real
+    // ports); empty: the system's.
+    explicit com_select_form(QWidget *parent = nullptr, PortLister lister = {});
     ~com_select_form() override;
 
-    // Replaces the system enumeration (tests, or hosts without real ports).
-    // An empty function restores the system's.
-    static void setPortLister(PortLister lister);
     static QVector<PortCandidate> systemPorts();
     // Ports named in PELLORIN_EXTRA_PORTS (colon-separated).
     static QStringList extraPorts();
@@ -51,6 +50,7 @@ private:
     void setConnecting(bool on);
 
     Ui::com_select_form *ui;
+    PortLister portLister;
     bool connecting = false;
     QString idleHint;
 };

@@ -1,28 +1,26 @@
 #include "settings/scanner_setting_form.h"
 #include "ui_scanner_setting_form.h"
 
-#include "app/mainwindow.h"
-#include "settings/settingspackages.h"
+#include "app/plainboxes.h"
+#include "link/logging.h"
+#include "link/scanner.h"
 
 #include <QDateTime>
-#include <QDebug>
 #include <QFont>
 #include <QMessageBox>
 #include <QRegularExpressionValidator>
 #include <QTimer>
 
-scanner_setting_form::scanner_setting_form(QWidget *parent)
-    : QDialog(parent), ui(new Ui::scanner_setting_form)
+scanner_setting_form::scanner_setting_form(Scanner &s, QWidget *parent)
+    : QDialog(parent), ui(new Ui::scanner_setting_form), scanner(s)
 {
     ui->setupUi(this);
-    connect(ui->pushButton_2, SIGNAL(clicked()), this, SLOT(reject()));
-    if (parent)
-        connect(parent, SIGNAL(updtDispSettingDialogSignal()), this, SLOT(UpdateDisplay()));
+    connect(ui->pushButton_2, &QPushButton::clicked, this, &QDialog::reject);
 
     // The clock runs from start-up on, shown or hidden, so System Clock
     // always has the current time at hand.
     clockTimer = new QTimer(this);
-    connect(clockTimer, SIGNAL(timeout()), this, SLOT(timerUpDate()));
+    connect(clockTimer, &QTimer::timeout, this, &scanner_setting_form::timerUpDate);
     clockTimer->start(1000);
 
     QFont font;
@@ -66,11 +64,6 @@ void scanner_setting_form::setupInputHints()
     ui->lineEdit_BTpinCode->setToolTip(tr("The PIN code is shown only; it cannot be changed."));
 }
 
-MainWindow *scanner_setting_form::mainWindow() const
-{
-    return qobject_cast<MainWindow *>(parentWidget());
-}
-
 void scanner_setting_form::timerUpDate()
 {
     ui->label_timedis->setText(
@@ -79,25 +72,23 @@ void scanner_setting_form::timerUpDate()
 
 void scanner_setting_form::LoadScannerParameter()
 {
-    const MainWindow *mw = mainWindow();
-    if (!mw)
-        return;
+    const ScannerStatus &status = scanner.status();
     ParameterSnapshot &s = parameterSnapshot;
-    s.btStatus = mw->btStatus;
-    s.btPinCode = mw->btPinCode;
-    s.soundOnOff = mw->soundOnOff;
-    s.writeEnable = mw->writeEnable;
-    s.autoOffTimer = mw->autoOffTimer;
-    s.deviceName = mw->deviceName;
-    s.temperatureUnit = mw->temperatureUnit;
-    s.dateTime = mw->dateTime;
-    s.displayBase = mw->displayBase;
+    s.btStatus = status.btStatus;
+    s.btPinCode = status.btPinCode;
+    s.soundOnOff = status.soundOnOff;
+    s.writeEnable = status.writeEnable;
+    s.autoOffTimer = status.autoOffTimer;
+    s.deviceName = status.deviceName;
+    s.temperatureUnit = status.temperatureUnit;
+    s.dateTime = status.dateTime;
+    s.displayBase = status.displayBase;
 }
 
 void scanner_setting_form::UpdateDisplay()
 {
-    if (MainWindow *mw = mainWindow())
-        mw->GetScannerParameter();
+    // Every value read again, one box per value not answered, as after a connect.
+    showPlainBoxes(scanner.queryStatus());
     LoadScannerParameter();
 
     const ParameterSnapshot &s = parameterSnapshot;
@@ -131,9 +122,6 @@ void scanner_setting_form::UpdateDisplay()
 bool scanner_setting_form::UpdateSettingPara()
 {
     using namespace settingspackages;
-    MainWindow *mw = mainWindow();
-    if (!mw)
-        return false;
 
     SettingsInput input;
     input.btOn = ui->radioButton_BTon->isChecked();
@@ -164,25 +152,17 @@ bool scanner_setting_form::UpdateSettingPara()
         return false;
     }
 
-    const SettingsPackages &p = build.packages;
-    mw->setBluetoothPackage = p.bt;
-    mw->setSoundPackage = p.sound;
-    mw->setWriteEnablePackage = p.write;
-    mw->setTemperatureUnitPackage = p.tempUnit;
-    mw->setDisplayBasePackage = p.displayBase;
-    mw->setAutoOffPackage = p.autoOff;
-    mw->setDeviceNamePackage = p.deviceName;
-    mw->setDateTimePackage = p.dateTime;
-    if (!p.dateTime.isEmpty())
-        qDebug().noquote() << "SetDateTime=" + p.dateTime;
+    pending = build.packages;
+    if (!pending.dateTime.isEmpty())
+        qCDebug(lcSettings).noquote() << "SetDateTime=" + pending.dateTime;
     return true;
 }
 
 void scanner_setting_form::on_pushButton_setting_clicked()
 {
     // A transfer in progress is still reading the pending packages.
-    if (MainWindow *mw = mainWindow(); mw && mw->isScannerBusy()) {
-        qDebug() << "Scanner is busy";
+    if (scanner.isBusy()) {
+        qCDebug(lcSettings) << "Scanner is busy";
         return;
     }
     if (!UpdateSettingPara())

@@ -1,28 +1,33 @@
 #pragma once
 
+#include "settings/settingspackages.h"
+
 #include <QDialog>
 #include <QString>
 
-class MainWindow;
 class QTimer;
+class Scanner;
 
 namespace Ui
 {
 class scanner_setting_form;
 }
 
-// The scanner settings dialog; lives, hidden between openings, as long as the
-// main window.
+// The scanner settings dialog: shows the scanner's settings as last read and
+// builds the set packages of a Save; lives, hidden between openings, as long
+// as the main window. The transfer itself is the main window's to run.
 class scanner_setting_form : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit scanner_setting_form(QWidget *parent = nullptr);
+    scanner_setting_form(Scanner &scanner, QWidget *parent = nullptr);
     ~scanner_setting_form() override;
 
-    // Copies the main window's status values the dialog shows.
+    // Copies the scanner's status values the dialog shows.
     void LoadScannerParameter();
+    // The set packages the last Save built (dateTime empty for No Setting).
+    const settingspackages::SettingsPackages &pendingPackages() const { return pending; }
     // Save stays greyed out while a transfer runs, so a second Save cannot
     // rebuild the packages the first one is still sending.
     void setTransferRunning(bool running);
@@ -41,9 +46,9 @@ signals:
 
 public slots:
     void UpdateDisplay();
-    // Fills the main window's pending set packages from the controls. False,
-    // after telling the operator which field is wrong, when a value cannot be
-    // sent; the pending packages are then left as they were.
+    // Builds the pending set packages from the controls. False, after telling
+    // the operator which field is wrong, when a value cannot be sent; the
+    // pending packages are then left as they were.
     bool UpdateSettingPara();
 
 private slots:
@@ -51,8 +56,9 @@ private slots:
     void on_pushButton_setting_clicked();
 
 private:
-    MainWindow *mainWindow() const;
     void setupInputHints();
 
+    Scanner &scanner;
+    settingspackages::SettingsPackages pending;
     QTimer *clockTimer = nullptr;
 };

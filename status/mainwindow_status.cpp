@@ -1,119 +1,58 @@
-// The dispatcher of received packages and the status panel.
+// The status panel: the scanner's answers shown in their labels, and the
+// status query with its boxes.
 #include "app/mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "app/plainboxes.h"
 #include "link/dtcommands.h"
-#include "link/dtpackage.h"
-#include "status/statusdecoder.h"
+#include "link/scanner.h"
 
-#include <QDebug>
-#include <QMessageBox>
+#include <QTextEdit>
 
-void MainWindow::analysis_DTpackage(QString Datapackage)
+void MainWindow::showStatus(int code, bool applied)
 {
-    lastDTpackage.clear();
-    const DTPackageParts parts = decomposeDTpackage(Datapackage);
-    const int code = parts.command;
-    const QString &payload = parts.payload;
-
-    if (code == dt::CmdConnectionCheck) {
-        if (expectedCommand == dt::CmdConnectionCheck)
-            markResponseReceived();
-        qDebug() << "Check_connection_inquire";
-    } else if (code >= dt::CmdBattery && code <= dt::CmdDisplayBase) {
-        // Only answers to our own queries reach the panel.
-        if (expectedCommand != code)
-            return;
-        applyStatusResponse(code, payload);
-        markResponseReceived();
-    } else if (code >= dt::CmdSetBluetooth && code <= dt::CmdSetDisplayBase) {
-        if (expectedCommand == code && payload == QLatin1String("00"))
-            markResponseReceived();
-    } else if (code == dt::CmdReadRecord) {
-        if (expectedCommand == dt::CmdReadRecord)
-            markResponseReceived();
-        handleStoredRecord(payload);
-    } else if (code == dt::CmdLiveScan) {
-        handleLiveScan(payload);
-    } else if (code == dt::CmdBootMode) {
-        if (expectedCommand == dt::CmdBootMode && payload == QLatin1String("00")) {
-            markResponseReceived();
-            qDebug() << "update start";
-        }
-    } else {
-        qDebug() << "Receive Data is ERROR!";
-    }
-}
-
-void MainWindow::applyStatusResponse(int code, const QString &payload)
-{
-    using namespace statusdecode;
+    const ScannerStatus &s = core->status();
     QTextEdit *log = ui->textEdit_ReadData;
     switch (code) {
     case dt::CmdBattery:
-        batteryLevel = QString::number(hexNumber(payload)) + QLatin1Char('%');
-        ui->label_Batterylevel->setText(batteryLevel);
+        ui->label_Batterylevel->setText(s.batteryLevel);
         break;
     case dt::CmdBtStatus:
-        if (const QString s = choice(payload, {"off", "ready", "connected"}); !s.isNull()) {
-            btStatus = s;
-            ui->label_BTstatus->setText(btStatus);
-        }
+        // A state the program does not know leaves the label as it is.
+        if (applied)
+            ui->label_BTstatus->setText(s.btStatus);
         break;
     case dt::CmdBtAddress:
-        btAddress = payload;
-        ui->label_BTaddress->setText(btAddress);
+        ui->label_BTaddress->setText(s.btAddress);
         break;
     case dt::CmdBtPinCode:
-        btPinCode = bytesAsText(payload);
-        log->append(btPinCode);
+        log->append(s.btPinCode);
         break;
     case dt::CmdRecordCount:
-        memoryRecordCount = int(qMin<qulonglong>(hexNumber(payload), 0x7FFFFFFF));
-        memoryUse = QString::number(memoryRecordCount);
-        ui->label_MemoryUse->setText(memoryUse + QStringLiteral("/4000"));
+        ui->label_MemoryUse->setText(s.memoryUse + QStringLiteral("/4000"));
         break;
     case dt::CmdWriteEnable:
-        if (const QString s = choice(payload, {"Off", "On"}); !s.isNull())
-            writeEnable = s;
-        log->append(writeEnable);
+        log->append(s.writeEnable);
         break;
     case dt::CmdDateTime:
-        dateTime = clockText(payload);
-        log->append(dateTime);
+        log->append(s.dateTime);
         break;
     case dt::CmdFirmwareVersion:
-        firmwareVersion = versionText(payload, 0);
-        firmwareBuild = payload.mid(4, 4);
-        ui->label_Firmware->setText(firmwareVersion);
-        ui->label_Build->setText(firmwareBuild);
+        ui->label_Firmware->setText(s.firmwareVersion);
+        ui->label_Build->setText(s.firmwareBuild);
         break;
     case dt::CmdHardwareVersion:
-        boardVersion = versionText(payload, 0);
-        rfVersion = versionText(payload, 4);
-        ui->label_Main->setText(boardVersion);
-        ui->label_RF->setText(rfVersion);
+        ui->label_Main->setText(s.boardVersion);
+        ui->label_RF->setText(s.rfVersion);
         break;
     case dt::CmdSound:
-        if (const QString s = choice(payload, {"Off", "On"}); !s.isNull())
-            soundOnOff = s;
-        log->append(soundOnOff);
+        log->append(s.soundOnOff);
         break;
     case dt::CmdAutoOffTimer:
-        autoOffTimer = QString::number(hexNumber(payload));
-        log->append(autoOffTimer);
+        log->append(s.autoOffTimer);
         break;
     case dt::CmdDeviceName:
-        deviceName = bytesAsText(payload);
-        ui->label_DeviceName->setText(deviceName);
-        break;
-    case dt::CmdTemperatureUnit:
-        if (const QString s = choice(payload, {"C", "F"}); !s.isNull())
-            temperatureUnit = s;
-        break;
-    case dt::CmdDisplayBase:
-        if (const QString s = choice(payload, {"Dec", "Hex"}); !s.isNull())
-            displayBase = s;
+        ui->label_DeviceName->setText(s.deviceName);
         break;
     default:
         break;
@@ -126,36 +65,7 @@ void MainWindow::applyStatusResponse(int code, const QString &payload)
 
 bool MainWindow::GetScannerParameter()
 {
-    struct Query {
-        int code;
-        const char *failure;
-    };
-    static const Query queries[] = {
-        {dt::CmdBattery, "Get Battery level Error"},
-        {dt::CmdDeviceName, "Get Device Name Error"},
-        {dt::CmdBtAddress, "Get BT address Error"},
-        {dt::CmdBtStatus, "Get BT status Error"},
-        {dt::CmdRecordCount, "Get last Error"},
-        {dt::CmdFirmwareVersion, "Get Firmware version Error"},
-        {dt::CmdHardwareVersion, "Get hardware version Error"},
-        {dt::CmdBtPinCode, "Get BT PIN code Error"},
-        {dt::CmdAutoOffTimer, "Get Autooff timer value Error"},
-        {dt::CmdDateTime, "Get Date and time Error"},
-        {dt::CmdTemperatureUnit, "Get temperature display uint Error"},
-        {dt::CmdWriteEnable, "Get write enable status Error"},
-        {dt::CmdSound, "Get sound onoff status Error"},
-        {dt::CmdDisplayBase, "Get FDXB tag display base Error"},
-    };
-
-    QMessageBox box;
-    QStringList failures;
-    for (const Query &q : queries) {
-        if (!sendDTpackage(q.code, statusQueryPackages[q.code]))
-            failures << tr(q.failure);
-    }
-    for (const QString &text : failures) {
-        box.setText(text);
-        box.exec();
-    }
+    const QStringList failures = core->queryStatus();
+    showPlainBoxes(failures);
     return failures.isEmpty();
 }

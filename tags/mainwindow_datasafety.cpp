@@ -3,10 +3,10 @@
 #include "app/mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "link/logging.h"
 #include "tags/scanjournal.h"
 
 #include <QCloseEvent>
-#include <QDebug>
 #include <QDir>
 #include <QMessageBox>
 #include <QPushButton>
@@ -68,14 +68,13 @@ bool MainWindow::confirmUnsavedScans()
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     // A second close while the question is open is the same request.
-    static bool asking = false;
-    if (asking) {
+    if (closeQuestionOpen) {
         event->ignore();
         return;
     }
-    asking = true;
+    closeQuestionOpen = true;
     const bool goOn = confirmUnsavedScans();
-    asking = false;
+    closeQuestionOpen = false;
     if (!goOn) {
         event->ignore();
         return;
@@ -91,13 +90,13 @@ bool MainWindow::startScanJournal(const QString &folder)
     scanJournal = new ScanJournal;
     if (!scanJournal->open(folder)) {
         const QString reason = scanJournal->errorString();
-        qWarning().noquote() << "Scan journal not kept:" << reason;
+        qCWarning(lcTags).noquote() << "Scan journal not kept:" << reason;
         statusBar()->showMessage(tr("Live scans are not journaled: %1").arg(reason), 15000);
         delete scanJournal;
         scanJournal = nullptr;
         return false;
     }
-    qDebug().noquote() << "Scan journal:" << scanJournal->filePath();
+    qCDebug(lcTags).noquote() << "Scan journal:" << scanJournal->filePath();
 
     const QVector<TagRowData> rows = scanJournal->recovered();
     if (rows.isEmpty())

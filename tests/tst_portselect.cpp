@@ -36,6 +36,15 @@ static QStringList items(const com_select_form &dialog)
     return out;
 }
 
+// The port dialog the window has open, if any.
+static com_select_form *openPortDialog()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *d = qobject_cast<com_select_form *>(w))
+            return d;
+    return nullptr;
+}
+
 static com_select_form::PortLister listOf(const QStringList &names)
 {
     return [names]() {
@@ -48,14 +57,12 @@ static com_select_form::PortLister listOf(const QStringList &names)
 
 void TestPortSelect::cleanup()
 {
-    com_select_form::setPortLister({});
     qunsetenv("PELLORIN_EXTRA_PORTS");
 }
 
 void TestPortSelect::placeholderWhenNothingListed()
 {
-    com_select_form::setPortLister(listOf({QStringLiteral("/dev/pellorin-missing")}));
-    com_select_form dialog;
+    com_select_form dialog(nullptr, listOf({QStringLiteral("/dev/pellorin-missing")}));
     QCOMPARE(items(dialog), QStringList{QStringLiteral("COM Select")});
     QCOMPARE(dialog.windowTitle(), QStringLiteral("COM Select Form"));
     QCOMPARE(dialog.findChild<QPushButton *>(QStringLiteral("pushButton_Cannel"))->text(),
@@ -76,8 +83,7 @@ void TestPortSelect::listsOpenablePortsOnly()
     holder.setPortName(b);
     QVERIFY(holder.open(QIODevice::ReadWrite));
 
-    com_select_form::setPortLister(listOf({a, b, c}));
-    com_select_form dialog;
+    com_select_form dialog(nullptr, listOf({a, b, c}));
     QCOMPARE(items(dialog), (QStringList{QStringLiteral("COM Select"), a, c}));
     QVERIFY(dialog.findChild<QLabel *>(QStringLiteral("label_hint"))->text().isEmpty());
 }
@@ -88,15 +94,13 @@ void TestPortSelect::extraPortsFromEnvironment()
     QVERIFY(scanner.start());
     const QString path = QString::fromStdString(scanner.portPath());
     qputenv("PELLORIN_EXTRA_PORTS", (path + QStringLiteral(":/dev/pellorin-missing")).toUtf8());
-    com_select_form::setPortLister(listOf({}));
-    com_select_form dialog;
+    com_select_form dialog(nullptr, listOf({}));
     QCOMPARE(items(dialog), (QStringList{QStringLiteral("COM Select"), path}));
 }
 
 void TestPortSelect::connectEmitsChoiceAndCloses()
 {
-    com_select_form::setPortLister(listOf({}));
-    com_select_form dialog;
+    com_select_form dialog(nullptr, listOf({}));
     dialog.show();
     QSignalSpy spy(&dialog, SIGNAL(connectbutton_signal(QString)));
     auto *connectButton =
@@ -118,8 +122,7 @@ void TestPortSelect::connectEmitsChoiceAndCloses()
 
 void TestPortSelect::cancelEmitsNothing()
 {
-    com_select_form::setPortLister(listOf({}));
-    com_select_form dialog;
+    com_select_form dialog(nullptr, listOf({}));
     dialog.show();
     QSignalSpy spy(&dialog, SIGNAL(connectbutton_signal(QString)));
     dialog.findChild<QPushButton *>(QStringLiteral("pushButton_Cannel"))->click();
@@ -139,12 +142,11 @@ void TestPortSelect::cancelWhileConnectingIsRefused()
     silent.silent = true;
     scanner.setFaults(silent);
     const QString path = QString::fromStdString(scanner.portPath());
-    com_select_form::setPortLister(listOf({path}));
-
     MainWindow window;
+    window.setPortLister(listOf({path}));
     MessageBoxAnswerer boxes;
-    window.ui->pushButton_conscanner->click();
-    QPointer<com_select_form> dialog(window.comSelectForm);
+    window.form()->pushButton_conscanner->click();
+    QPointer<com_select_form> dialog(openPortDialog());
     QVERIFY(dialog && dialog->isVisible());
     auto *combo = dialog->findChild<QComboBox *>(QStringLiteral("comboBox_portName"));
     auto *connectButton =
@@ -157,7 +159,7 @@ void TestPortSelect::cancelWhileConnectingIsRefused()
     QString hintText;
     // While the handshake waits for an echo that never comes.
     Poller poller([&] {
-        if (!window.serialPort->isOpen() || !dialog)
+        if (!window.scanner().link().isOpen() || !dialog)
             return false;
         acted = true;
         cancelEnabled = cancel->isEnabled();
@@ -185,7 +187,7 @@ void TestPortSelect::cancelWhileConnectingIsRefused()
     QCOMPARE(scanner.countReceived(":0100FFFF#"), 2);
     QVERIFY(!window.isConnected());
     QTRY_VERIFY(!dialog);
-    QVERIFY(!window.comSelectForm);
+    QVERIFY(!openPortDialog());
 }
 
 QTEST_MAIN(TestPortSelect)
