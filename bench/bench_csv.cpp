@@ -144,7 +144,7 @@ int main(int argc, char **argv)
     }
 
     MainWindow window;
-    QTableWidget *table = window.ui->tableWidget_ScanData;
+    QTableWidget *table = window.form()->tableWidget_ScanData;
     app.processEvents();
     resetPeak();
     const qint64 baseline = statusValue("VmRSS:");

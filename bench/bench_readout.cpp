@@ -63,7 +63,7 @@ int main(int argc, char **argv)
 
     // Read-out. The floor: every request and reply byte at 10 bits on a
     // 115200-baud line, plus the 10 ms pause after each record.
-    QTableWidget *memory = window.ui->tableWidget_ScanMemory;
+    QTableWidget *memory = window.form()->tableWidget_ScanMemory;
     const double requestBytes = 14, replyBytes = 44;
     const double floorSeconds = records * ((requestBytes + replyBytes) * 10 / 115200.0 + 0.010);
     QElapsedTimer wall;
@@ -85,7 +85,7 @@ int main(int argc, char **argv)
              QStringLiteral("one core"), cpu / seconds, "<= 0.10");
 
     // Burst of live scans back to back at line rate.
-    QTableWidget *instant = window.ui->tableWidget_ScanData;
+    QTableWidget *instant = window.form()->tableWidget_ScanData;
     const double burstFloor = burst * 38 * 10 / 115200.0;
     const double bgui0 = cpuSeconds(RUSAGE_THREAD);
     wall.restart();

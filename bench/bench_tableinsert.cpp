@@ -32,7 +32,7 @@ QString record(int i)
 // row is dropped untimed so the size stays put.
 double perScan(MainWindow &window, int rows, int scans)
 {
-    QTableWidget *table = window.ui->tableWidget_ScanData;
+    QTableWidget *table = window.form()->tableWidget_ScanData;
     table->setRowCount(0);
     for (int i = 0; i < rows; ++i)
         window.handleLiveScan(record(i));

@@ -195,7 +195,7 @@ void MainWindow::on_pushButton_ReadScanMemory_clicked()
     progress.setMinimumDuration(500);
     progress.setMinimumWidth(progress.fontMetrics().averageCharWidth() * 40);
     progress.setValue(0);
-    connect(&progress, &QProgressDialog::canceled, &readOut, &MemoryReadOperation::cancel);
+    readOut.setCancelCheck([&progress] { return progress.wasCanceled(); });
     // Closing the window ends the read-out instead of leaving it running.
     connect(qApp, &QGuiApplication::lastWindowClosed, &progress, &QProgressDialog::cancel);
 

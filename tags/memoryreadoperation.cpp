@@ -38,6 +38,8 @@ MemoryReadOperation::Result MemoryReadOperation::run()
         ScannerLink::delayMsec(10);
     };
     auto stopped = [&] {
+        if (cancelCheck && cancelCheck())
+            cancelRequested = true;
         if (cancelRequested)
             return true;
         portLost = !linkOpen();

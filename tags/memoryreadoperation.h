@@ -4,6 +4,8 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
+
 class Scanner;
 
 // Reads records 1..N of the scanner's memory (N from the status, as the last
@@ -40,6 +42,10 @@ public:
     static QString portLostText(const Result &result); // empty when the port stayed
     static QString missingText(const Result &result);  // empty when nothing is missing
 
+    // A front end whose cancel is a state to look at (a progress dialog's
+    // wasCanceled) gives it here; it is asked before each record.
+    void setCancelCheck(std::function<bool()> check) { cancelCheck = std::move(check); }
+
 public slots:
     void cancel() { cancelRequested = true; }
 
@@ -52,4 +58,5 @@ private:
 
     Scanner &scanner;
     bool cancelRequested = false;
+    std::function<bool()> cancelCheck;
 };

@@ -55,7 +55,7 @@ void TestClipboard::init()
     // Top to bottom: a 17-character ID, an FDX-B with temperature and an
     // empty date, an FDX-A.
     for (QTableWidget *table :
-         {window->ui->tableWidget_ScanData, window->ui->tableWidget_ScanMemory}) {
+         {window->form()->tableWidget_ScanData, window->form()->tableWidget_ScanMemory}) {
         window->addTagRow(table, tag("FDX-A", "2024-03-15", "0123456789", "NULL"), true);
         window->addTagRow(table, tag("FDX-B", "", "900 000000000001", "23.3 °C"), true);
         window->addTagRow(table, tag("FDX-B", "2024-03-15", "1000 000000000001", "NULL"), true);
@@ -112,7 +112,7 @@ void TestClipboard::copy()
     QFETCH(QString, expected);
 
     QTableWidget *table =
-        memory ? window->ui->tableWidget_ScanMemory : window->ui->tableWidget_ScanData;
+        memory ? window->form()->tableWidget_ScanMemory : window->form()->tableWidget_ScanData;
     for (const QTableWidgetSelectionRange &range : ranges)
         table->setRangeSelected(range, true);
     QAction *action =
@@ -124,7 +124,7 @@ void TestClipboard::copy()
 
 void TestClipboard::copyRow()
 {
-    QTableWidget *table = window->ui->tableWidget_ScanData;
+    QTableWidget *table = window->form()->tableWidget_ScanData;
     table->setCurrentCell(1, 2);
     QVERIFY(QMetaObject::invokeMethod(window, "on_pushButton_CopyRow_clicked"));
     QCOMPARE(QGuiApplication::clipboard()->text(),

@@ -1,8 +1,12 @@
-// Connecting to the virtual scanner: handshake, status panel, failures, unplug.
+// Connecting the window to the virtual scanner: the button, the status
+// panel, the boxes of each failure, disconnect and unplug. (The connect flow
+// itself is tested on the Scanner in tests/core/tst_scanner.cpp.)
 #include "app/mainwindow.h"
+#include "link/scanner.h"
 #include "testsupport.h"
 #include "ui_mainwindow.h"
 #include "virtualscanner.h"
+#include "windowfixture.h"
 
 #include <QElapsedTimer>
 #include <QSerialPort>
@@ -25,6 +29,7 @@ private slots:
     void connectionCheckFailureKeepsState();
 
 private:
+    std::unique_ptr<WindowFixture> fixture;
     vscan::VirtualScanner *scanner = nullptr;
     MainWindow *window = nullptr;
     QString port;
@@ -32,33 +37,31 @@ private:
 
 void TestConnect::init()
 {
-    scanner = new vscan::VirtualScanner();
+    fixture = std::make_unique<WindowFixture>();
+    scanner = fixture->scanner();
     std::string error;
     QVERIFY2(scanner->start(&error), error.c_str());
-    port = QString::fromStdString(scanner->portPath());
-    window = new MainWindow();
+    port = fixture->port();
+    window = fixture->window();
 }
 
 void TestConnect::cleanup()
 {
-    delete window;
-    window = nullptr;
-    delete scanner;
-    scanner = nullptr;
+    fixture.reset();
 }
 
 void TestConnect::connectFillsPanel()
 {
     MessageBoxAnswerer boxes;
-    QVERIFY(!window->ui->actionUpdateFW->isEnabled());
+    QVERIFY(!window->form()->actionUpdateFW->isEnabled());
     QVERIFY(testsupport::connectWindow(*window, port));
     QCOMPARE(boxes.count(), 0);
-    Ui::MainWindow *ui = window->ui;
+    Ui::MainWindow *ui = window->form();
     QCOMPARE(ui->pushButton_conscanner->text(), QStringLiteral("Disconnect Scanner"));
     QCOMPARE(ui->pushButton_conscanner->styleSheet(),
              QStringLiteral("background-color: rgb(0,255,0)"));
     QVERIFY(ui->actionUpdateFW->isEnabled());
-    QCOMPARE(window->comPortName, port);
+    QCOMPARE(window->scanner().portName(), port);
     QCOMPARE(ui->label_DeviceName->text(), QStringLiteral("ABC"));
     QCOMPARE(ui->label_Batterylevel->text(), QStringLiteral("100%"));
     QCOMPARE(ui->label_MemoryUse->text(), QStringLiteral("0/4000"));
@@ -68,13 +71,15 @@ void TestConnect::connectFillsPanel()
     QCOMPARE(ui->label_Build->text(), QStringLiteral("A1B2"));
     QCOMPARE(ui->label_Main->text(), QStringLiteral("01.00"));
     QCOMPARE(ui->label_RF->text(), QStringLiteral("02.00"));
-    QCOMPARE(window->btPinCode, QStringLiteral("123456"));
-    QCOMPARE(window->dateTime, QStringLiteral("2018-05-08 15:41:50"));
-    QCOMPARE(window->autoOffTimer, QStringLiteral("30"));
-    QCOMPARE(window->temperatureUnit, QStringLiteral("C"));
-    QCOMPARE(window->displayBase, QStringLiteral("Dec"));
-    QCOMPARE(window->writeEnable, QStringLiteral("On"));
-    QCOMPARE(window->soundOnOff, QStringLiteral("On"));
+    // The values without a label are in the scanner's status.
+    const ScannerStatus &s = window->scanner().status();
+    QCOMPARE(s.btPinCode, QStringLiteral("123456"));
+    QCOMPARE(s.dateTime, QStringLiteral("2018-05-08 15:41:50"));
+    QCOMPARE(s.autoOffTimer, QStringLiteral("30"));
+    QCOMPARE(s.temperatureUnit, QStringLiteral("C"));
+    QCOMPARE(s.displayBase, QStringLiteral("Dec"));
+    QCOMPARE(s.writeEnable, QStringLiteral("On"));
+    QCOMPARE(s.soundOnOff, QStringLiteral("On"));
     QVERIFY(!window->isScannerBusy());
 }
 
@@ -100,9 +105,9 @@ void TestConnect::silentScannerIsIncorrectPortAndPortClosed()
     QVERIFY(!testsupport::connectWindow(*window, port));
     const qint64 elapsed = wall.elapsed();
     QCOMPARE(boxes.texts, QStringList{QStringLiteral("Incorrect COM Port")});
-    QVERIFY(!window->serialPort->isOpen());
-    QCOMPARE(window->ui->pushButton_conscanner->text(), QStringLiteral("Connect Scanner"));
-    QVERIFY(!window->ui->actionUpdateFW->isEnabled());
+    QVERIFY(!window->scanner().link().isOpen());
+    QCOMPARE(window->form()->pushButton_conscanner->text(), QStringLiteral("Connect Scanner"));
+    QVERIFY(!window->form()->actionUpdateFW->isEnabled());
     // Two handshakes of ten 60 ms periods each.
     QVERIFY2(elapsed >= 1000, qPrintable(QString::number(elapsed)));
     QCOMPARE(scanner->countReceived(":0100FFFF#"), 2);
@@ -134,29 +139,30 @@ void TestConnect::unansweredCodesReportedInOrder()
     QCOMPARE(boxes.texts, (QStringList{QStringLiteral("Get BT address Error"),
                                        QStringLiteral("Get Date and time Error"),
                                        QStringLiteral("Get FDXB tag display base Error")}));
-    QCOMPARE(window->ui->label_DeviceName->text(), QStringLiteral("ABC"));
+    QCOMPARE(window->form()->label_DeviceName->text(), QStringLiteral("ABC"));
 }
 
 void TestConnect::disconnectEmptiesPanelAndTables()
 {
     MessageBoxAnswerer boxes;
     QVERIFY(testsupport::connectWindow(*window, port));
-    window->ui->tableWidget_ScanData->setRowCount(2);
-    window->ui->tableWidget_ScanMemory->setRowCount(3);
+    window->form()->tableWidget_ScanData->setRowCount(2);
+    window->form()->tableWidget_ScanMemory->setRowCount(3);
     scanner->clearReceived();
     testsupport::invoke(*window, "on_pushButton_conscanner_clicked");
-    QVERIFY(!window->serialPort->isOpen());
-    QCOMPARE(window->ui->pushButton_conscanner->text(), QStringLiteral("Connect Scanner"));
-    QCOMPARE(window->ui->pushButton_conscanner->styleSheet(), QString());
-    QVERIFY(!window->ui->actionUpdateFW->isEnabled());
+    QVERIFY(!window->scanner().link().isOpen());
+    QCOMPARE(window->form()->pushButton_conscanner->text(), QStringLiteral("Connect Scanner"));
+    QCOMPARE(window->form()->pushButton_conscanner->styleSheet(), QString());
+    QVERIFY(!window->form()->actionUpdateFW->isEnabled());
     for (QLabel *l :
-         {window->ui->label_DeviceName, window->ui->label_Batterylevel, window->ui->label_MemoryUse,
-          window->ui->label_BTaddress, window->ui->label_BTstatus, window->ui->label_Firmware,
-          window->ui->label_Build, window->ui->label_Main, window->ui->label_RF})
+         {window->form()->label_DeviceName, window->form()->label_Batterylevel, window->form()->label_MemoryUse,
+          window->form()->label_BTaddress, window->form()->label_BTstatus, window->form()->label_Firmware,
+          window->form()->label_Build, window->form()->label_Main, window->form()->label_RF})
         QCOMPARE(l->text(), QString());
-    QCOMPARE(window->ui->tableWidget_ScanData->rowCount(), 0);
-    QCOMPARE(window->ui->tableWidget_ScanMemory->rowCount(), 0);
-    QCOMPARE(window->deviceName, QStringLiteral("ABC")); // the members keep their values
+    QCOMPARE(window->form()->tableWidget_ScanData->rowCount(), 0);
+    QCOMPARE(window->form()->tableWidget_ScanMemory->rowCount(), 0);
+    QCOMPARE(window->scanner().status().deviceName,
+             QStringLiteral("ABC")); // the status keeps its values
     QCOMPARE(scanner->receivedPackages().size(), size_t(0));
     QCOMPARE(boxes.count(), 0);
 }
@@ -165,16 +171,16 @@ void TestConnect::unplugGoesDisconnectedOnce()
 {
     MessageBoxAnswerer boxes;
     QVERIFY(testsupport::connectWindow(*window, port));
-    window->ui->tableWidget_ScanData->setRowCount(2);
+    window->form()->tableWidget_ScanData->setRowCount(2);
     const double cpuBefore = testsupport::processCpuSeconds();
     scanner->hangUp();
     QTRY_VERIFY_WITH_TIMEOUT(boxes.count() == 1, 5000);
     QCOMPARE(boxes.texts.first(), QStringLiteral("Scanner disconnect!"));
-    QVERIFY(!window->serialPort->isOpen());
-    QCOMPARE(window->ui->pushButton_conscanner->text(), QStringLiteral("Connect Scanner"));
-    QVERIFY(!window->ui->actionUpdateFW->isEnabled());
-    QCOMPARE(window->ui->label_DeviceName->text(), QString());
-    QCOMPARE(window->ui->tableWidget_ScanData->rowCount(), 2); // rows are kept
+    QVERIFY(!window->scanner().link().isOpen());
+    QCOMPARE(window->form()->pushButton_conscanner->text(), QStringLiteral("Connect Scanner"));
+    QVERIFY(!window->form()->actionUpdateFW->isEnabled());
+    QCOMPARE(window->form()->label_DeviceName->text(), QString());
+    QCOMPARE(window->form()->tableWidget_ScanData->rowCount(), 2); // rows are kept
     // No second message, and no error flood eating the processor.
     QTest::qWait(300);
     QCOMPARE(boxes.count(), 1);
@@ -192,7 +198,7 @@ void TestConnect::connectionCheckFailureKeepsState()
     QCOMPARE(boxes.texts, QStringList{QStringLiteral("Scanner disconnect!")});
     QCOMPARE(boxes.titles, QStringList{QStringLiteral("Connection")});
     QVERIFY(window->isConnected());
-    QVERIFY(window->serialPort->isOpen());
+    QVERIFY(window->scanner().link().isOpen());
 }
 
 QTEST_MAIN(TestConnect)

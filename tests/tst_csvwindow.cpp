@@ -107,8 +107,8 @@ bool TestCsvWindow::waitForImport()
 void TestCsvWindow::exportEntryPointsAndFolder()
 {
     // Three live scans: the one with Index 1 is written first.
-    QTableWidget *instant = window->ui->tableWidget_ScanData;
-    QTableWidget *memory = window->ui->tableWidget_ScanMemory;
+    QTableWidget *instant = window->form()->tableWidget_ScanData;
+    QTableWidget *memory = window->form()->tableWidget_ScanMemory;
     window->addTagRow(instant, tag("x", "FDX-A", "0123456789", "NULL"), true);
     window->addTagRow(instant, tag("x", "FDX-B", "900 000000000001", "23.3 °C"), true);
     window->addTagRow(instant, tag("x", "FDX-B", "1000 000000000001", "NULL"), true);
@@ -159,8 +159,8 @@ void TestCsvWindow::roundTripThroughFile()
 {
     // A memory read-out exported, then opened into an empty instant table:
     // same rows, same order, record numbers kept as Index.
-    QTableWidget *memory = window->ui->tableWidget_ScanMemory;
-    QTableWidget *instant = window->ui->tableWidget_ScanData;
+    QTableWidget *memory = window->form()->tableWidget_ScanMemory;
+    QTableWidget *instant = window->form()->tableWidget_ScanData;
     window->addTagRows(memory,
                        {tag("1", "FDX-A", "0123456789", "NULL"),
                         tag("2", "FDX-B", "900 000000000001", "23.3 °C"), TagRowData(),
@@ -177,16 +177,16 @@ void TestCsvWindow::roundTripThroughFile()
     QVERIFY(chooserCalls.constFirst().startsWith(QStringLiteral("open ")));
     QCOMPARE(window->csvFolderPath, dir->path());
     QVERIFY(window->isCsvImportRunning());
-    QVERIFY(!window->ui->actionopen->isEnabled());
+    QVERIFY(!window->form()->actionopen->isEnabled());
     QVERIFY(waitForImport());
-    QVERIFY(window->ui->actionopen->isEnabled());
+    QVERIFY(window->form()->actionopen->isEnabled());
     QCOMPARE(cells(instant), cells(memory));
     QCOMPARE(boxes.count(), 0);
 }
 
 void TestCsvWindow::importGoesAboveExistingRows()
 {
-    QTableWidget *instant = window->ui->tableWidget_ScanData;
+    QTableWidget *instant = window->form()->tableWidget_ScanData;
     window->addTagRow(instant, tag("x", "FDX-A", "0123456789", "NULL"), true);
     const QString path = dir->filePath(QStringLiteral("in.csv"));
     // No final line break, blank lines, Latin-1 degree sign.
@@ -220,8 +220,8 @@ void TestCsvWindow::batchInsertMatchesRowByRow()
     QFETCH(int, existing);
     QFETCH(int, added);
     QFETCH(bool, numberRows);
-    QTableWidget *one = window->ui->tableWidget_ScanData;
-    QTableWidget *batch = window->ui->tableWidget_ScanMemory;
+    QTableWidget *one = window->form()->tableWidget_ScanData;
+    QTableWidget *batch = window->form()->tableWidget_ScanMemory;
     for (int i = 0; i < existing; ++i) {
         const TagRowData old = tag(QStringLiteral("old%1").arg(i), "FDX-A", "0123456789", "");
         window->addTagRow(one, old, false);
@@ -241,21 +241,21 @@ void TestCsvWindow::batchInsertMatchesRowByRow()
 void TestCsvWindow::cancelledDialogsAreSilent()
 {
     MessageBoxAnswerer boxes;
-    window->addTagRow(window->ui->tableWidget_ScanData, tag("1", "FDX-A", "0123456789", ""), false);
+    window->addTagRow(window->form()->tableWidget_ScanData, tag("1", "FDX-A", "0123456789", ""), false);
     chosen.clear();
-    QVERIFY(!window->exportTableToCsv(window->ui->tableWidget_ScanData));
+    QVERIFY(!window->exportTableToCsv(window->form()->tableWidget_ScanData));
     QVERIFY(QMetaObject::invokeMethod(window, "on_actionopen_triggered"));
     QCOMPARE(chooserCalls.size(), 2);
     QVERIFY(!window->isCsvImportRunning());
     QVERIFY(window->csvFolderPath.isEmpty());
-    QCOMPARE(window->ui->tableWidget_ScanData->rowCount(), 1);
+    QCOMPARE(window->form()->tableWidget_ScanData->rowCount(), 1);
     QCOMPARE(boxes.count(), 0);
 }
 
 void TestCsvWindow::unreadableAndUnwritableFilesWarn()
 {
     MessageBoxAnswerer boxes(MessageBoxAnswerer::Ok);
-    QTableWidget *instant = window->ui->tableWidget_ScanData;
+    QTableWidget *instant = window->form()->tableWidget_ScanData;
     window->addTagRow(instant, tag("1", "FDX-A", "0123456789", ""), false);
     const QStringList before = cells(instant);
 
@@ -282,7 +282,7 @@ void TestCsvWindow::unreadableAndUnwritableFilesWarn()
 void TestCsvWindow::overwriteWhereNoFileMayBeCreated()
 {
     MessageBoxAnswerer boxes(MessageBoxAnswerer::Ok);
-    QTableWidget *instant = window->ui->tableWidget_ScanData;
+    QTableWidget *instant = window->form()->tableWidget_ScanData;
     window->addTagRow(instant, tag("1", "FDX-A", "0123456789", "NULL"), false);
     const QString shared = dir->filePath(QStringLiteral("shared"));
     const QString target = shared + QStringLiteral("/tags.csv");
@@ -345,8 +345,8 @@ void TestCsvWindow::cancelledImportAddsNothing()
     QVERIFY(progress);
     progress->cancel();
     QVERIFY(waitForImport());
-    QCOMPARE(window->ui->tableWidget_ScanData->rowCount(), 0);
-    QVERIFY(window->ui->actionopen->isEnabled());
+    QCOMPARE(window->form()->tableWidget_ScanData->rowCount(), 0);
+    QVERIFY(window->form()->actionopen->isEnabled());
 
     // A job dropped while it runs stops and waits for its worker.
     auto *running = new CsvImportJob(path);
@@ -361,7 +361,7 @@ void TestCsvWindow::opensInLibreOffice()
     const QString office = QStandardPaths::findExecutable(QStringLiteral("libreoffice"));
     if (office.isEmpty())
         QSKIP("libreoffice is not installed");
-    QTableWidget *instant = window->ui->tableWidget_ScanData;
+    QTableWidget *instant = window->form()->tableWidget_ScanData;
     window->addTagRow(instant, tag("1", "FDX-B", "999 000000123456", "23.3 °C"), false);
     window->addTagRow(instant, tag("2", "FDX-B", "900 386547131205", "91.94 °F"), false);
     const QString csv = dir->filePath(QStringLiteral("tags.csv"));

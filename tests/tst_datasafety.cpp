@@ -133,17 +133,17 @@ void TestDataSafety::closeAsksOnlyWhenUnsaved()
     for (const QChar step : steps) {
         switch (step.toLatin1()) {
         case 'l':
-            liveScans(*window, 1, 100 + unsigned(window->ui->tableWidget_ScanData->rowCount()));
+            liveScans(*window, 1, 100 + unsigned(window->form()->tableWidget_ScanData->rowCount()));
             break;
         case 'm':
-            window->addTagRow(window->ui->tableWidget_ScanMemory, storedRow(++memoryNumber), false);
+            window->addTagRow(window->form()->tableWidget_ScanMemory, storedRow(++memoryNumber), false);
             break;
         case 'e':
         case 'E': {
             const QString file = dir->filePath(QStringLiteral("export%1.csv").arg(chooserCalls));
             chosenFiles << file;
-            QVERIFY(window->exportTableToCsv(step == 'e' ? window->ui->tableWidget_ScanData
-                                                         : window->ui->tableWidget_ScanMemory));
+            QVERIFY(window->exportTableToCsv(step == 'e' ? window->form()->tableWidget_ScanData
+                                                         : window->form()->tableWidget_ScanMemory));
             QVERIFY(QFile::exists(file));
             break;
         }
@@ -194,8 +194,8 @@ void TestDataSafety::closeAnswers()
     QFETCH(int, filesGiven);
     QFETCH(bool, closes);
     liveScans(*window, 2);
-    window->addTagRow(window->ui->tableWidget_ScanMemory, storedRow(1), false);
-    const QStringList instantBefore = tableCells(window->ui->tableWidget_ScanData);
+    window->addTagRow(window->form()->tableWidget_ScanMemory, storedRow(1), false);
+    const QStringList instantBefore = tableCells(window->form()->tableWidget_ScanData);
     for (int i = 0; i < filesGiven; ++i)
         chosenFiles << dir->filePath(QStringLiteral("saved%1.csv").arg(i));
 
@@ -203,7 +203,7 @@ void TestDataSafety::closeAnswers()
     QCOMPARE(window->close(), closes);
     QCOMPARE(boxes.count(), 1); // asked once, also when a save is cancelled
     QCOMPARE(window->isVisible(), !closes);
-    QCOMPARE(tableCells(window->ui->tableWidget_ScanData), instantBefore);
+    QCOMPARE(tableCells(window->form()->tableWidget_ScanData), instantBefore);
     if (answer == MessageBoxAnswerer::Save) {
         // Instant table first, then the memory table, each to its own file.
         QCOMPARE(chooserCalls, qMin(filesGiven + 1, 2));
@@ -219,7 +219,7 @@ void TestDataSafety::closeAnswers()
 void TestDataSafety::scanArrivingDuringSaveIsAskedAbout()
 {
     liveScans(*window, 1);
-    window->addTagRow(window->ui->tableWidget_ScanMemory, storedRow(1), false);
+    window->addTagRow(window->form()->tableWidget_ScanMemory, storedRow(1), false);
     // A live scan comes in while the second Save File dialog is open.
     window->csvFileChooser = [this](bool, const QString &) {
         if (++chooserCalls == 2)
@@ -247,33 +247,33 @@ void TestDataSafety::disconnectAsksAndUnplugDoesNot()
     QVERIFY(testsupport::connectWindow(*window, port));
     for (const std::string &record : vscan::generateRecords(3, 5))
         scanner.pushLiveScan(record);
-    QTRY_COMPARE_WITH_TIMEOUT(window->ui->tableWidget_ScanData->rowCount(), 3, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(window->form()->tableWidget_ScanData->rowCount(), 3, 10000);
 
     // Cancel: still connected, nothing dropped.
     testsupport::invoke(*window, "on_pushButton_conscanner_clicked");
     QCOMPARE(boxes.texts, QStringList{QStringLiteral("3 scans have not been saved.")});
     QVERIFY(window->isConnected());
-    QVERIFY(window->serialPort->isOpen());
-    QCOMPARE(window->ui->tableWidget_ScanData->rowCount(), 3);
+    QVERIFY(window->scanner().link().isOpen());
+    QCOMPARE(window->form()->tableWidget_ScanData->rowCount(), 3);
 
     // Discard: disconnected and emptied; closing then asks nothing.
     boxes.setAnswer(MessageBoxAnswerer::Discard);
     testsupport::invoke(*window, "on_pushButton_conscanner_clicked");
     QCOMPARE(boxes.count(), 2);
     QVERIFY(!window->isConnected());
-    QVERIFY(!window->serialPort->isOpen());
-    QCOMPARE(window->ui->tableWidget_ScanData->rowCount(), 0);
+    QVERIFY(!window->scanner().link().isOpen());
+    QCOMPARE(window->form()->tableWidget_ScanData->rowCount(), 0);
 
     // An unplug keeps the rows and asks nothing but tells of the loss.
     QVERIFY(testsupport::connectWindow(*window, port));
     scanner.pushLiveScan(vscan::generateRecords(1, 9).front());
-    QTRY_COMPARE_WITH_TIMEOUT(window->ui->tableWidget_ScanData->rowCount(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(window->form()->tableWidget_ScanData->rowCount(), 1, 10000);
     boxes.setAnswer(MessageBoxAnswerer::Ok);
     scanner.hangUp();
     QTRY_VERIFY_WITH_TIMEOUT(!window->isConnected(), 10000);
     QTRY_COMPARE_WITH_TIMEOUT(boxes.count(), 3, 10000);
     QCOMPARE(boxes.texts.last(), QStringLiteral("Scanner disconnect!"));
-    QCOMPARE(window->ui->tableWidget_ScanData->rowCount(), 1);
+    QCOMPARE(window->form()->tableWidget_ScanData->rowCount(), 1);
     QCOMPARE(window->unsavedScanCount(), 1);
 }
 
@@ -294,7 +294,7 @@ void TestDataSafety::crashedRunIsOfferedBack()
     const QString folder = dir->filePath(QStringLiteral("data"));
     QVERIFY(window->startScanJournal(folder));
     liveScans(*window, 4);
-    QStringList before = tableCells(window->ui->tableWidget_ScanData);
+    QStringList before = tableCells(window->form()->tableWidget_ScanData);
     if (twoCopies) {
         MainWindow second;
         QVERIFY(second.startScanJournal(folder));
@@ -308,18 +308,18 @@ void TestDataSafety::crashedRunIsOfferedBack()
     QVERIFY(window->startScanJournal(folder));
     QCOMPARE(boxes.texts,
              QStringList{QStringLiteral("Pellorin did not close normally last time.")});
-    QCOMPARE(tableCells(window->ui->tableWidget_ScanData), restore ? before : QStringList());
+    QCOMPARE(tableCells(window->form()->tableWidget_ScanData), restore ? before : QStringList());
     QCOMPARE(window->unsavedScanCount(), restore ? rows : 0);
 
     // Restored scans stay journaled and numbering goes on after them.
     liveScans(*window, 1, 99);
-    QCOMPARE(window->ui->tableWidget_ScanData->item(0, 0)->text(),
+    QCOMPARE(window->form()->tableWidget_ScanData->item(0, 0)->text(),
              QString::number(restore ? rows + 1 : 1));
     makeWindow();
     boxes.setAnswer(MessageBoxAnswerer::Yes);
     QVERIFY(window->startScanJournal(folder));
     QCOMPARE(boxes.count(), 2); // each journal was offered once
-    QCOMPARE(window->ui->tableWidget_ScanData->rowCount(), restore ? rows + 1 : 1);
+    QCOMPARE(window->form()->tableWidget_ScanData->rowCount(), restore ? rows + 1 : 1);
     QCOMPARE(QDir(folder).entryList({QStringLiteral("*.csv")}, QDir::Files),
              QStringList{QStringLiteral("scan-journal.csv")});
 }
@@ -341,7 +341,7 @@ void TestDataSafety::cleanCloseAndClearLeaveNothingToRestore()
     makeWindow(); // crash after Clear Display
     QVERIFY(window->startScanJournal(folder));
     QCOMPARE(boxes.count(), 1);
-    QCOMPARE(window->ui->tableWidget_ScanData->rowCount(), 0);
+    QCOMPARE(window->form()->tableWidget_ScanData->rowCount(), 0);
 }
 
 QTEST_MAIN(TestDataSafety)

@@ -170,7 +170,7 @@ void TestFaultMatrix::readOutAndBurst()
 
     MainWindow window;
     QVERIFY(testsupport::connectWindow(window, QString::fromStdString(scanner.portPath())));
-    QTableWidget *memory = window.ui->tableWidget_ScanMemory;
+    QTableWidget *memory = window.form()->tableWidget_ScanMemory;
 
     StallMeter readStall;
     // The mid-read faults strike when half the records are in.
@@ -238,7 +238,7 @@ void TestFaultMatrix::readOutAndBurst()
         QVERIFY2(scanner.start(&error), error.c_str());
         QVERIFY(testsupport::connectWindow(window, QString::fromStdString(scanner.portPath())));
     }
-    QTableWidget *instant = window.ui->tableWidget_ScanData;
+    QTableWidget *instant = window.form()->tableWidget_ScanData;
     instant->setRowCount(0);
     const size_t storedBefore = scanner.state().records.size();
     // The same damage on every run: the burst starts from a fresh seed.
@@ -330,7 +330,7 @@ void TestFaultMatrix::damagedLiveScanIsReported()
     QVERIFY(scanner.start());
     MainWindow window;
     QVERIFY(testsupport::connectWindow(window, QString::fromStdString(scanner.portPath())));
-    QTableWidget *instant = window.ui->tableWidget_ScanData;
+    QTableWidget *instant = window.form()->tableWidget_ScanData;
     // A live scan with its last checksum digit changed, then an intact one.
     scanner.writeRaw(":0F730124031514300503E7000001E240FCEA#");
     scanner.writeRaw(":0F730124031514300503E7000001E240FCEB#");

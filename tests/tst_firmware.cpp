@@ -138,8 +138,8 @@ void TestFirmware::runDialog(const std::function<void(UpdateFWDialog &)> &drive)
         if (d)
             d->close();
     });
-    QVERIFY(window->ui->actionUpdateFW->isEnabled());
-    window->ui->actionUpdateFW->trigger();
+    QVERIFY(window->form()->actionUpdateFW->isEnabled());
+    window->form()->actionUpdateFW->trigger();
     QVERIFY(ran);
     QVERIFY(!fwUpdateDialogOpen);
     QVERIFY(!window->updateFWDialog);
@@ -198,7 +198,7 @@ void TestFirmware::transferArrivesIntact()
     // The normal receive path has the port back.
     QVERIFY(window->checkConnection());
     QVERIFY(window->isConnected());
-    QVERIFY(window->ui->actionUpdateFW->isEnabled());
+    QVERIFY(window->form()->actionUpdateFW->isEnabled());
 }
 
 void TestFirmware::failuresEndInClearMessages_data()
@@ -405,12 +405,12 @@ void TestFirmware::failedReopenLeavesWindowDisconnected()
     window->comPortName = dir.filePath(QStringLiteral("no-such-tty"));
     runDialog([&](UpdateFWDialog &d) {
         startWith(d, path);
-        QVERIFY(!window->serialPort->isOpen());
+        QVERIFY(!window->scanner().link().isOpen());
     });
     QCOMPARE(answerer->texts.value(0), QStringLiteral("The COM does not exist!!!"));
     QTRY_VERIFY(!window->isConnected());
-    QVERIFY(!window->ui->actionUpdateFW->isEnabled());
-    QCOMPARE(window->ui->pushButton_conscanner->text(), QStringLiteral("Connect Scanner"));
+    QVERIFY(!window->form()->actionUpdateFW->isEnabled());
+    QCOMPARE(window->form()->pushButton_conscanner->text(), QStringLiteral("Connect Scanner"));
 }
 
 // A second click on Start waits in the event queue and comes in while the

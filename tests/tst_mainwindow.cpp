@@ -29,44 +29,44 @@ void TestMainWindow::startsDisconnected()
     QCOMPARE(w.windowTitle(), QStringLiteral("Pellorin V2.3"));
     QCOMPARE(w.size(), QSize(927, 739));
     QVERIFY(!w.windowIcon().isNull());
-    QCOMPARE(w.ui->pushButton_conscanner->text(), QStringLiteral("Connect Scanner"));
-    QCOMPARE(w.ui->pushButton_conscanner->styleSheet(), QString());
-    QVERIFY(!w.ui->actionUpdateFW->isEnabled());
-    QCOMPARE(w.ui->tableWidget_ScanData->rowCount(), 0);
-    QCOMPARE(w.ui->tableWidget_ScanMemory->rowCount(), 0);
-    QCOMPARE(w.ui->label_DeviceName->text(), QString());
+    QCOMPARE(w.form()->pushButton_conscanner->text(), QStringLiteral("Connect Scanner"));
+    QCOMPARE(w.form()->pushButton_conscanner->styleSheet(), QString());
+    QVERIFY(!w.form()->actionUpdateFW->isEnabled());
+    QCOMPARE(w.form()->tableWidget_ScanData->rowCount(), 0);
+    QCOMPARE(w.form()->tableWidget_ScanMemory->rowCount(), 0);
+    QCOMPARE(w.form()->label_DeviceName->text(), QString());
 }
 
 void TestMainWindow::menusAndActions()
 {
     MainWindow w;
     QStringList titles;
-    for (QAction *a : w.ui->menuBar->actions())
+    for (QAction *a : w.form()->menuBar->actions())
         titles << a->text();
     QCOMPARE(titles, (QStringList{"File", "Setting", "Help"}));
-    QCOMPARE(w.ui->menuScanner_Setting->title(), QStringLiteral("Setting"));
+    QCOMPARE(w.form()->menuScanner_Setting->title(), QStringLiteral("Setting"));
     auto texts = [](QMenu *m) {
         QStringList t;
         for (QAction *a : m->actions())
             t << a->text();
         return t;
     };
-    QCOMPARE(texts(w.ui->menuFile),
+    QCOMPARE(texts(w.form()->menuFile),
              (QStringList{"Open", "Export instant", "Export Memory", "Exit"}));
-    QCOMPARE(texts(w.ui->menuScanner_Setting), (QStringList{"Setting", "Clear Memory"}));
-    QCOMPARE(texts(w.ui->menuHelp), (QStringList{"About", "Firmware Update"}));
-    QCOMPARE(w.ui->actionUpdateFW->toolTip(), QStringLiteral("MCU firmware update"));
+    QCOMPARE(texts(w.form()->menuScanner_Setting), (QStringList{"Setting", "Clear Memory"}));
+    QCOMPARE(texts(w.form()->menuHelp), (QStringList{"About", "Firmware Update"}));
+    QCOMPARE(w.form()->actionUpdateFW->toolTip(), QStringLiteral("MCU firmware update"));
 }
 
 void TestMainWindow::hiddenWidgetsStayHidden()
 {
     MainWindow w;
     w.show();
-    QVERIFY(!w.ui->lineEdit_WriteData->isVisible());
-    QVERIFY(!w.ui->textEdit_ReadData->isVisible());
-    QVERIFY(!w.ui->pushButton_writedata->isVisible());
-    QVERIFY(!w.ui->pushButton_CopyRow->isVisible());
-    QVERIFY(w.ui->pushButton_ReadScanMemory->isVisible());
+    QVERIFY(!w.form()->lineEdit_WriteData->isVisible());
+    QVERIFY(!w.form()->textEdit_ReadData->isVisible());
+    QVERIFY(!w.form()->pushButton_writedata->isVisible());
+    QVERIFY(!w.form()->pushButton_CopyRow->isVisible());
+    QVERIFY(w.form()->pushButton_ReadScanMemory->isVisible());
 }
 
 // Whatever font the system falls back to, no caption may be cut off.
@@ -74,7 +74,7 @@ void TestMainWindow::captionsAreReadable()
 {
     MainWindow w;
     w.show();
-    const QList<QLabel *> labels = w.ui->groupBox->findChildren<QLabel *>();
+    const QList<QLabel *> labels = w.form()->groupBox->findChildren<QLabel *>();
     int captions = 0;
     for (QLabel *label : labels) {
         if (!label->text().endsWith(QChar(0xFF1A)))
@@ -83,13 +83,13 @@ void TestMainWindow::captionsAreReadable()
         QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->text()));
     }
     QCOMPARE(captions, 9);
-    QCOMPARE(w.ui->label_2->text(), QStringLiteral("Device_Name：")); // full-width colon
+    QCOMPARE(w.form()->label_2->text(), QStringLiteral("Device_Name：")); // full-width colon
 }
 
 void TestMainWindow::tablesSetUp()
 {
     MainWindow w;
-    for (QTableWidget *t : {w.ui->tableWidget_ScanData, w.ui->tableWidget_ScanMemory}) {
+    for (QTableWidget *t : {w.form()->tableWidget_ScanData, w.form()->tableWidget_ScanMemory}) {
         QStringList headers;
         QList<int> widths;
         for (int c = 0; c < t->columnCount(); ++c) {

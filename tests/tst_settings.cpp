@@ -200,7 +200,7 @@ void TestSettings::silentScannerGivesNoDialog()
     openDialog();
     QCOMPARE(boxes->texts, QStringList{QStringLiteral("Scanner disconnect!")});
     QVERIFY(!dialog->isVisible());
-    QVERIFY(window->ui->actionSetting->isEnabled());
+    QVERIFY(window->form()->actionSetting->isEnabled());
 }
 
 void TestSettings::saveNoSettingSendsSevenAndReadsBack()
@@ -228,7 +228,7 @@ void TestSettings::saveNoSettingSendsSevenAndReadsBack()
     QVERIFY(!dialog->isVisible());
 
     QCOMPARE(window->deviceName, QStringLiteral("Barn 7"));
-    QCOMPARE(window->ui->label_DeviceName->text(), QStringLiteral("Barn 7"));
+    QCOMPARE(window->form()->label_DeviceName->text(), QStringLiteral("Barn 7"));
     QCOMPARE(window->autoOffTimer, QStringLiteral("120"));
     QCOMPARE(window->btStatus, QStringLiteral("off"));
     QCOMPARE(window->temperatureUnit, QStringLiteral("F"));

@@ -70,7 +70,7 @@ void TestSoak::liveScansAndReconnects()
 
     MainWindow window;
     window.show();
-    QTableWidget *instant = window.ui->tableWidget_ScanData;
+    QTableWidget *instant = window.form()->tableWidget_ScanData;
     qint64 afterFirst = 0;
     for (int round = 0; round < Rounds; ++round) {
         QVERIFY(testsupport::connectWindow(window, port));
@@ -116,8 +116,8 @@ void TestSoak::liveScansAndReconnects()
 #endif
     QCOMPARE(boxes.count(), 0);
     // Every connect logs status lines to the hidden text box; it keeps only the latest.
-    QVERIFY2(window.ui->textEdit_ReadData->document()->blockCount() <= 100,
-             qPrintable(QString::number(window.ui->textEdit_ReadData->document()->blockCount())));
+    QVERIFY2(window.form()->textEdit_ReadData->document()->blockCount() <= 100,
+             qPrintable(QString::number(window.form()->textEdit_ReadData->document()->blockCount())));
 }
 
 QTEST_MAIN(TestSoak)

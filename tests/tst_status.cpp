@@ -1,8 +1,14 @@
-// Decoding of the status answers into the panel, through the dispatcher.
+// The status panel of the window: each answer in its label, as the
+// scanner's values change. (Decoding itself is tested on the dispatcher in
+// tests/core/tst_dispatcher.cpp.)
 #include "app/mainwindow.h"
+#include "link/scanner.h"
 #include "testsupport.h"
 #include "ui_mainwindow.h"
+#include "windowfixture.h"
 
+#include <QLabel>
+#include <QTableWidget>
 #include <QtTest>
 
 class TestStatus : public QObject
@@ -10,181 +16,67 @@ class TestStatus : public QObject
     Q_OBJECT
 
 private slots:
-    void decode_data();
-    void decode();
-    void ignoredWhenNotAwaited();
-    void setAcknowledgement();
+    void panel_data();
+    void panel();
+    void answerNobodyWaitsForChangesNothing();
 };
 
-// Feeds one package to the dispatcher as the awaited answer of its code.
-static void dispatch(MainWindow &w, int expected, const QString &package)
+void TestStatus::panel_data()
 {
-    w.expectedCommand = expected;
-    w.responsePending = 1;
-    QVERIFY(QMetaObject::invokeMethod(&w, "analysis_DTpackage", Qt::DirectConnection,
-                                      Q_ARG(QString, package)));
-}
-
-void TestStatus::decode_data()
-{
-    QTest::addColumn<QString>("package");
-    QTest::addColumn<QString>("member");
-    QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("payload");
     QTest::addColumn<QString>("label");
-    QTest::addColumn<QString>("labelText");
+    QTest::addColumn<QString>("labelText"); // "previous": the label was left alone
 
-    QTest::newRow("battery 64") << ":020164FF99#"
-                                << "batteryLevel"
-                                << "100%"
-                                << "label_Batterylevel"
-                                << "100%";
-    QTest::newRow("record count 4000") << ":03050FA0FF49#"
-                                       << "memoryUse"
-                                       << "4000"
-                                       << "label_MemoryUse"
-                                       << "4000/4000";
-    QTest::newRow("record count 00") << ":020500FFF9#"
-                                     << "memoryUse"
-                                     << "0"
-                                     << "label_MemoryUse"
-                                     << "0/4000";
-    QTest::newRow("clock") << ":0707180508154150FF27#"
-                           << "dateTime"
-                           << "2018-05-08 15:41:50"
-                           << ""
-                           << "";
-    QTest::newRow("firmware") << ":05080105A1B2FE9A#"
-                              << "firmwareVersion"
-                              << "01.05"
-                              << "label_Build"
-                              << "A1B2";
-    QTest::newRow("boards") << ":050901000200FFEF#"
-                            << "rfVersion"
-                            << "02.00"
-                            << "label_Main"
-                            << "01.00";
-    QTest::newRow("name ABC") << ":040C414243FF2A#"
-                              << "deviceName"
-                              << "ABC"
-                              << "label_DeviceName"
-                              << "ABC";
-    QTest::newRow("name empty") << ":010CFFF3#"
-                                << "deviceName"
-                                << ""
-                                << "label_DeviceName"
-                                << "";
-    QTest::newRow("pin") << ":0704313233343536FEC0#"
-                         << "btPinCode"
-                         << "123456"
-                         << ""
-                         << "";
-    QTest::newRow("bt ready") << ":020201FFFB#"
-                              << "btStatus"
-                              << "ready"
-                              << "label_BTstatus"
-                              << "ready";
-    QTest::newRow("bt 03 leaves it") << ":020203FFF9#"
-                                     << "btStatus"
-                                     << "previous"
-                                     << "label_BTstatus"
-                                     << "previous";
-    QTest::newRow("bt address") << ":0703001A7DDA7113FE01#"
-                                << "btAddress"
-                                << "001A7DDA7113"
-                                << "label_BTaddress"
+    QTest::newRow("battery 64") << 0x01 << "64" << "label_Batterylevel" << "100%";
+    QTest::newRow("record count 4000") << 0x05 << "0FA0" << "label_MemoryUse" << "4000/4000";
+    QTest::newRow("record count 00") << 0x05 << "00" << "label_MemoryUse" << "0/4000";
+    QTest::newRow("firmware") << 0x08 << "0105A1B2" << "label_Firmware" << "01.05";
+    QTest::newRow("build") << 0x08 << "0105A1B2" << "label_Build" << "A1B2";
+    QTest::newRow("main board") << 0x09 << "01000200" << "label_Main" << "01.00";
+    QTest::newRow("rf board") << 0x09 << "01000200" << "label_RF" << "02.00";
+    QTest::newRow("name ABC") << 0x0C << "414243" << "label_DeviceName" << "ABC";
+    QTest::newRow("name empty") << 0x0C << "" << "label_DeviceName" << "";
+    QTest::newRow("bt ready") << 0x02 << "01" << "label_BTstatus" << "ready";
+    QTest::newRow("bt 03 leaves it") << 0x02 << "03" << "label_BTstatus" << "previous";
+    QTest::newRow("bt address") << 0x03 << "001A7DDA7113" << "label_BTaddress"
                                 << "001A7DDA7113";
-    QTest::newRow("write enable") << ":020601FFF7#"
-                                  << "writeEnable"
-                                  << "On"
-                                  << ""
-                                  << "";
-    QTest::newRow("sound off") << ":020A00FFF4#"
-                               << "soundOnOff"
-                               << "Off"
-                               << ""
-                               << "";
-    QTest::newRow("auto-off 30") << ":020B1EFFD5#"
-                                 << "autoOffTimer"
-                                 << "30"
-                                 << ""
-                                 << "";
-    QTest::newRow("unit F") << ":020D01FFF0#"
-                            << "temperatureUnit"
-                            << "F"
-                            << ""
-                            << "";
-    QTest::newRow("base hex") << ":020E01FFEF#"
-                              << "displayBase"
-                              << "Hex"
-                              << ""
-                              << "";
-    QTest::newRow("base 02 leaves it") << ":020E02FFEE#"
-                                       << "displayBase"
-                                       << "previous"
-                                       << ""
-                                       << "";
 }
 
-void TestStatus::decode()
+void TestStatus::panel()
 {
-    QFETCH(QString, package);
-    QFETCH(QString, member);
-    QFETCH(QString, value);
+    QFETCH(int, code);
+    QFETCH(QString, payload);
     QFETCH(QString, label);
     QFETCH(QString, labelText);
 
-    MainWindow w;
-    const QMap<QString, QString *> members = {{"batteryLevel", &w.batteryLevel},
-                                              {"memoryUse", &w.memoryUse},
-                                              {"dateTime", &w.dateTime},
-                                              {"firmwareVersion", &w.firmwareVersion},
-                                              {"rfVersion", &w.rfVersion},
-                                              {"deviceName", &w.deviceName},
-                                              {"btPinCode", &w.btPinCode},
-                                              {"btStatus", &w.btStatus},
-                                              {"btAddress", &w.btAddress},
-                                              {"writeEnable", &w.writeEnable},
-                                              {"soundOnOff", &w.soundOnOff},
-                                              {"autoOffTimer", &w.autoOffTimer},
-                                              {"temperatureUnit", &w.temperatureUnit},
-                                              {"displayBase", &w.displayBase}};
-    QVERIFY(members.contains(member));
-    auto *l = label.isEmpty() ? nullptr : w.findChild<QLabel *>(label);
-    QVERIFY(label.isEmpty() || l);
-    // From a value already shown, so that "leaves it" cannot pass by writing nothing.
-    *members.value(member) = QStringLiteral("previous");
-    if (l)
-        l->setText(QStringLiteral("previous"));
-
-    const int code = package.mid(3, 2).toInt(nullptr, 16);
-    dispatch(w, code, package);
-    QCOMPARE(w.responsePending, 0); // answered even when the value is unknown
-    QCOMPARE(*members.value(member), value);
-    if (l)
-        QCOMPARE(l->text(), labelText);
+    MessageBoxAnswerer boxes;
+    WindowFixture fixture;
+    QVERIFY(fixture.connect());
+    auto *l = fixture.window()->findChild<QLabel *>(label);
+    QVERIFY(l);
+    // From a text already shown, so that "leaves it" cannot pass by writing nothing.
+    l->setText(QStringLiteral("previous"));
+    vscan::Faults faults;
+    faults.wrongPayload[code] = payload.toStdString();
+    fixture.scanner()->setFaults(faults);
+    QVERIFY(fixture.window()->GetScannerParameter()); // answered even when the value is unknown
+    QCOMPARE(l->text(), labelText);
+    QCOMPARE(boxes.count(), 0);
 }
 
 // An answer nobody waits for (or a late one) changes nothing.
-void TestStatus::ignoredWhenNotAwaited()
+void TestStatus::answerNobodyWaitsForChangesNothing()
 {
-    MainWindow w;
-    dispatch(w, -1, QStringLiteral(":020164FF99#"));
-    QCOMPARE(w.batteryLevel, QString());
-    QCOMPARE(w.ui->label_Batterylevel->text(), QString());
-    QCOMPARE(w.responsePending, 1);
-    dispatch(w, 0x05, QStringLiteral(":020164FF99#")); // awaiting another code
-    QCOMPARE(w.batteryLevel, QString());
-}
-
-void TestStatus::setAcknowledgement()
-{
-    MainWindow w;
-    dispatch(w, 0x25, QStringLiteral(":022501FFD8#")); // refused
-    QCOMPARE(w.responsePending, 1);
-    dispatch(w, 0x24, QStringLiteral(":022500FFD9#")); // other code
-    QCOMPARE(w.responsePending, 1);
-    dispatch(w, 0x25, QStringLiteral(":022500FFD9#"));
-    QCOMPARE(w.responsePending, 0);
+    MessageBoxAnswerer boxes;
+    WindowFixture fixture;
+    QVERIFY(fixture.connect());
+    fixture.scanner()->writeRaw(":020132FFCB#"); // battery 50 %
+    // A live scan behind it shows that the answer went through the window.
+    fixture.scanner()->pushLiveScan("0124031514300503E7000001E240");
+    QTRY_COMPARE(fixture.ui()->tableWidget_ScanData->rowCount(), 1);
+    QCOMPARE(fixture.ui()->label_Batterylevel->text(), QStringLiteral("100%"));
+    QCOMPARE(fixture.window()->scanner().status().batteryLevel, QStringLiteral("100%"));
 }
 
 QTEST_MAIN(TestStatus)

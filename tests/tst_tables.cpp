@@ -7,6 +7,7 @@
 #include "testsupport.h"
 #include "ui_mainwindow.h"
 #include "virtualscanner.h"
+#include "windowfixture.h"
 
 #include <QProgressDialog>
 #include <QTableWidget>
@@ -60,41 +61,34 @@ private slots:
 private:
     bool connectWith(const std::vector<std::string> &records, const vscan::Faults &faults = {});
 
+    std::unique_ptr<WindowFixture> fixture;
     vscan::VirtualScanner *scanner = nullptr;
     MainWindow *window = nullptr;
 };
 
 void TestTables::init()
 {
-    scanner = new vscan::VirtualScanner();
-    std::string error;
-    QVERIFY2(scanner->start(&error), error.c_str());
-    window = new MainWindow();
+    fixture = std::make_unique<WindowFixture>();
+    scanner = fixture->scanner();
+    window = fixture->window();
 }
 
 void TestTables::cleanup()
 {
-    delete window;
-    window = nullptr;
-    delete scanner;
-    scanner = nullptr;
+    fixture.reset();
 }
 
 bool TestTables::connectWith(const std::vector<std::string> &records, const vscan::Faults &faults)
 {
     scanner->setRecords(records);
-    scanner->setFaults(faults);
-    if (!testsupport::connectWindow(*window, QString::fromStdString(scanner->portPath())))
-        return false;
-    scanner->clearReceived();
-    return true;
+    return fixture->connect(faults);
 }
 
 void TestTables::liveScansNumberedFromTheTop()
 {
     MessageBoxAnswerer boxes;
     QVERIFY(connectWith({}));
-    QTableWidget *table = window->ui->tableWidget_ScanData;
+    QTableWidget *table = window->form()->tableWidget_ScanData;
     const std::string first = "0224031514300503845A00012345";
     scanner->pushLiveScan(first);
     scanner->pushLiveScan("0124031514300503E7000001E240");
@@ -124,7 +118,7 @@ void TestTables::burstAtLineRateAllLandInOrder()
     faults.mergeWrites = true;
     faults.splitPieces = 3;
     QVERIFY(connectWith({}, faults));
-    QTableWidget *table = window->ui->tableWidget_ScanData;
+    QTableWidget *table = window->form()->tableWidget_ScanData;
     scanner->pushLiveScanBurst(500);
     QTRY_COMPARE_WITH_TIMEOUT(table->rowCount(), 500, 30000);
 
@@ -152,7 +146,7 @@ void TestTables::readOutRequestsEachRecordInOrder()
     QCOMPARE(requests, (QStringList{":03400001FFBC#", ":03400002FFBB#", ":03400003FFBA#"}));
     // The connection check and the status read-out come first.
     QCOMPARE(scanner->receivedPackages().front(), std::string(":0100FFFF#"));
-    QTableWidget *table = window->ui->tableWidget_ScanMemory;
+    QTableWidget *table = window->form()->tableWidget_ScanMemory;
     QCOMPARE(column(table, 0), (QStringList{"3", "2", "1"}));
     QCOMPARE(column(table, 1), (QStringList{"Trovan", "FDX-B", "FDX-B"}));
     QCOMPARE(column(table, 4),
@@ -180,7 +174,7 @@ void TestTables::recordAnsweredOnRetryIsNotReported()
     scanner->setLogger({});
     QCOMPARE(scanner->countReceived(":03400002FFBB#"), 5);
     // The retried record arrives last but is put back in its place.
-    QCOMPARE(column(window->ui->tableWidget_ScanMemory, 0), (QStringList{"3", "2", "1"}));
+    QCOMPARE(column(window->form()->tableWidget_ScanMemory, 0), (QStringList{"3", "2", "1"}));
     QCOMPARE(boxes.count(), 0);
 }
 
@@ -195,7 +189,7 @@ void TestTables::recordsNeverAnsweredAreReported()
     // Four writes per try, two tries each.
     QCOMPARE(scanner->countReceived(":03400001FFBC#"), 8);
     QCOMPARE(scanner->countReceived(":03400002FFBB#"), 8);
-    QCOMPARE(window->ui->tableWidget_ScanMemory->rowCount(), 0);
+    QCOMPARE(window->form()->tableWidget_ScanMemory->rowCount(), 0);
     QCOMPARE(boxes.titles, QStringList{"Scanner Memory"});
     QVERIFY2(boxes.texts.first().startsWith("2 records could not be read: 1-2."),
              qPrintable(boxes.texts.first()));
@@ -211,7 +205,7 @@ void TestTables::strayRepliesAddNoDuplicates()
     f.wrongPayload[0x40] = "000101" + records[0];
     scanner->setFaults(f);
     testsupport::invoke(*window, "on_pushButton_ReadScanMemory_clicked");
-    QCOMPARE(column(window->ui->tableWidget_ScanMemory, 0), QStringList{"1"});
+    QCOMPARE(column(window->form()->tableWidget_ScanMemory, 0), QStringList{"1"});
     QCOMPARE(scanner->countReceived(":03400003FFBA#"), 4); // asked again at once, then retried
     QCOMPARE(boxes.count(), 1);
     QVERIFY2(boxes.texts.first().startsWith("2 records could not be read: 2-3."),
@@ -228,7 +222,7 @@ void TestTables::noDataFlagEndsTheWaitAtOnce()
     testsupport::invoke(*window, "on_pushButton_ReadScanMemory_clicked");
     QCOMPARE(recordRequests(*scanner),
              (QStringList{":03400001FFBC#", ":03400002FFBB#", ":03400003FFBA#"}));
-    QCOMPARE(window->ui->tableWidget_ScanMemory->rowCount(), 0);
+    QCOMPARE(window->form()->tableWidget_ScanMemory->rowCount(), 0);
     QCOMPARE(boxes.texts, QStringList{"There is no data in memory"});
     QCOMPARE(boxes.titles, QStringList{"Scanner Memory"});
 }
@@ -237,8 +231,8 @@ void TestTables::cancelKeepsRowsAndBlocksOtherOperations()
 {
     MessageBoxAnswerer boxes;
     QVERIFY(connectWith(vscan::generateRecords(300, 3)));
-    QTableWidget *table = window->ui->tableWidget_ScanMemory;
-    QTableWidget *instant = window->ui->tableWidget_ScanData;
+    QTableWidget *table = window->form()->tableWidget_ScanMemory;
+    QTableWidget *instant = window->form()->tableWidget_ScanData;
     int checksBefore = -1, checksAfter = -1;
     bool busySeen = false, scanPushed = false;
     Poller poller([&] {
@@ -250,7 +244,7 @@ void TestTables::cancelKeepsRowsAndBlocksOtherOperations()
         if (table->rowCount() < 5 || instant->rowCount() < 1)
             return false;
         // Nothing else may start an exchange while the read-out runs.
-        busySeen = window->isScannerBusy() && !window->ui->pushButton_ReadScanMemory->isEnabled();
+        busySeen = window->isScannerBusy() && !window->form()->pushButton_ReadScanMemory->isEnabled();
         checksBefore = scanner->countReceived(":0100FFFF#");
         testsupport::invoke(*window, "on_pushButton_ReadScanMemory_clicked");
         testsupport::invoke(*window, "on_actionClear_Memory_triggered");
@@ -272,14 +266,14 @@ void TestTables::cancelKeepsRowsAndBlocksOtherOperations()
     QCOMPARE(boxes.count(), 0);
     QCOMPARE(scanner->countReceived(":05420055AAFFFDBB#"), 0);
     QVERIFY(!window->isScannerBusy());
-    QVERIFY(window->ui->pushButton_ReadScanMemory->isEnabled());
+    QVERIFY(window->form()->pushButton_ReadScanMemory->isEnabled());
 }
 
 void TestTables::unplugEndsTheReadOut()
 {
     MessageBoxAnswerer boxes;
     QVERIFY(connectWith(vscan::generateRecords(300, 3)));
-    QTableWidget *table = window->ui->tableWidget_ScanMemory;
+    QTableWidget *table = window->form()->tableWidget_ScanMemory;
     Poller poller([&] {
         if (table->rowCount() < 5)
             return false;
@@ -291,7 +285,7 @@ void TestTables::unplugEndsTheReadOut()
     testsupport::invoke(*window, "on_pushButton_ReadScanMemory_clicked");
     QVERIFY2(wall.elapsed() < 5000, qPrintable(QString::number(wall.elapsed())));
     QVERIFY(table->rowCount() >= 5);
-    QVERIFY(!window->serialPort->isOpen());
+    QVERIFY(!window->scanner().link().isOpen());
     QVERIFY(!window->isScannerBusy());
     QTRY_VERIFY_WITH_TIMEOUT(boxes.texts.contains("Scanner disconnect!"), 5000);
     bool toldPartial = false;
@@ -322,7 +316,7 @@ void TestTables::eraseOnlyOnYes()
                  "table."),
              qPrintable(boxes.texts.first()));
     QCOMPARE(scanner->state().records.size(), yes ? size_t(0) : size_t(3));
-    QCOMPARE(window->ui->label_MemoryUse->text(), yes ? QString("0/4000") : QString("3/4000"));
+    QCOMPARE(window->form()->label_MemoryUse->text(), yes ? QString("0/4000") : QString("3/4000"));
 }
 
 void TestTables::eraseThatDidNotTakeIsReported()

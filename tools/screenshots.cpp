@@ -291,7 +291,7 @@ int main(int argc, char **argv)
                  d->reject();
              });
          });
-    w.exportTableToCsv(w.ui->tableWidget_ScanData);
+    w.exportTableToCsv(w.form()->tableWidget_ScanData);
     settle(200);
 
     // Closing with scans never saved asks first (Cancel keeps the window).

@@ -9,7 +9,6 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include <sys/resource.h>
 
 MessageBoxAnswerer::MessageBoxAnswerer(Answer a, QObject *parent) : QObject(parent), answer(a)
 {
@@ -79,14 +78,6 @@ bool MessageBoxAnswerer::eventFilter(QObject *watched, QEvent *event)
 
 namespace testsupport
 {
-double processCpuSeconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6 + usage.ru_stime.tv_sec +
-           usage.ru_stime.tv_usec / 1e6;
-}
-
 bool connectWindow(MainWindow &window, const QString &portPath)
 {
     if (!QMetaObject::invokeMethod(&window, "openSerPort_getScanParameter", Qt::DirectConnection,

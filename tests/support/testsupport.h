@@ -1,5 +1,7 @@
 #pragma once
 
+#include "coresupport.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
@@ -48,7 +50,7 @@ class QTableWidget;
 namespace testsupport
 {
 // CPU time (user + system) of this process in seconds.
-double processCpuSeconds();
+using coresupport::processCpuSeconds;
 
 // Runs the window's real connect flow (open, handshake, status read-out)
 // against portPath, as if the operator had picked it in the port dialog.
