@@ -1,11 +1,14 @@
 // Firmware update end to end: the window's action, the dialog, the sender
-// thread and the virtual scanner's boot loader over a pseudo-terminal.
+// thread and the virtual scanner's boot loader over a pseudo-terminal. (The
+// update's protocol, its faults and its rules are tested on the link alone
+// in tests/core/tst_firmwareupdate.cpp.)
 #include "app/mainwindow.h"
 #include "firmware/filethread.h"
 #include "firmware/updatefwdialog.h"
 #include "testsupport.h"
 #include "ui_mainwindow.h"
 #include "virtualscanner.h"
+#include "windowfixture.h"
 
 #include <QAction>
 #include <QElapsedTimer>
@@ -80,6 +83,7 @@ private:
     }
 
     QTemporaryDir dir;
+    std::unique_ptr<WindowFixture> fixture;
     vscan::VirtualScanner *scanner = nullptr;
     MainWindow *window = nullptr;
     MessageBoxAnswerer *answerer = nullptr;
@@ -89,7 +93,8 @@ private:
 void TestFirmware::init()
 {
     QVERIFY(dir.isValid());
-    scanner = new vscan::VirtualScanner();
+    fixture = std::make_unique<WindowFixture>();
+    scanner = fixture->scanner();
     std::string error;
     QVERIFY2(scanner->start(&error), error.c_str());
     dCount = 0;
@@ -97,23 +102,17 @@ void TestFirmware::init()
         if (line.find("\"d\", XModem receiver started") != std::string::npos)
             ++dCount;
     });
-    window = new MainWindow();
-    theMainWindow = window;
+    window = fixture->window();
     answerer = new MessageBoxAnswerer(MessageBoxAnswerer::Accept);
-    QVERIFY(testsupport::connectWindow(*window, QString::fromStdString(scanner->portPath())));
+    QVERIFY(fixture->connect());
     QCOMPARE(answerer->count(), 0);
-    scanner->clearReceived();
 }
 
 void TestFirmware::cleanup()
 {
     delete answerer;
     answerer = nullptr;
-    delete window;
-    window = nullptr;
-    theMainWindow = nullptr;
-    delete scanner;
-    scanner = nullptr;
+    fixture.reset();
 }
 
 QString TestFirmware::writeImage(const QByteArray &data)
@@ -125,15 +124,25 @@ QString TestFirmware::writeImage(const QByteArray &data)
     return path;
 }
 
+// The update dialog the window has open, if any.
+static UpdateFWDialog *openUpdateDialog()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *d = qobject_cast<UpdateFWDialog *>(w))
+            return d;
+    return nullptr;
+}
+
 void TestFirmware::runDialog(const std::function<void(UpdateFWDialog &)> &drive)
 {
     bool ran = false;
     QTimer::singleShot(0, this, [&] {
-        QPointer<UpdateFWDialog> d = window->updateFWDialog;
+        QPointer<UpdateFWDialog> d = openUpdateDialog();
         if (!d)
             return;
         ran = true;
-        QVERIFY(fwUpdateDialogOpen);
+        // The port's bytes go to the update while the dialog is open.
+        QVERIFY(window->scanner().link().rawMode());
         drive(*d);
         if (d)
             d->close();
@@ -141,8 +150,8 @@ void TestFirmware::runDialog(const std::function<void(UpdateFWDialog &)> &drive)
     QVERIFY(window->form()->actionUpdateFW->isEnabled());
     window->form()->actionUpdateFW->trigger();
     QVERIFY(ran);
-    QVERIFY(!fwUpdateDialogOpen);
-    QVERIFY(!window->updateFWDialog);
+    QVERIFY(!window->scanner().link().rawMode());
+    QVERIFY(!openUpdateDialog());
 }
 
 void TestFirmware::transferArrivesIntact_data()
@@ -153,18 +162,11 @@ void TestFirmware::transferArrivesIntact_data()
 
     vscan::Faults none;
     QTest::newRow("largest image") << 14336 << none << 1;
+    // The faults of the line (NAKs, a garbled ACK, a late boot answer) are
+    // the update's own tests; here one late boot answer goes through the window.
     vscan::Faults third;
     third.bootAnswerFromTry = 3;
     QTest::newRow("boot answer on the third request") << 1000 << third << 3;
-    vscan::Faults naks;
-    naks.nakBlock = 2;
-    naks.nakBlockTimes = 3;
-    naks.corruptAckBlock = 4;
-    QTest::newRow("NAKed block and a garbled ACK") << 700 << naks << 1;
-    vscan::Faults end;
-    end.nakFinalOnce = true;
-    end.nakEotOnce = true;
-    QTest::newRow("NAK of the final block and of the EOT") << 300 << end << 1;
     vscan::Faults pace;
     pace.pace115200 = true;
     QTest::newRow("empty image, paced line") << 0 << pace << 1;
@@ -303,7 +305,7 @@ void TestFirmware::startChecks()
     }
     runDialog([&](UpdateFWDialog &d) {
         if (!portOpen)
-            window->serialPort->close();
+            window->scanner().link().close();
         startWith(d, path);
         QVERIFY(startButton(d)->isEnabled());
     });
@@ -332,22 +334,21 @@ void TestFirmware::browseLimit()
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(imageOf(size));
     }
-    window->csvFolderPath = dir.path();
+    window->folders().csv = dir.path();
     QString offered;
-    UpdateFWDialog::fileChooser = [&](const QString &startFolder) {
-        offered = QDir(startFolder).absolutePath();
-        return path;
-    };
     runDialog([&](UpdateFWDialog &d) {
+        d.setFileChooser([&](const QString &startFolder) {
+            offered = QDir(startFolder).absolutePath();
+            return path;
+        });
         d.findChild<QPushButton *>(QStringLiteral("pbtn_UD_FW_Browse"))->click();
         const QString shown = d.findChild<QLineEdit *>(QStringLiteral("ldt_UD_FW_pathbox"))->text();
         QCOMPARE(shown, accepted ? path : QString());
     });
-    UpdateFWDialog::fileChooser = nullptr;
     // The first Browse opens in the CSV folder; later ones in the folder of
     // the last chosen file, even a refused one.
     QCOMPARE(offered, QDir(dir.path()).absolutePath());
-    QCOMPARE(window->binFilePath, folder);
+    QCOMPARE(window->folders().bin, folder);
     QCOMPARE(answerer->texts,
              accepted ? QStringList() : QStringList{"Bin file must be less than 14KB!!"});
 }
@@ -401,8 +402,13 @@ void TestFirmware::escapeDuringBootRequestEndsIt()
 
 void TestFirmware::failedReopenLeavesWindowDisconnected()
 {
+    // Connected through a link to the port; with the link gone the reopen fails.
+    const QString link = dir.filePath(QStringLiteral("scanner-tty"));
+    QVERIFY(QFile::link(fixture->port(), link));
+    testsupport::invoke(*window, "on_pushButton_conscanner_clicked"); // disconnect
+    QVERIFY(testsupport::connectWindow(*window, link));
+    QVERIFY(QFile::remove(link));
     const QString path = writeImage(imageOf(500));
-    window->comPortName = dir.filePath(QStringLiteral("no-such-tty"));
     runDialog([&](UpdateFWDialog &d) {
         startWith(d, path);
         QVERIFY(!window->scanner().link().isOpen());

@@ -6,6 +6,7 @@
 #include "ui_mainwindow.h"
 #include "ui_scanner_setting_form.h"
 #include "virtualscanner.h"
+#include "windowfixture.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -42,6 +43,7 @@ private:
     void save();
     QStringList receivedSince(std::size_t from) const;
 
+    std::unique_ptr<WindowFixture> fixture;
     vscan::VirtualScanner *scanner = nullptr;
     MainWindow *window = nullptr;
     scanner_setting_form *dialog = nullptr;
@@ -51,26 +53,22 @@ private:
 
 void TestSettings::init()
 {
-    scanner = new vscan::VirtualScanner();
-    std::string error;
-    QVERIFY2(scanner->start(&error), error.c_str());
-    window = new MainWindow();
-    dialog = window->settingForm;
+    fixture = std::make_unique<WindowFixture>();
+    scanner = fixture->scanner();
+    window = fixture->window();
+    dialog = window->findChild<scanner_setting_form *>();
+    QVERIFY(dialog);
     form = dialog->ui;
     boxes = new MessageBoxAnswerer(MessageBoxAnswerer::Ok);
-    QVERIFY(testsupport::connectWindow(*window, QString::fromStdString(scanner->portPath())));
+    QVERIFY(fixture->connect());
     QCOMPARE(boxes->count(), 0);
-    scanner->clearReceived();
 }
 
 void TestSettings::cleanup()
 {
     delete boxes;
     boxes = nullptr;
-    delete window;
-    window = nullptr;
-    delete scanner;
-    scanner = nullptr;
+    fixture.reset();
 }
 
 void TestSettings::openDialog()
@@ -227,14 +225,14 @@ void TestSettings::saveNoSettingSendsSevenAndReadsBack()
     QCOMPARE(boxes->count(), 0);
     QVERIFY(!dialog->isVisible());
 
-    QCOMPARE(window->deviceName, QStringLiteral("Barn 7"));
+    QCOMPARE(window->scanner().status().deviceName, QStringLiteral("Barn 7"));
     QCOMPARE(window->form()->label_DeviceName->text(), QStringLiteral("Barn 7"));
-    QCOMPARE(window->autoOffTimer, QStringLiteral("120"));
-    QCOMPARE(window->btStatus, QStringLiteral("off"));
-    QCOMPARE(window->temperatureUnit, QStringLiteral("F"));
-    QCOMPARE(window->displayBase, QStringLiteral("Hex"));
-    QCOMPARE(window->soundOnOff, QStringLiteral("Off"));
-    QCOMPARE(window->writeEnable, QStringLiteral("Off"));
+    QCOMPARE(window->scanner().status().autoOffTimer, QStringLiteral("120"));
+    QCOMPARE(window->scanner().status().btStatus, QStringLiteral("off"));
+    QCOMPARE(window->scanner().status().temperatureUnit, QStringLiteral("F"));
+    QCOMPARE(window->scanner().status().displayBase, QStringLiteral("Hex"));
+    QCOMPARE(window->scanner().status().soundOnOff, QStringLiteral("Off"));
+    QCOMPARE(window->scanner().status().writeEnable, QStringLiteral("Off"));
     QCOMPARE(scanner->state().clockDigits, std::string("180508154150"));
 
     // The next opening shows what the scanner now holds.
@@ -260,17 +258,22 @@ void TestSettings::saveManualSendsEight()
     QCOMPARE(sent.at(5), QStringLiteral(":08265363616E6E6572FD08#"));
     QCOMPARE(sent.at(7), QStringLiteral(":0723180508154150FF0B#"));
     QCOMPARE(boxes->count(), 0);
-    QCOMPARE(window->dateTime, QStringLiteral("2018-05-08 15:41:50"));
+    QCOMPARE(window->scanner().status().dateTime, QStringLiteral("2018-05-08 15:41:50"));
 }
 
 void TestSettings::systemClockSendsNowAndLogsIt()
 {
     static QStringList log;
     log.clear();
-    // The test environment silences debug output; let the default category through.
-    QLoggingCategory *category = QLoggingCategory::defaultCategory();
-    const bool debugWasOn = category->isDebugEnabled();
-    category->setEnabled(QtDebugMsg, true);
+    // The test environment silences debug output; let the program's categories through.
+    static QLoggingCategory::CategoryFilter previousFilter = nullptr;
+    // Known before ours runs: installing applies the filter at once.
+    previousFilter = QLoggingCategory::installFilter(nullptr);
+    QLoggingCategory::installFilter([](QLoggingCategory *category) {
+        previousFilter(category);
+        if (qstrncmp(category->categoryName(), "pellorin.", 9) == 0)
+            category->setEnabled(QtDebugMsg, true);
+    });
     const QtMessageHandler previous = qInstallMessageHandler(
         [](QtMsgType, const QMessageLogContext &, const QString &msg) { log << msg; });
 
@@ -281,7 +284,7 @@ void TestSettings::systemClockSendsNowAndLogsIt()
     save();
 
     qInstallMessageHandler(previous);
-    category->setEnabled(QtDebugMsg, debugWasOn);
+    QLoggingCategory::installFilter(previousFilter);
 
     const QStringList sent = receivedSince(before);
     QCOMPARE(sent.size(), 8 + 14);
@@ -315,7 +318,7 @@ void TestSettings::refusedNameGivesOneMessageAfterClose()
     QVERIFY(closedBeforeBox);
     // Four writes of the refused package, the six others once, then the read-back.
     QCOMPARE(receivedAtBox, std::size_t(4 + 6 + 14));
-    QCOMPARE(window->deviceName, QStringLiteral("ABC"));
+    QCOMPARE(window->scanner().status().deviceName, QStringLiteral("ABC"));
 }
 
 void TestSettings::lateAcknowledgementChangesNothing()
@@ -358,7 +361,7 @@ void TestSettings::badValueSendsNothingAndKeepsEdits()
     QVERIFY(form->radioButton_DTmanual->isChecked());
     QCOMPARE(form->lineEdit_date_time->text(), QStringLiteral("2018-02-30 12:00:00"));
     QCOMPARE(receivedSince(before), QStringList());
-    QVERIFY(window->setDateTimePackage.isEmpty());
+    QVERIFY(dialog->pendingPackages().dateTime.isEmpty());
 }
 
 void TestSettings::secondSaveDuringTransferIsIgnored()
@@ -392,8 +395,8 @@ void TestSettings::secondSaveDuringTransferIsIgnored()
     const QStringList sent = receivedSince(before);
     QCOMPARE(sent.size(), 7 + 14);
     QCOMPARE(sent.at(5), QStringLiteral(":06264669727374FDCC#"));
-    QCOMPARE(window->deviceName, QStringLiteral("First"));
-    QCOMPARE(window->setDeviceNamePackage, QStringLiteral(":06264669727374FDCC#"));
+    QCOMPARE(window->scanner().status().deviceName, QStringLiteral("First"));
+    QCOMPARE(dialog->pendingPackages().deviceName, QStringLiteral(":06264669727374FDCC#"));
     QCOMPARE(boxes->count(), 0);
 }
 
