@@ -4,7 +4,9 @@
 #include "tagrecords.h"
 #include "testsupport.h"
 #include "ui_mainwindow.h"
+#include "link/dtpackage.h"
 #include "virtualscanner.h"
+#include "windowfixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,7 +29,9 @@ int lineCount(const QString &path)
 void liveScans(MainWindow &w, int n, unsigned seed = 7)
 {
     for (const std::string &record : vscan::generateRecords(n, seed))
-        w.handleLiveScan(QString::fromStdString(record));
+        // Through the whole receive path, as if the scanner had sent them.
+        w.scanner().link().feed(
+            buildDTpackage(0x73, QString::fromStdString(record)).toLatin1());
 }
 
 TagRowData storedRow(int number)
@@ -81,10 +85,10 @@ void TestDataSafety::init()
 void TestDataSafety::makeWindow()
 {
     window = std::make_unique<MainWindow>();
-    window->csvFileChooser = [this](bool, const QString &) {
+    window->setCsvFileChooser([this](bool, const QString &) {
         const int call = chooserCalls++;
         return call < chosenFiles.size() ? chosenFiles.at(call) : QString();
-    };
+    });
     window->show();
 }
 
@@ -221,11 +225,11 @@ void TestDataSafety::scanArrivingDuringSaveIsAskedAbout()
     liveScans(*window, 1);
     window->addTagRow(window->form()->tableWidget_ScanMemory, storedRow(1), false);
     // A live scan comes in while the second Save File dialog is open.
-    window->csvFileChooser = [this](bool, const QString &) {
+    window->setCsvFileChooser([this](bool, const QString &) {
         if (++chooserCalls == 2)
             liveScans(*window, 1, 55);
         return dir->filePath(QStringLiteral("saved%1.csv").arg(chooserCalls));
-    };
+    });
     MessageBoxAnswerer boxes(MessageBoxAnswerer::Save);
     boxes.setInspector([&boxes](QMessageBox *) {
         if (boxes.count() == 2)
@@ -239,12 +243,12 @@ void TestDataSafety::scanArrivingDuringSaveIsAskedAbout()
 
 void TestDataSafety::disconnectAsksAndUnplugDoesNot()
 {
-    vscan::VirtualScanner scanner;
-    std::string error;
-    QVERIFY2(scanner.start(&error), error.c_str());
-    const QString port = QString::fromStdString(scanner.portPath());
     MessageBoxAnswerer boxes(MessageBoxAnswerer::Cancel);
-    QVERIFY(testsupport::connectWindow(*window, port));
+    WindowFixture fixture;
+    QVERIFY(fixture.connect());
+    MainWindow *window = fixture.window();
+    window->show();
+    vscan::VirtualScanner &scanner = *fixture.scanner();
     for (const std::string &record : vscan::generateRecords(3, 5))
         scanner.pushLiveScan(record);
     QTRY_COMPARE_WITH_TIMEOUT(window->form()->tableWidget_ScanData->rowCount(), 3, 10000);
@@ -265,7 +269,7 @@ void TestDataSafety::disconnectAsksAndUnplugDoesNot()
     QCOMPARE(window->form()->tableWidget_ScanData->rowCount(), 0);
 
     // An unplug keeps the rows and asks nothing but tells of the loss.
-    QVERIFY(testsupport::connectWindow(*window, port));
+    QVERIFY(fixture.reconnect());
     scanner.pushLiveScan(vscan::generateRecords(1, 9).front());
     QTRY_COMPARE_WITH_TIMEOUT(window->form()->tableWidget_ScanData->rowCount(), 1, 10000);
     boxes.setAnswer(MessageBoxAnswerer::Ok);
@@ -299,7 +303,7 @@ void TestDataSafety::crashedRunIsOfferedBack()
         MainWindow second;
         QVERIFY(second.startScanJournal(folder));
         liveScans(second, 3, 11);
-        before = tableCells(second.ui->tableWidget_ScanData) + before;
+        before = tableCells(second.form()->tableWidget_ScanData) + before;
     } // destroyed without closing: a crash
     const int rows = before.size();
     makeWindow(); // the old window is destroyed without closing: a crash
