@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QMenu>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(QList<QTableWidgetSelectionRange>)
@@ -115,9 +116,12 @@ void TestClipboard::copy()
         memory ? window->form()->tableWidget_ScanMemory : window->form()->tableWidget_ScanData;
     for (const QTableWidgetSelectionRange &range : ranges)
         table->setRangeSelected(range, true);
-    QAction *action =
-        memory ? (excel ? window->actionCopyMemoryExcel : window->actionCopyMemoryText)
-               : (excel ? window->actionCopyInstantExcel : window->actionCopyInstantText);
+    // The table's context menu: "Copy Text Format", then "Copy Excel Format".
+    const QList<QAction *> actions = table->findChild<QMenu *>()->actions();
+    QCOMPARE(actions.size(), 2);
+    QAction *action = actions.at(excel ? 1 : 0);
+    QCOMPARE(action->text(), excel ? QStringLiteral("Copy Excel Format")
+                                   : QStringLiteral("Copy Text Format"));
     action->trigger();
     QCOMPARE(QGuiApplication::clipboard()->text(), expected);
 }

@@ -85,10 +85,10 @@ void TestCsvWindow::init()
     QVERIFY(dir->isValid());
     chooserCalls.clear();
     chosen.clear();
-    window->csvFileChooser = [this](bool save, const QString &start) {
+    window->setCsvFileChooser([this](bool save, const QString &start) {
         chooserCalls << (save ? QStringLiteral("save ") : QStringLiteral("open ")) + start;
         return chosen;
-    };
+    });
 }
 
 void TestCsvWindow::cleanup()
@@ -143,11 +143,11 @@ void TestCsvWindow::exportEntryPointsAndFolder()
         QCOMPARE(fileBytes(chosen), *entry.expected);
         // Only the finished file is left in the folder.
         QCOMPARE(QDir(sub).entryList(QDir::Files | QDir::Hidden), QStringList{"out.csv"});
-        QCOMPARE(window->csvFolderPath, sub);
+        QCOMPARE(window->folders().csv, sub);
         expectedStart = sub;
     }
     QCOMPARE(boxes.count(), 0);
-    QVERIFY(window->memoryTableExported);
+    QVERIFY(window->isMemoryTableExported());
 
     // An empty table gives an empty file, replacing what was there.
     QVERIFY(QMetaObject::invokeMethod(window, "on_pushButton_MemDisplay_clicked"));
@@ -175,7 +175,7 @@ void TestCsvWindow::roundTripThroughFile()
     QVERIFY(QMetaObject::invokeMethod(window, "on_actionopen_triggered"));
     QCOMPARE(chooserCalls.size(), 1);
     QVERIFY(chooserCalls.constFirst().startsWith(QStringLiteral("open ")));
-    QCOMPARE(window->csvFolderPath, dir->path());
+    QCOMPARE(window->folders().csv, dir->path());
     QVERIFY(window->isCsvImportRunning());
     QVERIFY(!window->form()->actionopen->isEnabled());
     QVERIFY(waitForImport());
@@ -232,10 +232,8 @@ void TestCsvWindow::batchInsertMatchesRowByRow()
         rows << tag(QStringLiteral("n%1").arg(i), "FDX-B", QStringLiteral("id%1").arg(i), "");
     for (const TagRowData &r : rows)
         window->addTagRow(one, r, numberRows);
-    window->TagRow.Type = QStringLiteral("stale");
     window->addTagRows(batch, rows, numberRows);
     QCOMPARE(cells(batch), cells(one));
-    QCOMPARE(window->TagRow, TagRowData());
 }
 
 void TestCsvWindow::cancelledDialogsAreSilent()
@@ -247,7 +245,7 @@ void TestCsvWindow::cancelledDialogsAreSilent()
     QVERIFY(QMetaObject::invokeMethod(window, "on_actionopen_triggered"));
     QCOMPARE(chooserCalls.size(), 2);
     QVERIFY(!window->isCsvImportRunning());
-    QVERIFY(window->csvFolderPath.isEmpty());
+    QVERIFY(window->folders().csv.isEmpty());
     QCOMPARE(window->form()->tableWidget_ScanData->rowCount(), 1);
     QCOMPARE(boxes.count(), 0);
 }

@@ -3,12 +3,14 @@
 // is shown once and intact, whatever cannot be read is reported, no wait runs
 // past its bound and the window keeps turning its event loop throughout.
 #include "app/mainwindow.h"
+#include "link/scanner.h"
 #include "poller.h"
 #include "tagrecords.h"
 #include "tags/tagrecord.h"
 #include "testsupport.h"
 #include "ui_mainwindow.h"
 #include "virtualscanner.h"
+#include "windowfixture.h"
 
 #include <QElapsedTimer>
 #include <QTableWidget>
@@ -124,7 +126,7 @@ QStringList rowCells(QTableWidget *table, int row)
 QStringList expectedCells(const MainWindow &window, const std::string &record)
 {
     const TagRowData d =
-        decodeTagRecord(QString::fromStdString(record), window.temperatureUnit, window.displayBase);
+        decodeTagRecord(QString::fromStdString(record), window.scanner().status().temperatureUnit, window.scanner().status().displayBase);
     return {d.Type, d.Date, d.Time, d.ID, d.Temperature};
 }
 
@@ -159,7 +161,8 @@ void TestFaultMatrix::readOutAndBurst()
     QFETCH(int, fault);
     MessageBoxAnswerer boxes;
     const std::vector<std::string> records = vscan::generateRecords(Records, 21);
-    vscan::VirtualScanner scanner;
+    WindowFixture fixture;
+    vscan::VirtualScanner &scanner = *fixture.scanner();
     std::string error;
     QVERIFY2(scanner.start(&error), error.c_str());
     scanner.setRecords(records);
@@ -168,8 +171,8 @@ void TestFaultMatrix::readOutAndBurst()
     RequestClock requests;
     scanner.setLogger([&requests](const std::string &line) { requests.note(line); });
 
-    MainWindow window;
-    QVERIFY(testsupport::connectWindow(window, QString::fromStdString(scanner.portPath())));
+    MainWindow &window = *fixture.window();
+    QVERIFY(fixture.reconnect());
     QTableWidget *memory = window.form()->tableWidget_ScanMemory;
 
     StallMeter readStall;
@@ -236,7 +239,7 @@ void TestFaultMatrix::readOutAndBurst()
     if (fault == UnplugMidRead) {
         // Plug back in (a new port) and connect again.
         QVERIFY2(scanner.start(&error), error.c_str());
-        QVERIFY(testsupport::connectWindow(window, QString::fromStdString(scanner.portPath())));
+        QVERIFY(fixture.reconnect());
     }
     QTableWidget *instant = window.form()->tableWidget_ScanData;
     instant->setRowCount(0);
@@ -326,10 +329,10 @@ void TestFaultMatrix::damagedLiveScanIsReported()
     MessageBoxAnswerer boxes;
     vscan::ScannerState state;
     state.writeEnable = writeEnable;
-    vscan::VirtualScanner scanner(state);
-    QVERIFY(scanner.start());
-    MainWindow window;
-    QVERIFY(testsupport::connectWindow(window, QString::fromStdString(scanner.portPath())));
+    WindowFixture fixture(state);
+    QVERIFY(fixture.connect());
+    vscan::VirtualScanner &scanner = *fixture.scanner();
+    MainWindow &window = *fixture.window();
     QTableWidget *instant = window.form()->tableWidget_ScanData;
     // A live scan with its last checksum digit changed, then an intact one.
     scanner.writeRaw(":0F730124031514300503E7000001E240FCEA#");

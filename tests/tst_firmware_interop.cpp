@@ -1,6 +1,8 @@
 // The sender against an independent XModem-CRC receiver: lrzsz's rx on the
 // far side of a pseudo-terminal, behind a small stand-in for the boot request.
-#include "app/mainwindow.h"
+#include "app/rememberedfolders.h"
+#include "firmware/firmwareupdate.h"
+#include "link/scanner.h"
 #include "firmware/updatefwdialog.h"
 #include "testsupport.h"
 
@@ -132,12 +134,10 @@ void TestFirmwareInterop::rxReceivesImageIntact()
     });
     QVERIFY(child > 0);
 
-    MainWindow window;
-    theMainWindow = &window;
+    // The update dialog on a link of its own: no window is needed for it.
+    Scanner scanner;
     MessageBoxAnswerer answerer;
-    window.comPortName = slavePath;
-    window.serialPort->setPortName(slavePath);
-    QVERIFY(window.serialPort->open(QIODevice::ReadWrite));
+    QVERIFY(scanner.link().openPort(slavePath));
 
     int status = -1;
     bool exited = false;
@@ -155,13 +155,14 @@ void TestFirmwareInterop::rxReceivesImageIntact()
         }
         stopRelay = true;
         relay.join();
-        theMainWindow = nullptr;
         for (int fd : {keep, master, toRx[1], fromRx[0]})
             ::close(fd);
     };
     auto cleanup = qScopeGuard(releaseAll);
     {
-        UpdateFWDialog dialog;
+        FirmwareUpdate update(scanner.link(), slavePath);
+        RememberedFolders folders;
+        UpdateFWDialog dialog(update, folders);
         dialog.show();
         dialog.findChild<QLineEdit *>(QStringLiteral("ldt_UD_FW_pathbox"))->setText(imagePath);
         dialog.findChild<QPushButton *>(QStringLiteral("pbtn_UD_FW_Start"))->click();

@@ -1,5 +1,6 @@
 // The port selection dialog with an injected port list.
 #include "app/mainwindow.h"
+#include "link/scanner.h"
 #include "poller.h"
 #include "portselect/com_select_form.h"
 #include "testsupport.h"

@@ -2,11 +2,13 @@
 // and connecting again between rounds (and a few bare connect cycles).
 // Resident memory at the end must stay near what it was after the first round.
 #include "app/mainwindow.h"
+#include "link/scanner.h"
 #include "tagrecords.h"
 #include "tags/tagrecord.h"
 #include "testsupport.h"
 #include "ui_mainwindow.h"
 #include "virtualscanner.h"
+#include "windowfixture.h"
 
 #include <QFile>
 #include <QTableWidget>
@@ -61,19 +63,19 @@ void TestSoak::liveScansAndReconnects()
     MessageBoxAnswerer boxes;
     vscan::ScannerState state;
     state.writeEnable = false; // the scanner's own memory stays put
-    vscan::VirtualScanner scanner(state);
+    WindowFixture fixture(state);
+    vscan::VirtualScanner &scanner = *fixture.scanner();
     std::string error;
     QVERIFY2(scanner.start(&error), error.c_str());
-    const QString port = QString::fromStdString(scanner.portPath());
     // The scanner's live scans come from one generator with this seed.
     const std::vector<std::string> scans = vscan::generateRecords(Rounds * ScansPerRound, 1000);
 
-    MainWindow window;
+    MainWindow &window = *fixture.window();
     window.show();
     QTableWidget *instant = window.form()->tableWidget_ScanData;
     qint64 afterFirst = 0;
     for (int round = 0; round < Rounds; ++round) {
-        QVERIFY(testsupport::connectWindow(window, port));
+        QVERIFY(fixture.reconnect());
         scanner.pushLiveScanBurst(ScansPerRound);
         QTRY_COMPARE_WITH_TIMEOUT(instant->rowCount(), ScansPerRound, 60000);
         // Newest on top: row 0 is the last scan of this round.
@@ -81,7 +83,7 @@ void TestSoak::liveScansAndReconnects()
             const std::string &sent =
                 scans[size_t(round * ScansPerRound + ScansPerRound - 1 - row)];
             const TagRowData want = decodeTagRecord(QString::fromStdString(sent),
-                                                    window.temperatureUnit, window.displayBase);
+                                                    window.scanner().status().temperatureUnit, window.scanner().status().displayBase);
             QCOMPARE(instant->item(row, 4)->text(), want.ID);
             QCOMPARE(instant->item(row, 3)->text(), want.Time);
         }
@@ -92,7 +94,7 @@ void TestSoak::liveScansAndReconnects()
         QVERIFY(!window.isConnected());
         QCOMPARE(instant->rowCount(), 0);
         for (int cycle = 0; cycle < BareCyclesPerRound; ++cycle) {
-            QVERIFY(testsupport::connectWindow(window, port));
+            QVERIFY(fixture.reconnect());
             testsupport::invoke(window, "on_pushButton_conscanner_clicked");
         }
         const qint64 now = residentBytes();
