@@ -158,7 +158,7 @@ int main(int argc, char **argv)
         return 1;
     }
     QEventLoop loop;
-    QObject::connect(window.csvImportJob, &CsvImportJob::finished, &loop, &QEventLoop::quit,
+    QObject::connect(window.runningCsvImport(), &CsvImportJob::finished, &loop, &QEventLoop::quit,
                      Qt::QueuedConnection);
     loop.exec();
     const double importSeconds = t.nsecsElapsed() / 1e9;

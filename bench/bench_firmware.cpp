@@ -2,7 +2,9 @@
 // 115200-baud pacing in both directions. Prints the time against the line's
 // floor, and the same transfer by lrzsz's sx (when installed) for reference.
 //   bench_firmware [runs=3]
-#include "app/mainwindow.h"
+#include "app/rememberedfolders.h"
+#include "firmware/firmwareupdate.h"
+#include "link/scanner.h"
 #include "benchtable.h"
 #include "firmware/filethread.h"
 #include "firmware/updatefwdialog.h"
@@ -174,12 +176,11 @@ double runOurs(const QString &imagePath, const QByteArray &image)
     double seconds = -1;
     {
         PacedRelay relay(master, master, scannerFd);
-        MainWindow window;
-        theMainWindow = &window;
-        window.comPortName = programPath;
-        window.serialPort->setPortName(programPath);
-        if (window.serialPort->open(QIODevice::ReadWrite)) {
-            UpdateFWDialog dialog;
+        Scanner scannerCore;
+        if (scannerCore.link().openPort(programPath)) {
+            FirmwareUpdate update(scannerCore.link(), programPath);
+            RememberedFolders folders;
+            UpdateFWDialog dialog(update, folders);
             dialog.show();
             bool done = false;
             QObject::connect(dialog.senderThread(), &FileThread::transFinsh, [&] { done = true; });
@@ -202,7 +203,6 @@ double runOurs(const QString &imagePath, const QByteArray &image)
             if (done && scanner->waitForTransferEnd(5000) && imageArrived(*scanner, image, true))
                 seconds = relay.transferSeconds();
         }
-        theMainWindow = nullptr;
     }
     ::close(keep);
     ::close(master);

@@ -1,6 +1,7 @@
 // Link benchmarks: framer throughput against the line rate, the processor
 // cost of an idle request wait, and connect time at real 115200 pacing.
 #include "app/mainwindow.h"
+#include "link/scanner.h"
 #include "benchtable.h"
 #include "link/dtframer.h"
 #include "link/dtpackage.h"
@@ -90,7 +91,7 @@ void benchFramer()
     Q_UNUSED(frames);
 }
 
-void benchIdleWait(MainWindow &w, vscan::VirtualScanner &scanner)
+void benchIdleWait(Scanner &s, vscan::VirtualScanner &scanner)
 {
     vscan::Faults silent;
     silent.silent = true;
@@ -100,7 +101,7 @@ void benchIdleWait(MainWindow &w, vscan::VirtualScanner &scanner)
     const double cpu0 = cpuSeconds();
     t.start();
     for (int i = 0; i < rounds; ++i)
-        w.sendDTpackage(0x00, QStringLiteral(":0100FFFF#"));
+        s.checkConnection();
     const double wall = t.nsecsElapsed() / 1e9;
     const double cpu = cpuSeconds() - cpu0;
     row("unanswered request wait (x20)",
@@ -161,10 +162,9 @@ int main(int argc, char **argv)
         return 1;
     }
     {
-        MainWindow w;
-        w.serialPort->setPortName(QString::fromStdString(scanner.portPath()));
-        w.serialPort->open(QIODevice::ReadWrite);
-        benchIdleWait(w, scanner);
+        Scanner s;
+        s.link().openPort(QString::fromStdString(scanner.portPath()));
+        benchIdleWait(s, scanner);
     }
     scanner.clearReceived();
     benchConnect(scanner);

@@ -2,6 +2,9 @@
 // a large instant table. Prints the ratio large / small (goal <= 2).
 //   bench_tableinsert [large=10000] [small=10] [scans=500]
 #include "app/mainwindow.h"
+#include "link/dtpackage.h"
+#include "link/scanner.h"
+#include "virtualscanner.h"
 #include "benchtable.h"
 #include "ui_mainwindow.h"
 
@@ -27,6 +30,12 @@ QString record(int i)
         .toUpper();
 }
 
+// One live scan through the whole receive path, as the scanner sends it.
+void liveScan(MainWindow &window, const QString &record)
+{
+    window.scanner().link().feed(buildDTpackage(0x73, record).toLatin1());
+}
+
 // Mean seconds per live scan with the table held at rows rows: each scan is
 // timed with its event processing (layout, throttled paint), then the bottom
 // row is dropped untimed so the size stays put.
@@ -35,13 +44,13 @@ double perScan(MainWindow &window, int rows, int scans)
     QTableWidget *table = window.form()->tableWidget_ScanData;
     table->setRowCount(0);
     for (int i = 0; i < rows; ++i)
-        window.handleLiveScan(record(i));
+        liveScan(window, record(i));
     QCoreApplication::processEvents();
     qint64 spent = 0;
     QElapsedTimer wall;
     for (int i = 0; i < scans; ++i) {
         wall.start();
-        window.handleLiveScan(record(rows + i));
+        liveScan(window, record(rows + i));
         QCoreApplication::processEvents();
         spent += wall.nsecsElapsed();
         table->removeRow(table->rowCount() - 1);
@@ -70,8 +79,15 @@ int main(int argc, char **argv)
     window.show();
     QCoreApplication::processEvents();
 
-    window.temperatureUnit = QStringLiteral("C");
-    window.displayBase = QStringLiteral("Dec");
+    // Connected, so that the scans are decoded with a unit and a base.
+    vscan::VirtualScanner scanner;
+    if (!scanner.start() || !QMetaObject::invokeMethod(
+                                &window, "openSerPort_getScanParameter", Qt::DirectConnection,
+                                Q_ARG(QString, QString::fromStdString(scanner.portPath()))) ||
+        !window.isConnected()) {
+        std::fprintf(stderr, "could not connect to the virtual scanner\n");
+        return 1;
+    }
     perScan(window, small, scans); // warm-up
     // Rounds alternate so that a busy machine spoils both sides alike.
     std::vector<double> smallRuns, largeRuns;

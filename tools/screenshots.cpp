@@ -1,6 +1,7 @@
 // Photographs the real windows against the virtual scanner for the README.
 // Run under a real X server for native rendering: tools/screenshots.sh
 #include "app/mainwindow.h"
+#include "link/scannerlink.h"
 #include "firmware/updatefwdialog.h"
 #include "portselect/com_select_form.h"
 #include "settings/scanner_setting_form.h"
@@ -37,7 +38,7 @@ int failures = 0;
 
 void settle(int ms)
 {
-    MainWindow::delayMsec(ms);
+    ScannerLink::delayMsec(ms);
 }
 
 // The window manager's frame around top-level windows, learnt from the
@@ -184,7 +185,6 @@ int main(int argc, char **argv)
     }
 
     MainWindow w;
-    theMainWindow = &w;
     w.show();
     settle(300);
     save(&w, QStringLiteral("screenshot-main.png"));
@@ -258,23 +258,24 @@ int main(int argc, char **argv)
     settle(300);
 
     // The settings dialog, then a refused value.
+    auto *settingForm = w.findChild<scanner_setting_form *>();
     QMetaObject::invokeMethod(&w, "on_actionSetting_triggered", Qt::DirectConnection);
     settle(400);
-    save(w.settingForm, QStringLiteral("screenshot-settings.png"));
-    w.settingForm->findChild<QRadioButton *>(QStringLiteral("radioButton_DTmanual"))
+    save(settingForm, QStringLiteral("screenshot-settings.png"));
+    settingForm->findChild<QRadioButton *>(QStringLiteral("radioButton_DTmanual"))
         ->setChecked(true);
-    w.settingForm->findChild<QLineEdit *>(QStringLiteral("lineEdit_date_time"))
+    settingForm->findChild<QLineEdit *>(QStringLiteral("lineEdit_date_time"))
         ->setText(QStringLiteral("2026-02-30 08:00:00"));
-    answerNextBox(w.settingForm, QStringLiteral("screenshot-settings-check.png"), QMessageBox::Ok);
-    w.settingForm->findChild<QPushButton *>(QStringLiteral("pushButton_setting"))->click();
+    answerNextBox(settingForm, QStringLiteral("screenshot-settings-check.png"), QMessageBox::Ok);
+    settingForm->findChild<QPushButton *>(QStringLiteral("pushButton_setting"))->click();
     settle(200);
-    w.settingForm->hide();
+    settingForm->hide();
 
     // Saving the instant table: the Save File dialog.
-    w.csvFolderPath = scratch.filePath(QStringLiteral("Documents"));
-    QDir().mkpath(w.csvFolderPath);
+    w.folders().csv = scratch.filePath(QStringLiteral("Documents"));
+    QDir().mkpath(w.folders().csv);
     for (const char *name : {"farm-north-2024-03-14.csv", "shelter-intake.csv"}) {
-        QFile f(QDir(w.csvFolderPath).filePath(QLatin1String(name)));
+        QFile f(QDir(w.folders().csv).filePath(QLatin1String(name)));
         if (f.open(QIODevice::WriteOnly))
             f.write("1,FDX-A,2024-03-15,14:30:05,0123456789,NULL,\n");
     }
