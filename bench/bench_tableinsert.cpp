@@ -24,10 +24,8 @@ void quietHandler(QtMsgType, const QMessageLogContext &, const QString &) {}
 QString record(int i)
 {
     // FDX-B with temperature, a different ID and second for every scan.
-    return QStringLiteral("022403151430%1038450%2")
-        .arg(i % 60, 2, 10, QLatin1Char('0'))
-        .arg(i, 8, 16, QLatin1Char('0'))
-        .toUpper();
+    // (QString::arg would read "%1038450" as placeholder 10.)
+    return QString::asprintf("022403151430%02d038450%08X", i % 60, unsigned(i));
 }
 
 // One live scan through the whole receive path, as the scanner sends it.
