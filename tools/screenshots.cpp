@@ -195,7 +195,7 @@ int main(int argc, char **argv)
         mute.silent = true;
         scanner.setFaults(mute);
         QMetaObject::invokeMethod(&w, "on_pushButton_conscanner_clicked", Qt::DirectConnection);
-        QPointer<com_select_form> dialog = w.comSelectForm;
+        QPointer<com_select_form> dialog = shownWidget<com_select_form>();
         if (dialog) {
             dialog->findChild<QComboBox *>()->setEditText(port);
             settle(300);
