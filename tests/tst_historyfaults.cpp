@@ -7,12 +7,14 @@
 #include "historytestdb.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QSet>
 #include <QSignalSpy>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace
@@ -41,6 +43,42 @@ bool storedSamples(HistoryStore &store, QSet<qint64> *stored, QString *problem)
         return true;
     }) && problem->isEmpty();
 }
+
+// A PostgreSQL server of the test's own (tools/pg-cluster.sh), which the
+// test may stop and start; removed at the end.
+struct PrivateServer {
+    QTemporaryDir dir{QDir::tempPath() + QStringLiteral("/pellorin-pgtest-XXXXXX")};
+    QString url;
+    QString error;
+    bool started = false;
+
+    bool run(const QString &command, QString *out = nullptr)
+    {
+        QProcess p;
+        p.start(QStringLiteral("bash"),
+                {QStringLiteral(PELLORIN_SOURCE_DIR "/tools/pg-cluster.sh"), command, dir.path()});
+        if (!p.waitForFinished(60000) || p.exitCode() != 0) {
+            error = QString::fromLocal8Bit(p.readAllStandardError());
+            return false;
+        }
+        if (out)
+            *out = QString::fromLocal8Bit(p.readAllStandardOutput());
+        return true;
+    }
+    bool start()
+    {
+        QString line;
+        started = run(QStringLiteral("start"), &line);
+        const int eq = line.indexOf(QLatin1Char('='));
+        url = line.mid(eq + 1).trimmed().remove(QLatin1Char('\''));
+        return started && eq > 0;
+    }
+    ~PrivateServer()
+    {
+        if (started)
+            run(QStringLiteral("stop"));
+    }
+};
 
 } // namespace
 
@@ -178,10 +216,32 @@ private slots:
 
     // The server goes away in the middle of a burst and comes back: every
     // scan reaches it exactly once, the ones in between by way of the outbox.
+    // Either the database stops taking connections (its sessions are ended),
+    // or a server of the test's own is stopped at once, as in a crash, and
+    // started again.
+    void serverGoneMidBurst_data()
+    {
+        QTest::addColumn<bool>("stopServer");
+        QTest::newRow("database closed") << false;
+        QTest::newRow("server stopped and started") << true;
+    }
     void serverGoneMidBurst()
     {
-        const HistoryLocation location = dbs.make(QStringLiteral("postgresql"));
+        QFETCH(bool, stopServer);
+        HistoryLocation location = dbs.make(QStringLiteral("postgresql"));
         HISTORY_REQUIRE(location);
+        PrivateServer server;
+        if (stopServer) {
+            QVERIFY2(server.start(), qPrintable(server.error));
+            const QString outbox = location.outboxPath;
+            location = HistoryLocation::parse(server.url);
+            location.outboxPath = outbox;
+        }
+        auto reachable = [&](bool on) {
+            if (stopServer)
+                return server.run(on ? QStringLiteral("up") : QStringLiteral("down"));
+            return dbs.setReachable(location, on);
+        };
         HistoryWriter::Options options;
         options.batchSize = 16;
         options.flushMs = 20;
@@ -208,11 +268,11 @@ private slots:
         };
         feed(100);
         QTRY_VERIFY_WITH_TIMEOUT(committed >= 50, 30000);
-        QVERIFY(dbs.setReachable(location, false));
+        QVERIFY(reachable(false));
         feed(200);
         QTRY_VERIFY_WITH_TIMEOUT(parked > 0, 30000);
         QVERIFY(QFile::exists(location.outboxPath));
-        QVERIFY(dbs.setReachable(location, true));
+        QVERIFY(reachable(true));
         feed(total);
         QTRY_COMPARE_WITH_TIMEOUT(committed, qint64(total), 60000);
         writer.close();
