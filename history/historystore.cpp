@@ -342,6 +342,8 @@ bool HistoryStore::record(QVector<ScanRecord> &scans, bool skipKnown)
         "last_seen = CASE WHEN excluded.last_seen > animals.last_seen "
         "THEN excluded.last_seen ELSE animals.last_seen END "
         "RETURNING id, seen_count, first_seen, last_seen"));
+    QSqlQuery before(db);
+    before.prepare(QStringLiteral("SELECT last_seen FROM animals WHERE tag_key = ?"));
     QSqlQuery scan(db);
     scan.prepare(QStringLiteral(
         "INSERT INTO scans (uid, animal_id, received_at, source, record, tag_type, tag_date, "
@@ -349,6 +351,13 @@ bool HistoryStore::record(QVector<ScanRecord> &scans, bool skipKnown)
         "temperature_text, scanner_name, scanner_address) "
         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     for (ScanRecord &r : scans) {
+        // The latest read before this one, for "seen before" as the scan arrives.
+        before.addBindValue(r.tagKey());
+        if (!before.exec())
+            return failWith(before);
+        r.previousSeen = before.next() ? before.value(0).toLongLong() : 0;
+        before.finish();
+
         animal.addBindValue(r.tagKey());
         animal.addBindValue(r.tagType);
         animal.addBindValue(r.idDec);
@@ -385,6 +394,7 @@ bool HistoryStore::record(QVector<ScanRecord> &scans, bool skipKnown)
             return failWith(scan);
         r.rowId = scan.lastInsertId().toLongLong();
     }
+    before.finish();
     animal.finish();
     scan.finish();
     return execOrFail(QStringLiteral("COMMIT"));

@@ -37,6 +37,9 @@ struct ScanRecord {
     qint64 seenCount = 0;
     qint64 firstSeen = 0;
     qint64 lastSeen = 0;
+    // Set when recorded: the latest read of this ID stored before this one
+    // (0 if none), and seenCount then counts this one too.
+    qint64 previousSeen = 0;
 
     // One animal's identity across scans: the type and the decimal ID.
     QString tagKey() const { return tagType + QLatin1Char(':') + idDec; }

@@ -65,7 +65,8 @@ private slots:
         QTest::newRow("server") << "postgresql://vet@clinic-server/pellorin"
                                 << "pg|clinic-server|-1|vet||pellorin|";
         QTest::newRow("password, port and options")
-            << "postgres://vet:p%40ss@db.clinic.example:5433/herd?sslmode=require&connect_timeout=10"
+            << "postgres://vet:p%40ss@db.clinic.example:5433/"
+               "herd?sslmode=require&connect_timeout=10"
             << "pg|db.clinic.example|5433|vet|p@ss|herd|sslmode=require;connect_timeout=10";
         QTest::newRow("Unix socket")
             << "postgresql://pellorin@/pellorin?host=/run/postgresql&port=5432"
@@ -373,7 +374,10 @@ private slots:
                                      tag(cow, at(9), "Hex")};
         QVERIFY(store.record(first));
         QCOMPARE(first.at(0).seenCount, 1);
+        QCOMPARE(first.at(0).previousSeen, 0);
+        // What the status bar says of a scan as it arrives: seen twice, last at 8:00.
         QCOMPARE(first.at(2).seenCount, 2);
+        QCOMPARE(first.at(2).previousSeen, at(8));
         // A read-out of older records arriving later keeps first and last right.
         QVector<ScanRecord> second = {tag(cow, at(7)), tag(cow, at(10))};
         QVERIFY(store.record(second));
