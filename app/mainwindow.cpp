@@ -49,9 +49,8 @@ MainWindow::MainWindow(QWidget *parent)
     connect(core, &Scanner::busyChanged, this, &MainWindow::refreshControls);
     connect(core, &Scanner::statusReceived, this, &MainWindow::showStatus);
     connect(core, &Scanner::liveScan, this, &MainWindow::showLiveScan);
-    connect(core, &Scanner::memoryRecord, this, [this](const TagRowData &row) {
-        addTagRow(ui->tableWidget_ScanMemory, row, false);
-    });
+    connect(core, &Scanner::memoryRecord, this,
+            [this](const TagRowData &row) { addTagRow(ui->tableWidget_ScanMemory, row, false); });
     connect(core, &Scanner::noDataInMemory, this, &MainWindow::showNoDataInMemory);
     connect(core, &Scanner::damagedLiveScan, this, &MainWindow::showDamagedLiveScans);
     connect(this, &MainWindow::updtDispSettingDialogSignal, settingForm,

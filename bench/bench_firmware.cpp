@@ -3,11 +3,11 @@
 // floor, and the same transfer by lrzsz's sx (when installed) for reference.
 //   bench_firmware [runs=3]
 #include "app/rememberedfolders.h"
-#include "firmware/firmwareupdate.h"
-#include "link/scanner.h"
 #include "benchtable.h"
 #include "firmware/filethread.h"
+#include "firmware/firmwareupdate.h"
 #include "firmware/updatefwdialog.h"
+#include "link/scanner.h"
 #include "virtualscanner.h"
 
 #include <QApplication>

@@ -2,11 +2,11 @@
 // a large instant table. Prints the ratio large / small (goal <= 2).
 //   bench_tableinsert [large=10000] [small=10] [scans=500]
 #include "app/mainwindow.h"
+#include "benchtable.h"
 #include "link/dtpackage.h"
 #include "link/scanner.h"
-#include "virtualscanner.h"
-#include "benchtable.h"
 #include "ui_mainwindow.h"
+#include "virtualscanner.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -79,9 +79,9 @@ int main(int argc, char **argv)
 
     // Connected, so that the scans are decoded with a unit and a base.
     vscan::VirtualScanner scanner;
-    if (!scanner.start() || !QMetaObject::invokeMethod(
-                                &window, "openSerPort_getScanParameter", Qt::DirectConnection,
-                                Q_ARG(QString, QString::fromStdString(scanner.portPath()))) ||
+    if (!scanner.start() ||
+        !QMetaObject::invokeMethod(&window, "openSerPort_getScanParameter", Qt::DirectConnection,
+                                   Q_ARG(QString, QString::fromStdString(scanner.portPath()))) ||
         !window.isConnected()) {
         std::fprintf(stderr, "could not connect to the virtual scanner\n");
         return 1;

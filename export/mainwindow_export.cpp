@@ -153,7 +153,6 @@ void MainWindow::insertItemRows(QTableWidget *table, QVector<QTableWidgetItem *>
     items.clear();
 }
 
-
 void MainWindow::on_pushButton_ExpInstantData_clicked()
 {
     exportTableToCsv(ui->tableWidget_ScanData);
@@ -295,46 +294,44 @@ bool MainWindow::importCsvFile(const QString &fileName)
         }
     });
 
-    connect(job, &CsvImportJob::finished, this,
-            [this, job, progress, prepared] {
-                csvformat::ReadResult result = job->takeResult();
-                // Cancel may come after the last byte was read, while the rows are prepared.
-                if (progress && progress->wasCanceled())
-                    result.cancelled = true;
-                const QString name = job->fileName();
-                csvImportJob = nullptr;
-                job->deleteLater();
-                if (progress)
-                    progress->deleteLater();
-                ui->actionopen->setEnabled(true);
+    connect(job, &CsvImportJob::finished, this, [this, job, progress, prepared] {
+        csvformat::ReadResult result = job->takeResult();
+        // Cancel may come after the last byte was read, while the rows are prepared.
+        if (progress && progress->wasCanceled())
+            result.cancelled = true;
+        const QString name = job->fileName();
+        csvImportJob = nullptr;
+        job->deleteLater();
+        if (progress)
+            progress->deleteLater();
+        ui->actionopen->setEnabled(true);
 
-                if (result.cancelled) {
-                    statusBar()->showMessage(tr("Open cancelled; nothing was added"), 8000);
-                    return;
-                }
-                if (result.readError) {
-                    // Half a file is not offered as if it were the whole.
-                    warnCsvFailed(this, name, result.errorString);
-                    return;
-                }
-                const int added = prepared->items.size() / 6;
-                insertItemRows(ui->tableWidget_ScanData, prepared->items);
+        if (result.cancelled) {
+            statusBar()->showMessage(tr("Open cancelled; nothing was added"), 8000);
+            return;
+        }
+        if (result.readError) {
+            // Half a file is not offered as if it were the whole.
+            warnCsvFailed(this, name, result.errorString);
+            return;
+        }
+        const int added = prepared->items.size() / 6;
+        insertItemRows(ui->tableWidget_ScanData, prepared->items);
 
-                for (const csvformat::Problem &p : qAsConst(result.problems))
-                    qCWarning(lcExport).noquote()
-                        << QStringLiteral("%1:%2: %3").arg(name).arg(p.line).arg(p.message);
-                QString message =
-                    tr("Added %1 from %2").arg(rowsText(added), QFileInfo(name).fileName());
-                if (result.latin1)
-                    message += tr("; the file is not UTF-8 and was read as Latin-1");
-                if (!result.problems.isEmpty()) {
-                    const csvformat::Problem &first = result.problems.constFirst();
-                    message += tr("; line %1: %2").arg(first.line).arg(first.message);
-                    if (result.problemCount > 1)
-                        message += tr(" (and %1 more)").arg(result.problemCount - 1);
-                }
-                statusBar()->showMessage(message, 15000);
-            });
+        for (const csvformat::Problem &p : qAsConst(result.problems))
+            qCWarning(lcExport).noquote()
+                << QStringLiteral("%1:%2: %3").arg(name).arg(p.line).arg(p.message);
+        QString message = tr("Added %1 from %2").arg(rowsText(added), QFileInfo(name).fileName());
+        if (result.latin1)
+            message += tr("; the file is not UTF-8 and was read as Latin-1");
+        if (!result.problems.isEmpty()) {
+            const csvformat::Problem &first = result.problems.constFirst();
+            message += tr("; line %1: %2").arg(first.line).arg(first.message);
+            if (result.problemCount > 1)
+                message += tr(" (and %1 more)").arg(result.problemCount - 1);
+        }
+        statusBar()->showMessage(message, 15000);
+    });
     job->start();
     return true;
 }

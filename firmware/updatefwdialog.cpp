@@ -87,10 +87,10 @@ void UpdateFWDialog::on_pbtn_UD_FW_Browse_clicked()
         folders.bin = folders.csv;
     }
     qCDebug(lcUi).noquote() << "BinFilePath=" + folders.bin;
-    const QString name = fileChooser ? fileChooser(folders.bin)
-                                     : QFileDialog::getOpenFileName(this, tr("Open File"),
-                                                                    folders.bin,
-                                                                    QStringLiteral("*.bin"));
+    const QString name = fileChooser
+                             ? fileChooser(folders.bin)
+                             : QFileDialog::getOpenFileName(this, tr("Open File"), folders.bin,
+                                                            QStringLiteral("*.bin"));
     if (name.isEmpty())
         return;
     const QFileInfo info(name);
@@ -114,8 +114,7 @@ void UpdateFWDialog::on_pbtn_UD_FW_Start_clicked()
     const QPointer<UpdateFWDialog> self(this);
     const QString path = ui->ldt_UD_FW_pathbox->text();
     const FirmwareUpdate::Start outcome = update.start(path);
-    if (!self || outcome == FirmwareUpdate::Start::Ended ||
-        outcome == FirmwareUpdate::Start::Busy)
+    if (!self || outcome == FirmwareUpdate::Start::Ended || outcome == FirmwareUpdate::Start::Busy)
         return;
     if (outcome == FirmwareUpdate::Start::Started)
         return; // until the transfer ends

@@ -5,8 +5,8 @@
 
 #include "link/scanner.h"
 #include "tags/eraseoperation.h"
-#include "tags/memoryreadout.h"
 #include "tags/memoryreadoperation.h"
+#include "tags/memoryreadout.h"
 #include "tags/repaintthrottle.h"
 #include "tags/scanjournal.h"
 
@@ -60,7 +60,8 @@ void MainWindow::setupTables()
             &MainWindow::CopyRowToClipboard_Instant);
     connect(actionCopyInstantExcel, &QAction::triggered, this,
             &MainWindow::CopyRowToClipboard_Instant_Excel);
-    connect(actionCopyMemoryText, &QAction::triggered, this, &MainWindow::CopyRowToClipboard_Memory);
+    connect(actionCopyMemoryText, &QAction::triggered, this,
+            &MainWindow::CopyRowToClipboard_Memory);
     connect(actionCopyMemoryExcel, &QAction::triggered, this,
             &MainWindow::CopyRowToClipboard_Memory_Excel);
     connect(ui->tableWidget_ScanData, &QWidget::customContextMenuRequested, this,
@@ -243,10 +244,10 @@ void MainWindow::on_actionClear_Memory_triggered()
     EraseOperation erase(*core);
     const int stored = erase.countStored();
     const int inTable = memoryRecordsInTable(ui->tableWidget_ScanMemory, stored);
-    const auto answer = QMessageBox::question(
-        this, EraseOperation::questionTitle(),
-        EraseOperation::questionText(stored, inTable, memoryTableExported),
-        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    const auto answer =
+        QMessageBox::question(this, EraseOperation::questionTitle(),
+                              EraseOperation::questionText(stored, inTable, memoryTableExported),
+                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     // An unplug while the question was open has already been reported.
     const EraseOperation::Outcome outcome = erase.erase(answer == QMessageBox::Yes);
     const QString text = erase.outcomeText(outcome);

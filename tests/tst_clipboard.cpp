@@ -120,8 +120,8 @@ void TestClipboard::copy()
     const QList<QAction *> actions = table->findChild<QMenu *>()->actions();
     QCOMPARE(actions.size(), 2);
     QAction *action = actions.at(excel ? 1 : 0);
-    QCOMPARE(action->text(), excel ? QStringLiteral("Copy Excel Format")
-                                   : QStringLiteral("Copy Text Format"));
+    QCOMPARE(action->text(),
+             excel ? QStringLiteral("Copy Excel Format") : QStringLiteral("Copy Text Format"));
     action->trigger();
     QCOMPARE(QGuiApplication::clipboard()->text(), expected);
 }

@@ -155,8 +155,9 @@ void TestConnect::disconnectEmptiesPanelAndTables()
     QCOMPARE(window->form()->pushButton_conscanner->styleSheet(), QString());
     QVERIFY(!window->form()->actionUpdateFW->isEnabled());
     for (QLabel *l :
-         {window->form()->label_DeviceName, window->form()->label_Batterylevel, window->form()->label_MemoryUse,
-          window->form()->label_BTaddress, window->form()->label_BTstatus, window->form()->label_Firmware,
+         {window->form()->label_DeviceName, window->form()->label_Batterylevel,
+          window->form()->label_MemoryUse, window->form()->label_BTaddress,
+          window->form()->label_BTstatus, window->form()->label_Firmware,
           window->form()->label_Build, window->form()->label_Main, window->form()->label_RF})
         QCOMPARE(l->text(), QString());
     QCOMPARE(window->form()->tableWidget_ScanData->rowCount(), 0);

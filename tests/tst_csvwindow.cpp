@@ -239,7 +239,8 @@ void TestCsvWindow::batchInsertMatchesRowByRow()
 void TestCsvWindow::cancelledDialogsAreSilent()
 {
     MessageBoxAnswerer boxes;
-    window->addTagRow(window->form()->tableWidget_ScanData, tag("1", "FDX-A", "0123456789", ""), false);
+    window->addTagRow(window->form()->tableWidget_ScanData, tag("1", "FDX-A", "0123456789", ""),
+                      false);
     chosen.clear();
     QVERIFY(!window->exportTableToCsv(window->form()->tableWidget_ScanData));
     QVERIFY(QMetaObject::invokeMethod(window, "on_actionopen_triggered"));

@@ -1,10 +1,10 @@
 // Scans are not lost by accident: closing the window and Disconnect ask
 // about rows never saved, and live scans come back after a crash.
 #include "app/mainwindow.h"
+#include "link/dtpackage.h"
 #include "tagrecords.h"
 #include "testsupport.h"
 #include "ui_mainwindow.h"
-#include "link/dtpackage.h"
 #include "virtualscanner.h"
 #include "windowfixture.h"
 
@@ -30,8 +30,7 @@ void liveScans(MainWindow &w, int n, unsigned seed = 7)
 {
     for (const std::string &record : vscan::generateRecords(n, seed))
         // Through the whole receive path, as if the scanner had sent them.
-        w.scanner().link().feed(
-            buildDTpackage(0x73, QString::fromStdString(record)).toLatin1());
+        w.scanner().link().feed(buildDTpackage(0x73, QString::fromStdString(record)).toLatin1());
 }
 
 TagRowData storedRow(int number)
@@ -140,7 +139,8 @@ void TestDataSafety::closeAsksOnlyWhenUnsaved()
             liveScans(*window, 1, 100 + unsigned(window->form()->tableWidget_ScanData->rowCount()));
             break;
         case 'm':
-            window->addTagRow(window->form()->tableWidget_ScanMemory, storedRow(++memoryNumber), false);
+            window->addTagRow(window->form()->tableWidget_ScanMemory, storedRow(++memoryNumber),
+                              false);
             break;
         case 'e':
         case 'E': {

@@ -126,7 +126,8 @@ QStringList rowCells(QTableWidget *table, int row)
 QStringList expectedCells(const MainWindow &window, const std::string &record)
 {
     const TagRowData d =
-        decodeTagRecord(QString::fromStdString(record), window.scanner().status().temperatureUnit, window.scanner().status().displayBase);
+        decodeTagRecord(QString::fromStdString(record), window.scanner().status().temperatureUnit,
+                        window.scanner().status().displayBase);
     return {d.Type, d.Date, d.Time, d.ID, d.Temperature};
 }
 

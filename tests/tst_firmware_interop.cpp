@@ -2,8 +2,8 @@
 // far side of a pseudo-terminal, behind a small stand-in for the boot request.
 #include "app/rememberedfolders.h"
 #include "firmware/firmwareupdate.h"
-#include "link/scanner.h"
 #include "firmware/updatefwdialog.h"
+#include "link/scanner.h"
 #include "testsupport.h"
 
 #include <QFile>

@@ -83,7 +83,8 @@ void TestSoak::liveScansAndReconnects()
             const std::string &sent =
                 scans[size_t(round * ScansPerRound + ScansPerRound - 1 - row)];
             const TagRowData want = decodeTagRecord(QString::fromStdString(sent),
-                                                    window.scanner().status().temperatureUnit, window.scanner().status().displayBase);
+                                                    window.scanner().status().temperatureUnit,
+                                                    window.scanner().status().displayBase);
             QCOMPARE(instant->item(row, 4)->text(), want.ID);
             QCOMPARE(instant->item(row, 3)->text(), want.Time);
         }
@@ -118,8 +119,9 @@ void TestSoak::liveScansAndReconnects()
 #endif
     QCOMPARE(boxes.count(), 0);
     // Every connect logs status lines to the hidden text box; it keeps only the latest.
-    QVERIFY2(window.form()->textEdit_ReadData->document()->blockCount() <= 100,
-             qPrintable(QString::number(window.form()->textEdit_ReadData->document()->blockCount())));
+    QVERIFY2(
+        window.form()->textEdit_ReadData->document()->blockCount() <= 100,
+        qPrintable(QString::number(window.form()->textEdit_ReadData->document()->blockCount())));
 }
 
 QTEST_MAIN(TestSoak)

@@ -28,18 +28,41 @@ void TestStatus::panel_data()
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("labelText"); // "previous": the label was left alone
 
-    QTest::newRow("battery 64") << 0x01 << "64" << "label_Batterylevel" << "100%";
-    QTest::newRow("record count 4000") << 0x05 << "0FA0" << "label_MemoryUse" << "4000/4000";
-    QTest::newRow("record count 00") << 0x05 << "00" << "label_MemoryUse" << "0/4000";
-    QTest::newRow("firmware") << 0x08 << "0105A1B2" << "label_Firmware" << "01.05";
-    QTest::newRow("build") << 0x08 << "0105A1B2" << "label_Build" << "A1B2";
-    QTest::newRow("main board") << 0x09 << "01000200" << "label_Main" << "01.00";
-    QTest::newRow("rf board") << 0x09 << "01000200" << "label_RF" << "02.00";
-    QTest::newRow("name ABC") << 0x0C << "414243" << "label_DeviceName" << "ABC";
-    QTest::newRow("name empty") << 0x0C << "" << "label_DeviceName" << "";
-    QTest::newRow("bt ready") << 0x02 << "01" << "label_BTstatus" << "ready";
-    QTest::newRow("bt 03 leaves it") << 0x02 << "03" << "label_BTstatus" << "previous";
-    QTest::newRow("bt address") << 0x03 << "001A7DDA7113" << "label_BTaddress"
+    QTest::newRow("battery 64") << 0x01 << "64"
+                                << "label_Batterylevel"
+                                << "100%";
+    QTest::newRow("record count 4000") << 0x05 << "0FA0"
+                                       << "label_MemoryUse"
+                                       << "4000/4000";
+    QTest::newRow("record count 00") << 0x05 << "00"
+                                     << "label_MemoryUse"
+                                     << "0/4000";
+    QTest::newRow("firmware") << 0x08 << "0105A1B2"
+                              << "label_Firmware"
+                              << "01.05";
+    QTest::newRow("build") << 0x08 << "0105A1B2"
+                           << "label_Build"
+                           << "A1B2";
+    QTest::newRow("main board") << 0x09 << "01000200"
+                                << "label_Main"
+                                << "01.00";
+    QTest::newRow("rf board") << 0x09 << "01000200"
+                              << "label_RF"
+                              << "02.00";
+    QTest::newRow("name ABC") << 0x0C << "414243"
+                              << "label_DeviceName"
+                              << "ABC";
+    QTest::newRow("name empty") << 0x0C << ""
+                                << "label_DeviceName"
+                                << "";
+    QTest::newRow("bt ready") << 0x02 << "01"
+                              << "label_BTstatus"
+                              << "ready";
+    QTest::newRow("bt 03 leaves it") << 0x02 << "03"
+                                     << "label_BTstatus"
+                                     << "previous";
+    QTest::newRow("bt address") << 0x03 << "001A7DDA7113"
+                                << "label_BTaddress"
                                 << "001A7DDA7113";
 }
 

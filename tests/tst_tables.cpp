@@ -27,16 +27,9 @@ QStringList column(QTableWidget *table, int col)
     return texts;
 }
 
-QStringList recordRequests(const vscan::VirtualScanner &scanner)
-{
-    QStringList out;
-    for (const std::string &p : scanner.receivedPackages())
-        if (p.rfind(":0340", 0) == 0)
-            out << QString::fromStdString(p);
-    return out;
-}
-
 } // namespace
+
+using coresupport::recordRequests;
 
 class TestTables : public QObject
 {
@@ -244,7 +237,8 @@ void TestTables::cancelKeepsRowsAndBlocksOtherOperations()
         if (table->rowCount() < 5 || instant->rowCount() < 1)
             return false;
         // Nothing else may start an exchange while the read-out runs.
-        busySeen = window->isScannerBusy() && !window->form()->pushButton_ReadScanMemory->isEnabled();
+        busySeen =
+            window->isScannerBusy() && !window->form()->pushButton_ReadScanMemory->isEnabled();
         checksBefore = scanner->countReceived(":0100FFFF#");
         testsupport::invoke(*window, "on_pushButton_ReadScanMemory_clicked");
         testsupport::invoke(*window, "on_actionClear_Memory_triggered");

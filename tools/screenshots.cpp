@@ -1,8 +1,8 @@
 // Photographs the real windows against the virtual scanner for the README.
 // Run under a real X server for native rendering: tools/screenshots.sh
 #include "app/mainwindow.h"
-#include "link/scannerlink.h"
 #include "firmware/updatefwdialog.h"
+#include "link/scannerlink.h"
 #include "portselect/com_select_form.h"
 #include "settings/scanner_setting_form.h"
 #include "tags/scanjournal.h"

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 class Scanner;
 namespace vscan
@@ -21,4 +23,13 @@ bool widgetsLoaded();
 // it with the status read, as a front end does after the port was chosen.
 // False when the connect or any status query fails.
 bool connectTo(Scanner &scanner, vscan::VirtualScanner &virtualScanner);
+
+// A firmware image of size bytes with a pattern that shows misplaced blocks.
+QByteArray imageOf(int size);
+// What the boot loader stores of image: whole blocks, the last one padded,
+// and a block of padding alone when the size is a multiple of 128.
+QByteArray padded(const QByteArray &image);
+
+// The stored-record requests (":0340...") the virtual scanner received, in order.
+QStringList recordRequests(const vscan::VirtualScanner &scanner);
 } // namespace coresupport

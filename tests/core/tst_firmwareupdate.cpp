@@ -18,25 +18,14 @@ namespace
 {
 const char bootRequest[] = ":05F0FFAA5500FD0D#";
 
-QByteArray imageOf(int size)
-{
-    QByteArray data(size, '\0');
-    for (int i = 0; i < size; ++i)
-        data[i] = char((i * 31 + i / 128) & 0xFF);
-    return data;
-}
-
-// What the receiver stores: whole blocks, the last one padded, and a block of
-// padding alone when the size is a multiple of 128.
-QByteArray padded(const QByteArray &image)
-{
-    return image + QByteArray(128 - image.size() % 128, '\x1A');
-}
 } // namespace
 
 Q_DECLARE_METATYPE(vscan::Faults)
 Q_DECLARE_METATYPE(FirmwareUpdate::Start)
 Q_DECLARE_METATYPE(FirmwareUpdate::End)
+
+using coresupport::imageOf;
+using coresupport::padded;
 
 class TestFirmwareUpdate : public QObject
 {

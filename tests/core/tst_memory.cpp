@@ -15,19 +15,7 @@
 
 #include <atomic>
 
-namespace
-{
-
-QStringList recordRequests(const vscan::VirtualScanner &scanner)
-{
-    QStringList out;
-    for (const std::string &p : scanner.receivedPackages())
-        if (p.rfind(":0340", 0) == 0)
-            out << QString::fromStdString(p);
-    return out;
-}
-
-} // namespace
+using coresupport::recordRequests;
 
 class TestMemory : public QObject
 {

@@ -9,7 +9,6 @@
 #include <QTableWidget>
 #include <QTest>
 
-
 MessageBoxAnswerer::MessageBoxAnswerer(Answer a, QObject *parent) : QObject(parent), answer(a)
 {
     // A timer in the event loop sees boxes opened by exec() or show(); it
