@@ -103,6 +103,11 @@ int FileThread::pendingCommands() const
     return mailbox.size();
 }
 
+QString FileThread::cancelledByReceiverText()
+{
+    return tr("Firmware update was cancelled by the scanner.");
+}
+
 int FileThread::progressPercent() const
 {
     const qint64 size = fileSize.load();
@@ -210,7 +215,7 @@ void FileThread::dataStep(const QByteArray &data)
         break;
     case XModemSender::Outcome::CancelledByReceiver:
         endTransfer();
-        emit transFailed(tr("Firmware update was cancelled by the scanner."));
+        emit transFailed(cancelledByReceiverText());
         break;
     case XModemSender::Outcome::GaveUp:
         endTransfer();

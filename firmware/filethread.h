@@ -50,6 +50,9 @@ public:
     int progressPercent() const;
     int pendingCommands() const;
 
+    // The message of transFailed when the receiver cancelled (CAN).
+    static QString cancelledByReceiverText();
+
 signals:
     void sendData(QByteArray data);
     void transFinsh();

@@ -28,8 +28,11 @@ FirmwareUpdate::FirmwareUpdate(ScannerLink &l, const QString &name, QObject *par
             [this] { endTransfer(End::TimedOut, timeoutText()); });
     connect(fileThread.get(), &FileThread::transFinsh, this,
             [this] { endTransfer(End::Completed, QString()); });
-    connect(fileThread.get(), &FileThread::transFailed, this,
-            [this](const QString &message) { endTransfer(End::Failed, message); });
+    connect(fileThread.get(), &FileThread::transFailed, this, [this](const QString &message) {
+        endTransfer(message == FileThread::cancelledByReceiverText() ? End::CancelledByScanner
+                                                                     : End::Failed,
+                    message);
+    });
     fileThread->setSender(xmodemSender.get());
     connect(&link, &ScannerLink::rawDataReceived, this, &FirmwareUpdate::onRawData);
 }
@@ -81,6 +84,11 @@ QString FirmwareUpdate::tooLargeText()
     return QStringLiteral("Bin file must be less than 14KB!!");
 }
 
+QString FirmwareUpdate::initializingText()
+{
+    return QStringLiteral("Initializing storage, please wait!!!");
+}
+
 QString FirmwareUpdate::startText(Start outcome, const QString &path)
 {
     switch (outcome) {
@@ -109,6 +117,23 @@ QString FirmwareUpdate::startText(Start outcome, const QString &path)
     return QString();
 }
 
+FirmwareUpdate::Start FirmwareUpdate::checkImage(const QString &path)
+{
+    if (path.isEmpty())
+        return Start::NoFile;
+    const QFileInfo info(path);
+    if (!info.exists())
+        return Start::FileMissing;
+    qCDebug(lcFirmware) << "file size()" << info.size();
+    // A typed path gets the same limit as a browsed one.
+    if (info.size() > MaxImageSize)
+        return Start::FileTooLarge;
+    QFile probe(path);
+    if (!probe.open(QIODevice::ReadOnly))
+        return Start::FileUnreadable;
+    return Start::Started;
+}
+
 FirmwareUpdate::Start FirmwareUpdate::start(const QString &path)
 {
     if (ending)
@@ -134,20 +159,9 @@ FirmwareUpdate::Start FirmwareUpdate::start(const QString &path)
     }
     // The file is checked before the port is touched, so a bad path costs
     // the connection nothing.
-    if (path.isEmpty())
-        return stop(Start::NoFile);
-    const QFileInfo info(path);
-    if (!info.exists())
-        return stop(Start::FileMissing);
-    qCDebug(lcFirmware) << "file size()" << info.size();
-    // A typed path gets the same limit as a browsed one.
-    if (info.size() > MaxImageSize)
-        return stop(Start::FileTooLarge);
-    {
-        QFile probe(path);
-        if (!probe.open(QIODevice::ReadOnly))
-            return stop(Start::FileUnreadable);
-    }
+    const Start image = checkImage(path);
+    if (image != Start::Started)
+        return stop(image);
 
     const QString name = portName.isEmpty() ? link.portName() : portName;
     link.close();

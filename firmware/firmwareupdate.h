@@ -42,9 +42,10 @@ public:
         Ended,          // end() was called meanwhile; nothing to tell
     };
     enum class End {
-        Completed, // the scanner took the whole image
-        TimedOut,  // "Transmission timeout."
-        Failed,    // the message says why (cancelled by the scanner, file error)
+        Completed,          // the scanner took the whole image
+        TimedOut,           // "Transmission timeout."
+        CancelledByScanner, // "Firmware update was cancelled by the scanner."
+        Failed,             // the message says why (the file could not be read)
     };
 
     // portName: the port to reopen (the link's own when empty).
@@ -54,6 +55,9 @@ public:
     void begin();
     void end();
     Start start(const QString &path);
+    // The checks start() makes of the image before it touches the port:
+    // Started when the file may be sent, else the outcome that refuses it.
+    static Start checkImage(const QString &path);
     // From the boot request's success until the transfer ends.
     bool isTransferring() const { return transferring; }
 
@@ -64,6 +68,9 @@ public:
     static QString startText(Start outcome, const QString &path);
     static QString timeoutText();  // "Transmission timeout."
     static QString tooLargeText(); // "Bin file must be less than 14KB!!"
+    // Shown while the scanner rewrites its storage after a completed transfer.
+    static QString initializingText(); // "Initializing storage, please wait!!!"
+    static constexpr int InitializingMs = 10000;
 
 signals:
     void progress(int percent);

@@ -41,6 +41,17 @@ QString Scanner::incorrectPortText()
     return QCoreApplication::translate("Scanner", "Incorrect COM Port");
 }
 
+QString Scanner::damagedLiveScansText(int total, const QString &writeEnable)
+{
+    // With Write Enable on the scanner keeps a copy of every scan in its memory.
+    const QString advice =
+        writeEnable == QLatin1String("Off")
+            ? QCoreApplication::translate("Scanner", "Scan those tags again.")
+            : QCoreApplication::translate("Scanner", "Read the scanner memory to get them.");
+    return QCoreApplication::translate("Scanner", "Live scans dropped as damaged: %1.").arg(total) +
+           QLatin1Char(' ') + advice;
+}
+
 bool Scanner::connectTo(const QString &portName)
 {
     problem.clear();

@@ -83,6 +83,9 @@ public:
     static QString connectionTitle();   // "Connection"
     static QString disconnectText();    // "Scanner disconnect!"
     static QString incorrectPortText(); // "Incorrect COM Port"
+    // "Live scans dropped as damaged: N." and what to do about it, which
+    // depends on whether the scanner also stores its scans (writeEnable).
+    static QString damagedLiveScansText(int total, const QString &writeEnable);
 
 signals:
     void connectedChanged(bool connected);

@@ -2,10 +2,9 @@
 #include "ui_com_select_form.h"
 
 #include "link/logging.h"
+#include "link/portcatalogue.h"
 
 #include <QPointer>
-#include <QSerialPort>
-#include <QSerialPortInfo>
 
 namespace
 {
@@ -41,21 +40,14 @@ com_select_form::~com_select_form()
 QVector<com_select_form::PortCandidate> com_select_form::systemPorts()
 {
     QVector<PortCandidate> ports;
-    const QList<QSerialPortInfo> infos = QSerialPortInfo::availablePorts();
-    for (const QSerialPortInfo &info : infos)
-        ports.append(
-            {info.portName(), info.description(), info.manufacturer(), info.serialNumber()});
+    for (const PortCatalogue::Port &p : PortCatalogue::systemPorts())
+        ports.append({p.name, p.description, p.manufacturer, p.serialNumber});
     return ports;
 }
 
 QStringList com_select_form::extraPorts()
 {
-    const QString value = qEnvironmentVariable("PELLORIN_EXTRA_PORTS");
-#if QT_VERSION >= QT_VERSION_CHECK(5, 14, 0)
-    return value.split(QLatin1Char(':'), Qt::SkipEmptyParts);
-#else
-    return value.split(QLatin1Char(':'), QString::SkipEmptyParts);
-#endif
+    return PortCatalogue::extraPorts();
 }
 
 void com_select_form::AvailableCOMUpdate()
@@ -71,10 +63,7 @@ void com_select_form::AvailableCOMUpdate()
         qCDebug(lcLink).noquote() << "Manufacturer:" + port.manufacturer;
         qCDebug(lcLink).noquote() << "serialNumber:" + port.serialNumber;
         // Only ports that open now are offered; busy or forbidden ones are left out.
-        QSerialPort probe;
-        probe.setPortName(port.portName);
-        if (probe.open(QIODevice::ReadWrite)) {
-            probe.close();
+        if (PortCatalogue::probe(port.portName).isEmpty()) {
             ui->comboBox_portName->addItem(port.portName);
             ++listed;
         }

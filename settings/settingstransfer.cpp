@@ -41,11 +41,15 @@ SettingsTransfer::Result SettingsTransfer::run(const settingspackages::SettingsP
 
     Result result;
     for (int i = 0; i < entries.size(); ++i) {
+        // A setting left out of this change (empty package) is not sent.
+        if (entries[i].package.isEmpty())
+            continue;
         // Once the port is gone (unplugged) every further wait is hopeless;
         // the rest is reported as not set without costing the operator time.
         if (!link.isOpen() || !link.request(entries[i].code, entries[i].package)) {
             qCDebug(lcSettings).noquote() << "i=" + QString::number(i);
             result.failures << QCoreApplication::translate("SettingsTransfer", entries[i].failure);
+            result.failedCodes << entries[i].code;
         }
     }
     // What the scanner now holds, whatever was acknowledged; with the port

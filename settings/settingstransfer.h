@@ -3,6 +3,7 @@
 #include "settings/settingspackages.h"
 
 #include <QStringList>
+#include <QVector>
 
 class Scanner;
 
@@ -14,11 +15,13 @@ class Scanner;
 // A front end builds the packages with buildSettingsPackages() (which refuses
 // values the scanner's fields cannot carry, with a message naming the
 // field), calls run(), shows readBackFailures, then failures, one by one.
+// A package left empty is not sent (a change of some settings only).
 class SettingsTransfer
 {
 public:
     struct Result {
         QStringList failures;         // one text per setting not acknowledged, in send order
+        QVector<int> failedCodes;     // the set command code of each of them
         bool readBack = false;        // false when the port was gone and nothing was read
         QStringList readBackFailures; // the status query's failures (Scanner::queryStatus)
     };

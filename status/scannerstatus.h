@@ -8,6 +8,9 @@
 // All empty (and the count 0) until the scanner has answered; a value keeps
 // its text until the same code is answered again.
 struct ScannerStatus {
+    // Records the scanner's memory holds at most; memory use is shown out of it.
+    static constexpr int MemoryCapacity = 4000;
+
     QString batteryLevel;      // 0x01 "100%"
     QString btStatus;          // 0x02 "off", "ready" or "connected"
     QString btAddress;         // 0x03 the digits as received

@@ -164,12 +164,12 @@ void TestFirmwareUpdate::transferEndings_data()
     vscan::Faults can;
     can.canAfterBlock = 3;
     QTest::newRow("scanner cancels")
-        << can << FirmwareUpdate::End::Failed
+        << can << FirmwareUpdate::End::CancelledByScanner
         << QStringLiteral("Firmware update was cancelled by the scanner.");
     vscan::Faults canBurst = can;
     canBurst.canBurst = 8; // several CANs and backspaces in one write, as receivers send it
     QTest::newRow("scanner cancels with a burst")
-        << canBurst << FirmwareUpdate::End::Failed
+        << canBurst << FirmwareUpdate::End::CancelledByScanner
         << QStringLiteral("Firmware update was cancelled by the scanner.");
     vscan::Faults refused;
     refused.nakBlock = 2;
