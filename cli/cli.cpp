@@ -1,0 +1,156 @@
+#include "cli/cli.h"
+
+#include "cli/signalwatcher.h"
+#include "link/busyguard.h"
+#include "link/portcatalogue.h"
+#include "link/scannerfinder.h"
+
+#include <QCoreApplication>
+#include <QLoggingCategory>
+
+#include <unistd.h>
+
+Cli::Cli(Console &c, SignalWatcher &watcher) : console(c), signalWatcher(watcher)
+{
+    connect(&signalWatcher, &SignalWatcher::caught, this, &Cli::onSignal);
+    connect(&scanner, &Scanner::connectionLost, this, [this] {
+        if (!lostReported)
+            console.error(Scanner::disconnectText());
+        lostReported = true;
+    });
+}
+
+Cli::~Cli() = default;
+
+int Cli::run(const QStringList &arguments)
+{
+    switch (commandLine.parse(arguments)) {
+    case CommandLine::Outcome::Error:
+        return exitcodes::value(usage(commandLine.errorText(), true));
+    case CommandLine::Outcome::ShowHelp:
+        return console.out(CommandLine::helpText(commandLine.command()).toUtf8())
+                   ? exitcodes::value(ExitCode::Success)
+                   : exitcodes::value(ExitCode::Failed);
+    case CommandLine::Outcome::ShowVersion:
+        return console.out(CommandLine::versionText().toUtf8())
+                   ? exitcodes::value(ExitCode::Success)
+                   : exitcodes::value(ExitCode::Failed);
+    case CommandLine::Outcome::Run:
+        break;
+    }
+
+    console.setQuiet(commandLine.isSet(QStringLiteral("quiet")));
+    if (commandLine.isSet(QStringLiteral("verbose")))
+        QLoggingCategory::setFilterRules(
+            QStringLiteral("pellorin.*.debug=true\ndefault.debug=true"));
+
+    const QString name = commandLine.command()->name;
+    ExitCode code = ExitCode::Usage;
+    if (name == QLatin1String("ports"))
+        code = ports();
+    else if (name == QLatin1String("find"))
+        code = find();
+    else if (name == QLatin1String("status"))
+        code = status();
+    else if (name == QLatin1String("read"))
+        code = read();
+    else if (name == QLatin1String("erase"))
+        code = erase();
+    else if (name == QLatin1String("watch"))
+        code = watch();
+    else if (name == QLatin1String("settings"))
+        code = settings();
+    else if (name == QLatin1String("firmware"))
+        code = firmware();
+    scanner.disconnectFromScanner();
+    return exitcodes::value(code);
+}
+
+ExitCode Cli::usage(const QString &message, bool withHint)
+{
+    console.error(message);
+    if (withHint)
+        console.rawError(
+            (CommandLine::helpHint(commandLine.command()) + QLatin1Char('\n')).toUtf8());
+    return ExitCode::Usage;
+}
+
+void Cli::onSignal()
+{
+    // A second Ctrl-C, or one where nothing needs tidying: stop now.
+    if (!onInterrupt || signalWatcher.count() > 1) {
+        console.error(tr("interrupted"));
+        ::_exit(exitcodes::value(ExitCode::Interrupted));
+    }
+    interrupted = true;
+    onInterrupt();
+}
+
+ExitCode Cli::connectScanner()
+{
+    QString port = commandLine.value(QStringLiteral("port"));
+    if (port.isEmpty() || port == QLatin1String("auto")) {
+        QStringList found;
+        const ExitCode code = findScanners(&found);
+        if (code != ExitCode::Success)
+            return code;
+        if (found.size() > 1)
+            return usage(tr("scanners answer on %1; choose one with --port.")
+                             .arg(found.join(QLatin1String(", "))));
+        port = found.constFirst();
+    }
+
+    if (!scanner.connectTo(port)) {
+        const QString problem = scanner.openProblem();
+        if (!problem.isEmpty()) {
+            console.error(Scanner::incorrectPortText() +
+                          QStringLiteral(" %1: %2").arg(port, problem));
+            return ExitCode::NoPort;
+        }
+        console.error(Scanner::incorrectPortText() + tr(" %1: no scanner answered.").arg(port));
+        return ExitCode::NoScanner;
+    }
+    return ExitCode::Success;
+}
+
+QString Cli::noPortText()
+{
+    return tr("no serial port can be opened; '%1 ports --all' says why.")
+        .arg(Console::programName());
+}
+
+ExitCode Cli::findScanners(QStringList *found)
+{
+    QStringList candidates;
+    for (const PortCatalogue::Port &p : PortCatalogue().ports(false))
+        candidates << p.location;
+    if (candidates.isEmpty()) {
+        console.error(noPortText());
+        return ExitCode::NoPort;
+    }
+    console.note(tr("looking for a scanner on %1").arg(candidates.join(QLatin1String(", "))));
+    *found = ScannerFinder::answering(ScannerFinder::find(candidates));
+    if (found->isEmpty()) {
+        console.error(tr("no scanner answered on %1.").arg(candidates.join(QLatin1String(", "))));
+        return ExitCode::NoScanner;
+    }
+    return ExitCode::Success;
+}
+
+ExitCode Cli::checkConnection()
+{
+    if (scanner.checkConnection())
+        return ExitCode::Success;
+    if (!lostReported)
+        console.error(Scanner::disconnectText());
+    lostReported = true;
+    return ExitCode::NoScanner;
+}
+
+bool Cli::queryStatus()
+{
+    const QStringList failures = scanner.queryStatus();
+    for (const QString &failure : failures)
+        console.error(failure);
+    return failures.isEmpty();
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "cli/commandline.h"
+#include "cli/console.h"
+#include "cli/exitcodes.h"
+#include "link/scanner.h"
+
+#include <QObject>
+#include <QStringList>
+
+#include <functional>
+
+class SignalWatcher;
+
+// pellorin-cli: runs one command on a Scanner and turns its outcome into
+// stdout, stderr and the exit status. A front end like the window: every
+// exchange goes through the scanner core; the texts for the outcomes are the
+// core's, shown as "pellorin-cli: text".
+//
+// The commands live in cli_*.cpp, one file per group; each returns its exit
+// status. Ctrl-C reaches onInterrupt, which the long commands set to stop
+// their work cleanly; by default the program ends at once.
+class Cli : public QObject
+{
+    Q_OBJECT
+
+public:
+    Cli(Console &console, SignalWatcher &signalWatcher);
+    ~Cli() override;
+
+    // arguments without the program's name; returns the exit status.
+    int run(const QStringList &arguments);
+
+private:
+    // --- commands ---
+    ExitCode ports();
+    ExitCode find();
+    ExitCode status();
+    ExitCode read();
+    ExitCode erase();
+    ExitCode watch();
+    ExitCode settings();
+    ExitCode firmware();
+
+    // --- shared steps ---
+    // A usage error: the message, and the help hint for a mistake in the
+    // command line itself (not for a refused value).
+    ExitCode usage(const QString &message, bool withHint = false);
+    // Finds the port (--port, or the one where a scanner answers), opens it
+    // and does the handshake. Success when connected; else the outcome has
+    // been said on stderr.
+    ExitCode connectScanner();
+    // Tries the handshake on every port that opens; found gets the ports
+    // where a scanner answered. NoPort or NoScanner (said on stderr) when none.
+    ExitCode findScanners(QStringList *found);
+    static QString noPortText();
+    // Claims the scanner and checks the connection, as the window does
+    // before an operation ("Scanner disconnect!" when it fails).
+    ExitCode checkConnection();
+    // Asks on the terminal; true for y or yes.
+    bool confirm(const QString &question);
+    // Reads the status; the failure texts go to stderr. False if any failed.
+    bool queryStatus();
+
+    void onSignal();
+
+    Console &console;
+    SignalWatcher &signalWatcher;
+    CommandLine commandLine;
+    Scanner scanner;
+    // The command's own reaction to Ctrl-C; empty: end the program at once.
+    std::function<void()> onInterrupt;
+    bool interrupted = false;
+    bool lostReported = false;
+};

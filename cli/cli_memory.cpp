@@ -1,0 +1,287 @@
+// pellorin-cli read, erase and watch.
+#include "cli/cli.h"
+
+#include "cli/progressbar.h"
+#include "export/csvformat.h"
+#include "export/jsonformat.h"
+#include "link/busyguard.h"
+#include "tags/eraseoperation.h"
+#include "tags/memoryreadoperation.h"
+#include "tags/memoryreadout.h"
+
+#include <QEventLoop>
+#include <QSaveFile>
+#include <QSocketNotifier>
+
+#include <algorithm>
+#include <unistd.h>
+
+namespace
+{
+
+QByteArray encode(const QVector<TagRowData> &rows, bool json)
+{
+    if (!json)
+        return csvformat::encodeRows(rows);
+    QByteArray out;
+    for (const TagRowData &row : rows)
+        out += jsonformat::rowObject(row) + '\n';
+    return out;
+}
+
+} // namespace
+
+ExitCode Cli::read()
+{
+    const bool json = commandLine.isSet(QStringLiteral("json"));
+    const bool eraseAfter = commandLine.isSet(QStringLiteral("erase-after"));
+    const QString fileName = commandLine.value(QStringLiteral("output"));
+
+    // Written beside its final name and renamed when complete, so a nightly
+    // job never leaves half a file; opened first, so a bad path costs no read.
+    QSaveFile file;
+    if (!fileName.isEmpty()) {
+        file.setFileName(fileName);
+        // A folder that takes no new files but holds a writable file still works.
+        file.setDirectWriteFallback(true);
+        if (!file.open(QIODevice::WriteOnly))
+            return usage(tr("cannot write %1: %2").arg(fileName, file.errorString()));
+    }
+    auto abandon = [&file](ExitCode code) {
+        if (file.isOpen())
+            file.cancelWriting();
+        return code;
+    };
+
+    MemoryReadOperation operation(scanner);
+    bool reading = false;
+    onInterrupt = [&] {
+        if (reading)
+            operation.cancel();
+    };
+
+    ExitCode code = connectScanner();
+    const BusyGuard claim = scanner.claim();
+    if (code == ExitCode::Success && !interrupted)
+        code = checkConnection();
+    // The status says how many records there are and how to decode them.
+    if (code == ExitCode::Success && !interrupted && !queryStatus() && !scanner.queryRecordCount())
+        code = ExitCode::Failed; // the count was not said: nothing to read by
+    if (code != ExitCode::Success || interrupted) {
+        onInterrupt = nullptr;
+        return abandon(interrupted ? ExitCode::Interrupted : code);
+    }
+
+    const int total = MemoryReadout::cappedCount(scanner.status().memoryRecordCount);
+    QVector<TagRowData> rows;
+    rows.reserve(total);
+    ProgressBar bar(console, ProgressBar::styleFor(console), ProgressBar::Unit::Records,
+                    QStringLiteral("read"));
+    connect(&scanner, &Scanner::memoryRecord, &operation, [&](const TagRowData &row) {
+        rows.append(row);
+        bar.update(rows.size(), total);
+    });
+    reading = true;
+    const MemoryReadOperation::Result result = operation.run();
+    reading = false;
+    onInterrupt = nullptr;
+    bar.finish();
+
+    // Records asked for again arrive last; the file lists them in record order.
+    std::stable_sort(rows.begin(), rows.end(), [](const TagRowData &a, const TagRowData &b) {
+        return a.Index.toInt() < b.Index.toInt();
+    });
+
+    if (total == 0)
+        console.note(eraseDetailsText(0, 0, true));
+    if (result.emptyReplies > 0)
+        console.note(MemoryReadOperation::noDataText());
+    if (result.portLost)
+        console.error(MemoryReadOperation::portLostText(result));
+    else if (result.cancelled)
+        console.error(tr("read interrupted: %1 of %2 records were read.")
+                          .arg(result.recordsRead)
+                          .arg(result.total));
+    else if (!result.missing.isEmpty())
+        console.error(MemoryReadOperation::missingText(result));
+
+    const QByteArray data = encode(rows, json);
+    if (fileName.isEmpty()) {
+        if (!console.out(data)) {
+            console.error(tr("cannot write the records: %1").arg(console.outputError()));
+            return ExitCode::Failed;
+        }
+    } else if (file.write(data) != data.size() || !file.commit()) {
+        const QString reason = file.errorString();
+        abandon(ExitCode::Failed);
+        console.error(tr("cannot write %1: %2").arg(fileName, reason));
+        return ExitCode::Failed;
+    }
+
+    const bool complete = !result.cancelled && !result.portLost && result.missing.isEmpty();
+    if (!complete)
+        return ExitCode::PartialRead;
+    console.note(tr("read %1 of %2 records%3")
+                     .arg(rows.size())
+                     .arg(total)
+                     .arg(fileName.isEmpty() ? QString() : tr(" into %1").arg(fileName)));
+    if (!eraseAfter)
+        return ExitCode::Success;
+
+    // Only what was read and written may go: a scan the scanner stored since
+    // the read would be lost with the erase.
+    EraseOperation eraser(scanner);
+    const int stored = eraser.countStored();
+    if (stored != total) {
+        console.error(stored < 0
+                          ? tr("not erased: the scanner did not report its record count.")
+                          : tr("not erased: the scanner now holds %1 records, but %2 were read; "
+                               "read again.")
+                                .arg(stored)
+                                .arg(total));
+        return ExitCode::Failed;
+    }
+    const EraseOperation::Outcome outcome = eraser.erase(true);
+    if (outcome == EraseOperation::Outcome::Erased) {
+        console.note(tr("memory erased"));
+        return ExitCode::Success;
+    }
+    if (outcome == EraseOperation::Outcome::NotErased) {
+        if (!lostReported)
+            console.error(Scanner::disconnectText());
+        lostReported = true;
+        return ExitCode::NoScanner;
+    }
+    console.error(eraser.outcomeText(outcome));
+    return ExitCode::Failed;
+}
+
+bool Cli::confirm(const QString &question)
+{
+    console.rawError((question + QLatin1String(" [y/N] ")).toUtf8());
+    QByteArray answer;
+    bool done = false;
+    QEventLoop wait;
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    connect(&input, &QSocketNotifier::activated, &wait, [&] {
+        char c = 0;
+        const ssize_t n = ::read(STDIN_FILENO, &c, 1);
+        if (n <= 0 || c == '\n') {
+            done = true;
+            wait.quit();
+        } else {
+            answer += c;
+        }
+    });
+    onInterrupt = [&] {
+        console.rawError("\n");
+        wait.quit();
+    };
+    wait.exec();
+    onInterrupt = nullptr;
+    const QString text = QString::fromLocal8Bit(answer).trimmed().toLower();
+    return done && !interrupted && (text == QLatin1String("y") || text == QLatin1String("yes"));
+}
+
+ExitCode Cli::erase()
+{
+    const bool yes = commandLine.isSet(QStringLiteral("yes"));
+    if (!yes && !(Console::stdinIsTerminal() && Console::stdoutIsTerminal()))
+        return usage(tr("erase asks before erasing, but there is no terminal to ask on; pass "
+                        "--yes to erase without asking."));
+
+    ExitCode code = connectScanner();
+    if (code != ExitCode::Success)
+        return code;
+    const BusyGuard claim = scanner.claim();
+    code = checkConnection();
+    if (code != ExitCode::Success)
+        return code;
+
+    EraseOperation eraser(scanner);
+    const int stored = eraser.countStored();
+    // As if every record were read and saved: the question names only the count.
+    const bool confirmed = yes || confirm(EraseOperation::questionText(stored, stored, true)
+                                              .replace(QLatin1String("\n\n"), QLatin1String(" ")));
+    if (interrupted)
+        return ExitCode::Interrupted;
+    const EraseOperation::Outcome outcome = eraser.erase(confirmed);
+    switch (outcome) {
+    case EraseOperation::Outcome::Erased:
+        console.note(stored > 0 ? tr("memory erased (%1 records)").arg(stored)
+                                : tr("memory erased"));
+        return ExitCode::Success;
+    case EraseOperation::Outcome::NotErased:
+        if (!confirmed) {
+            console.note(tr("memory not erased"));
+            return ExitCode::Failed;
+        }
+        if (!lostReported)
+            console.error(Scanner::disconnectText());
+        lostReported = true;
+        return ExitCode::NoScanner;
+    default:
+        console.error(eraser.outcomeText(outcome));
+        return ExitCode::Failed;
+    }
+}
+
+ExitCode Cli::watch()
+{
+    const bool json = commandLine.isSet(QStringLiteral("json"));
+    int limit = 0;
+    if (commandLine.isSet(QStringLiteral("count"))) {
+        bool ok = false;
+        limit = commandLine.value(QStringLiteral("count")).toInt(&ok);
+        if (!ok || limit < 1)
+            return usage(tr("--count takes a whole number of scans from 1 up, not '%1'.")
+                             .arg(commandLine.value(QStringLiteral("count"))),
+                         true);
+    }
+
+    QEventLoop wait;
+    // Ctrl-C is the usual way to stop watching.
+    onInterrupt = [&] { wait.quit(); };
+    ExitCode code = connectScanner();
+    if (code != ExitCode::Success || interrupted) {
+        onInterrupt = nullptr;
+        return interrupted ? ExitCode::Success : code;
+    }
+    const BusyGuard claim = scanner.claim();
+    // The unit and the display base decide how the scans are decoded.
+    queryStatus();
+
+    int scans = 0;
+    connect(&scanner, &Scanner::liveScan, &wait, [&](TagRowData row) {
+        row.Index = QString::number(++scans);
+        QByteArray line;
+        if (json)
+            line = jsonformat::rowObject(row) + '\n';
+        else
+            csvformat::appendRow(line, row, csvformat::nativeLineEnd());
+        if (!console.out(line)) {
+            // A reader that has gone (e.g. head) is done with the scans.
+            if (!console.outputClosed()) {
+                console.error(tr("cannot write the scans: %1").arg(console.outputError()));
+                code = ExitCode::Failed;
+            }
+            wait.quit();
+        } else if (limit > 0 && scans >= limit) {
+            wait.quit();
+        }
+    });
+    connect(&scanner, &Scanner::connectionLost, &wait, [&] {
+        code = ExitCode::NoScanner;
+        wait.quit();
+    });
+    connect(&scanner, &Scanner::damagedLiveScan, &wait, [this](int total) {
+        console.error(Scanner::damagedLiveScansText(total, scanner.status().writeEnable));
+    });
+    console.note(tr("watching %1 for live scans; Ctrl-C stops").arg(scanner.portName()));
+    if (!scanner.isConnected())
+        code = ExitCode::NoScanner;
+    else if (!interrupted)
+        wait.exec();
+    onInterrupt = nullptr;
+    return code;
+}

@@ -1,0 +1,182 @@
+// pellorin-cli status and settings.
+#include "cli/cli.h"
+
+#include "export/jsonformat.h"
+#include "link/busyguard.h"
+#include "settings/settingschange.h"
+#include "settings/settingstransfer.h"
+
+#include <algorithm>
+
+namespace
+{
+
+// One value of the status or the settings: its key, its text and, for
+// JSON, a number when it is a count (an empty text is null).
+struct Item {
+    QString key;
+    QString text;
+    bool number = false;
+};
+
+QByteArray jsonObject(const QVector<Item> &items)
+{
+    QByteArray out("{");
+    for (const Item &item : items) {
+        if (out.size() > 1)
+            out += ',';
+        out += jsonformat::quoted(item.key) + ':';
+        if (item.text.isEmpty())
+            out += "null";
+        else if (item.number)
+            out += item.text.toUtf8();
+        else
+            out += jsonformat::quoted(item.text);
+    }
+    return out + "}\n";
+}
+
+QByteArray alignedLines(const QVector<Item> &items, const QString &separator)
+{
+    int width = 0;
+    if (separator == QLatin1String(" "))
+        for (const Item &item : items)
+            width = std::max(width, int(item.key.size()) + 1);
+    QByteArray out;
+    for (const Item &item : items)
+        out +=
+            ((item.key + separator).leftJustified(width) + item.text + QLatin1Char('\n')).toUtf8();
+    return out;
+}
+
+QVector<Item> settingItems(const ScannerStatus &status, bool withName)
+{
+    QVector<Item> items;
+    for (const auto &value : SettingsChange::current(status)) {
+        if (value.first == QLatin1String("name") && !withName)
+            continue;
+        items.append({value.first, value.second, value.first == QLatin1String("auto-off")});
+    }
+    return items;
+}
+
+} // namespace
+
+ExitCode Cli::status()
+{
+    ExitCode code = connectScanner();
+    if (code != ExitCode::Success)
+        return code;
+    const BusyGuard claim = scanner.claim();
+    code = checkConnection();
+    if (code != ExitCode::Success)
+        return code;
+    const bool complete = queryStatus();
+    const ScannerStatus &s = scanner.status();
+    const bool json = commandLine.isSet(QStringLiteral("json"));
+
+    QString battery = s.batteryLevel;
+    if (json)
+        battery.chop(1); // "100%": the number alone
+    QVector<Item> items = {{QStringLiteral("name"), s.deviceName},
+                           {QStringLiteral("battery"), battery, true}};
+    if (json) {
+        items.append({QStringLiteral("records"), s.memoryUse, true});
+        items.append(
+            {QStringLiteral("capacity"), QString::number(ScannerStatus::MemoryCapacity), true});
+    } else {
+        items.append({QStringLiteral("memory-use"),
+                      s.memoryUse.isEmpty() ? QString()
+                                            : s.memoryUse + QLatin1Char('/') +
+                                                  QString::number(ScannerStatus::MemoryCapacity)});
+    }
+    items += QVector<Item>{
+        {QStringLiteral("bt-address"), s.btAddress},
+        {QStringLiteral("bt-status"), s.btStatus},
+        {QStringLiteral("bt-pin"), s.btPinCode},
+        {QStringLiteral("firmware"), s.firmwareVersion},
+        {QStringLiteral("build"), s.firmwareBuild},
+        {QStringLiteral("board"), s.boardVersion},
+        {QStringLiteral("rf"), s.rfVersion},
+    };
+    items += settingItems(s, false);
+
+    if (!console.out(json ? jsonObject(items) : alignedLines(items, QStringLiteral(" ")))) {
+        console.error(tr("cannot write the status: %1").arg(console.outputError()));
+        return ExitCode::Failed;
+    }
+    return complete ? ExitCode::Success : ExitCode::Failed;
+}
+
+ExitCode Cli::settings()
+{
+    const QStringList args = commandLine.arguments();
+    const QString action = args.constFirst();
+    const bool json = commandLine.isSet(QStringLiteral("json"));
+    SettingsChange change;
+    if (action == QLatin1String("get")) {
+        if (args.size() > 1)
+            return usage(tr("settings get: unexpected argument '%1'.").arg(args.at(1)), true);
+    } else if (action == QLatin1String("set")) {
+        if (args.size() < 2)
+            return usage(tr("settings set: KEY=VALUE expected; the settings are %1.")
+                             .arg(SettingsChange::keys().join(QLatin1String(", "))),
+                         true);
+        if (json)
+            return usage(tr("settings set: --json is for settings get."), true);
+        // Every value is checked before anything is sent.
+        for (int i = 1; i < args.size(); ++i) {
+            const QString problem = change.add(args.at(i));
+            if (!problem.isEmpty())
+                return usage(problem);
+        }
+    } else {
+        return usage(tr("settings: '%1' is neither get nor set.").arg(action), true);
+    }
+
+    ExitCode code = connectScanner();
+    if (code != ExitCode::Success)
+        return code;
+    const BusyGuard claim = scanner.claim();
+    code = checkConnection();
+    if (code != ExitCode::Success)
+        return code;
+
+    if (change.isEmpty()) {
+        const bool complete = queryStatus();
+        const QVector<Item> items = settingItems(scanner.status(), true);
+        if (!console.out(json ? jsonObject(items) : alignedLines(items, QStringLiteral("=")))) {
+            console.error(tr("cannot write the settings: %1").arg(console.outputError()));
+            return ExitCode::Failed;
+        }
+        return complete ? ExitCode::Success : ExitCode::Failed;
+    }
+
+    const SettingsTransfer::Result result = SettingsTransfer(scanner).run(change.packages());
+    for (const QString &failure : result.readBackFailures)
+        console.error(failure);
+    for (const QString &failure : result.failures)
+        console.error(failure);
+    if (!result.readBack) {
+        if (!lostReported)
+            console.error(Scanner::disconnectText());
+        lostReported = true;
+        return ExitCode::NoScanner;
+    }
+    // Acknowledged, yet the scanner reports something else when asked.
+    const QStringList notTaken = change.notTaken(scanner.status(), result.failedCodes);
+    const auto now = SettingsChange::current(scanner.status());
+    for (const QString &key : notTaken) {
+        for (const auto &value : now)
+            if (value.first == key)
+                console.error(tr("%1: the scanner acknowledged the change but reports %2.")
+                                  .arg(key, value.second.isEmpty() ? tr("nothing") : value.second));
+    }
+    if (!result.failures.isEmpty() || !notTaken.isEmpty() || !result.readBackFailures.isEmpty())
+        return ExitCode::Failed;
+    QStringList done;
+    for (const auto &value : change.values())
+        done << value.first + QLatin1Char('=') + value.second;
+    console.note(tr("set %1").arg(done.join(QLatin1String(", "))));
+    return ExitCode::Success;
+}

@@ -1,0 +1,419 @@
+#include "cli/commandline.h"
+
+#include "cli/exitcodes.h"
+#include "firmware/firmwareupdate.h"
+#include "settings/settingschange.h"
+
+#include <QCoreApplication>
+
+namespace
+{
+
+const QString program = QStringLiteral("pellorin-cli");
+constexpr int helpWidth = 79;
+constexpr int optionColumn = 28;
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("CommandLine", text);
+}
+
+// Words of text wrapped to helpWidth; lines after the first start at indent.
+QString wrapped(const QString &first, const QString &text, int indent)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(5, 14, 0)
+    const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+#else
+    const QStringList words = text.split(QLatin1Char(' '), QString::SkipEmptyParts);
+#endif
+    QString out = first;
+    QString line = first;
+    if (line.size() > indent) {
+        // The head is wider than its column: the text starts on the next line.
+        out += QLatin1Char('\n');
+        line = QString(indent, QLatin1Char(' '));
+        out += line;
+    } else {
+        line = line.leftJustified(indent);
+        out = line;
+    }
+    bool lineEmpty = true;
+    for (const QString &word : words) {
+        if (!lineEmpty && line.size() + 1 + word.size() > helpWidth) {
+            out += QLatin1Char('\n') + QString(indent, QLatin1Char(' '));
+            line = QString(indent, QLatin1Char(' '));
+            lineEmpty = true;
+        }
+        if (!lineEmpty) {
+            out += QLatin1Char(' ');
+            line += QLatin1Char(' ');
+        }
+        out += word;
+        line += word;
+        lineEmpty = false;
+    }
+    return out + QLatin1Char('\n');
+}
+
+QString paragraphs(const QString &text)
+{
+    QString out;
+    const QStringList parts = text.split(QStringLiteral("\n\n"));
+    for (int i = 0; i < parts.size(); ++i) {
+        if (i > 0)
+            out += QLatin1Char('\n');
+        // A part whose lines start with blanks is a preformatted example.
+        if (parts[i].startsWith(QLatin1Char(' ')))
+            out += parts[i] + QLatin1Char('\n');
+        else
+            out += wrapped(QString(), QString(parts[i]).replace(QLatin1Char('\n'), ' '), 0);
+    }
+    return out;
+}
+
+QString optionHead(const QCommandLineOption &option)
+{
+    QStringList names;
+    for (const QString &n : option.names())
+        names << (n.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + n;
+    QString head = names.join(QStringLiteral(", "));
+    // Long-only options line up with the long names of the others.
+    if (option.names().constFirst().size() > 1)
+        head = QStringLiteral("    ") + head;
+    if (!option.valueName().isEmpty())
+        head += QStringLiteral(" <%1>").arg(option.valueName());
+    return QStringLiteral("  ") + head;
+}
+
+QCommandLineOption helpOption()
+{
+    return QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
+                              tr("Show this help and exit."));
+}
+QCommandLineOption versionOption()
+{
+    return QCommandLineOption(QStringLiteral("version"), tr("Show the version and exit."));
+}
+QCommandLineOption quietOption()
+{
+    return QCommandLineOption({QStringLiteral("q"), QStringLiteral("quiet")},
+                              tr("No progress and no messages on stderr except errors."));
+}
+QCommandLineOption verboseOption()
+{
+    return QCommandLineOption({QStringLiteral("v"), QStringLiteral("verbose")},
+                              tr("Log what is sent to and received from the scanner on stderr."));
+}
+QCommandLineOption portOption()
+{
+    return QCommandLineOption(
+        {QStringLiteral("p"), QStringLiteral("port")},
+        tr("The scanner's serial port, e.g. /dev/ttyUSB0 or /dev/rfcomm0. \"auto\" (the "
+           "default) uses the one port where a scanner answers (see find)."),
+        tr("path"), QStringLiteral("auto"));
+}
+QCommandLineOption jsonOption(const char *what)
+{
+    return QCommandLineOption(QStringLiteral("json"), tr(what));
+}
+
+QList<QCommandLineOption> commonOptions(bool withPort)
+{
+    QList<QCommandLineOption> options;
+    if (withPort)
+        options << portOption();
+    options << quietOption() << verboseOption() << helpOption();
+    return options;
+}
+
+QString exitStatusText()
+{
+    QString text = tr("Exit status:") + QLatin1Char('\n');
+    for (const auto &entry : exitcodes::entries())
+        text += wrapped(QStringLiteral("  %1").arg(entry.first, 3), entry.second, 8);
+    return text;
+}
+
+} // namespace
+
+const QVector<CommandSpec> &CommandLine::commands()
+{
+    static const QVector<CommandSpec> all = [] {
+        QVector<CommandSpec> c;
+
+        CommandSpec ports;
+        ports.name = QStringLiteral("ports");
+        ports.synopsis = QStringLiteral("[--all]");
+        ports.summary = tr("List the serial ports that can be opened.");
+        ports.description =
+            tr("Lists the serial ports that can be opened now, one a line: the port, then what "
+               "the system knows of it (description, USB vendor:product, manufacturer, serial "
+               "number). Ports named in PELLORIN_EXTRA_PORTS are listed too. Ports in use by "
+               "another program or without permission are left out unless --all is given; "
+               "then the reason follows the port.");
+        ports.options << QCommandLineOption(QStringLiteral("all"),
+                                            tr("Also list the ports that cannot be opened, with "
+                                               "the reason."));
+        c << ports;
+
+        CommandSpec find;
+        find.name = QStringLiteral("find");
+        find.synopsis = QString();
+        find.summary = tr("Print the port(s) where a scanner answers.");
+        find.description =
+            tr("Tries the scanner's handshake on every port that can be opened (those of "
+               "ports, PELLORIN_EXTRA_PORTS included), all at once, and prints each port where "
+               "a scanner answers, one a line. The exit status says whether one was found.");
+        c << find;
+
+        CommandSpec status;
+        status.name = QStringLiteral("status");
+        status.synopsis = QStringLiteral("[--json]");
+        status.summary = tr("Show the scanner's status and settings.");
+        status.description =
+            tr("Reads every status value of the scanner, as the window's status panel does, "
+               "and prints them as aligned \"key value\" lines: name, battery, memory use, "
+               "Bluetooth address, state and PIN code, firmware version and build, board and "
+               "RF versions, and the settings (with the keys of settings set). A value the "
+               "scanner did not give is left empty and named on stderr.");
+        status.options << jsonOption("Print one JSON object instead.");
+        status.usesPort = true;
+        c << status;
+
+        CommandSpec read;
+        read.name = QStringLiteral("read");
+        read.synopsis = QStringLiteral("[--output FILE] [--json] [--erase-after]");
+        read.summary = tr("Read the scanner's memory as CSV or JSON Lines.");
+        read.description =
+            tr("Reads every record stored in the scanner, as the window's Read does (records "
+               "that do not answer are asked for again at the end), and writes them in record "
+               "order to stdout or FILE: as the window's CSV export writes them (byte for "
+               "byte), or as JSON Lines with --json (one object a line; IDs, country codes "
+               "and national numbers as strings).\n\n"
+               "FILE is written under a temporary name and renamed when complete. If some "
+               "records could not be read, or the read was cut short (scanner unplugged, "
+               "Ctrl-C), the records read are still written, stderr says which are missing, "
+               "and the exit status is 5.\n\n"
+               "--erase-after erases the scanner's memory only when every record was read "
+               "and written and the scanner still holds the same number of records; the "
+               "erase is verified as with erase.");
+        read.options << QCommandLineOption({QStringLiteral("o"), QStringLiteral("output")},
+                                           tr("Write to FILE instead of stdout."), tr("file"))
+                     << jsonOption("JSON Lines instead of CSV.")
+                     << QCommandLineOption(QStringLiteral("erase-after"),
+                                           tr("Erase the memory after a complete read."));
+        read.usesPort = true;
+        c << read;
+
+        CommandSpec erase;
+        erase.name = QStringLiteral("erase");
+        erase.synopsis = QStringLiteral("[--yes]");
+        erase.summary = tr("Erase the scanner's memory.");
+        erase.description =
+            tr("Erases every record stored in the scanner, then asks for its record count "
+               "to verify the erase. Without --yes it asks first, on a terminal only; "
+               "without a terminal it refuses (exit status 2).");
+        erase.options << QCommandLineOption({QStringLiteral("y"), QStringLiteral("yes")},
+                                            tr("Erase without asking."));
+        erase.usesPort = true;
+        c << erase;
+
+        CommandSpec watch;
+        watch.name = QStringLiteral("watch");
+        watch.synopsis = QStringLiteral("[--json] [--count N]");
+        watch.summary = tr("Print live scans as they arrive.");
+        watch.description =
+            tr("Prints each tag the scanner reads, the moment it arrives, one line each (a "
+               "CSV row as in an export of the instant table, or a JSON object with --json), "
+               "until Ctrl-C, until the scanner goes away, or after N scans. Each line is "
+               "written at once, so a pipe gets it without delay.");
+        watch.options << jsonOption("JSON Lines instead of CSV.")
+                      << QCommandLineOption({QStringLiteral("n"), QStringLiteral("count")},
+                                            tr("Stop after N scans."), tr("N"));
+        watch.usesPort = true;
+        c << watch;
+
+        CommandSpec settings;
+        settings.name = QStringLiteral("settings");
+        settings.synopsis = QStringLiteral("get [--json] | set KEY=VALUE...");
+        settings.summary = tr("Show or change the scanner's settings.");
+        settings.description =
+            tr("settings get prints the settings as KEY=VALUE lines (or one JSON object with "
+               "--json). settings set sends only the settings given, each checked first as "
+               "the settings dialog checks it (a bad value stops everything before anything "
+               "is sent), then reads the settings back and names every setting the scanner "
+               "did not take.\n\n"
+               "Keys: bluetooth, sound, memory (store each scan in the scanner) = on | off; "
+               "auto-off = 3..255 seconds; name = printable ASCII, at most 254 characters; "
+               "temperature-unit = C | F; display-base = dec | hex (FDX-B IDs); date-time = "
+               "now | \"yyyy-MM-dd hh:mm:ss\" (2000 to 2099).\n\n"
+               "    pellorin-cli settings set sound=off auto-off=60 date-time=now");
+        settings.options << jsonOption("settings get: one JSON object.");
+        settings.usesPort = true;
+        settings.minArguments = 1;
+        settings.maxArguments = -1;
+        c << settings;
+
+        CommandSpec firmware;
+        firmware.name = QStringLiteral("firmware");
+        firmware.synopsis = QStringLiteral("FILE");
+        firmware.summary = tr("Update the scanner's firmware from a .bin image.");
+        firmware.description =
+            tr("Updates the firmware as the update dialog does: FILE may hold at most %1 "
+               "bytes; the scanner is asked up to five times, one second apart, to enter its "
+               "boot loader, then the image is sent by XModem. After a complete transfer the "
+               "scanner rewrites its storage; pellorin-cli waits the ten seconds this takes. "
+               "Ctrl-C cancels the transfer and tells the scanner (CAN), leaving the port "
+               "usable.")
+                .arg(FirmwareUpdate::MaxImageSize);
+        firmware.usesPort = true;
+        firmware.minArguments = 1;
+        firmware.maxArguments = 1;
+        c << firmware;
+
+        for (CommandSpec &spec : c)
+            spec.options << commonOptions(spec.usesPort);
+        return c;
+    }();
+    return all;
+}
+
+const CommandSpec *CommandLine::find(const QString &name)
+{
+    for (const CommandSpec &c : commands())
+        if (c.name == name)
+            return &c;
+    return nullptr;
+}
+
+QString CommandLine::helpHint(const CommandSpec *command)
+{
+    return command ? tr("Try '%1 %2 --help'.").arg(program, command->name)
+                   : tr("Try '%1 --help'.").arg(program);
+}
+
+bool CommandLine::isSet(const QString &name) const
+{
+    return parser.isSet(name);
+}
+
+QString CommandLine::value(const QString &name) const
+{
+    return parser.value(name);
+}
+
+CommandLine::Outcome CommandLine::parse(const QStringList &args)
+{
+    // The command is the first word that is no option (nor the value of
+    // --port given before it).
+    int at = -1;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString &a = args.at(i);
+        if (a == QLatin1String("--")) {
+            at = i + 1 < args.size() ? i + 1 : -1;
+            break;
+        }
+        if (!a.startsWith(QLatin1Char('-')) || a == QLatin1String("-")) {
+            at = i;
+            break;
+        }
+        if (a == QLatin1String("-p") || a == QLatin1String("--port"))
+            ++i;
+    }
+
+    QStringList rest = args;
+    if (at >= 0) {
+        spec = find(args.at(at));
+        if (!spec) {
+            error = tr("'%1' is not a command; the commands are %2.").arg(args.at(at), [] {
+                QStringList names;
+                for (const CommandSpec &c : commands())
+                    names << c.name;
+                return names.join(QStringLiteral(", "));
+            }());
+            return Outcome::Error;
+        }
+        rest.removeAt(at);
+        if (at > 0 && rest.value(at - 1) == QLatin1String("--"))
+            rest.removeAt(at - 1);
+    }
+
+    QList<QCommandLineOption> options = spec ? spec->options : commonOptions(true);
+    options << versionOption();
+    parser.addOptions(options);
+    if (!parser.parse(QStringList{program} + rest)) {
+        error = parser.errorText();
+        return Outcome::Error;
+    }
+    if (parser.isSet(QStringLiteral("help")))
+        return Outcome::ShowHelp;
+    if (parser.isSet(QStringLiteral("version")))
+        return Outcome::ShowVersion;
+    if (!spec) {
+        error = tr("no command given.");
+        return Outcome::Error;
+    }
+    positional = parser.positionalArguments();
+    if (positional.size() < spec->minArguments) {
+        error = tr("%1: %2 expected.").arg(spec->name, spec->synopsis);
+        return Outcome::Error;
+    }
+    if (spec->maxArguments >= 0 && positional.size() > spec->maxArguments) {
+        error =
+            tr("%1: unexpected argument '%2'.").arg(spec->name, positional.at(spec->maxArguments));
+        return Outcome::Error;
+    }
+    return Outcome::Run;
+}
+
+QString CommandLine::versionText()
+{
+    return program + QLatin1Char(' ') + QCoreApplication::applicationVersion() + QLatin1Char('\n');
+}
+
+QString CommandLine::helpText(const CommandSpec *command)
+{
+    QString text;
+    auto optionList = [](const QList<QCommandLineOption> &options) {
+        QString out;
+        for (const QCommandLineOption &o : options) {
+            QString description = o.description();
+            if (!o.defaultValues().isEmpty() && o.defaultValues().constFirst() != "auto")
+                description += tr(" Default: %1.").arg(o.defaultValues().constFirst());
+            out += wrapped(optionHead(o), description, optionColumn);
+        }
+        return out;
+    };
+
+    if (command) {
+        text += tr("Usage: %1 %2 %3").arg(program, command->name, command->synopsis).trimmed() +
+                QStringLiteral("\n\n");
+        text += command->summary + QStringLiteral("\n\n");
+        text += paragraphs(command->description) + QLatin1Char('\n');
+        text += tr("Options:") + QLatin1Char('\n') + optionList(command->options);
+    } else {
+        text += tr("Usage: %1 [options] <command> [command options]").arg(program) +
+                QStringLiteral("\n\n");
+        text +=
+            paragraphs(tr("The RFID scanner of animal ID tags (FDX-B, FDX-A, Trovan) from a "
+                          "terminal and from scripts: list its ports, read its status, download "
+                          "and erase its memory, watch live reads, change its settings and update "
+                          "its firmware. Data goes to stdout, messages to stderr.")) +
+            QLatin1Char('\n');
+        text += tr("Commands:") + QLatin1Char('\n');
+        for (const CommandSpec &c : commands())
+            text += wrapped(QStringLiteral("  ") + c.name, c.summary, 14);
+        text += QLatin1Char('\n') + tr("Options:") + QLatin1Char('\n');
+        text += optionList(commonOptions(true) << versionOption());
+        text +=
+            QLatin1Char('\n') +
+            paragraphs(tr("Run '%1 <command> --help' for the options of a command.").arg(program));
+    }
+    text += QLatin1Char('\n') + exitStatusText();
+    text += QLatin1Char('\n') + tr("Environment:") + QLatin1Char('\n');
+    text += wrapped(QStringLiteral("  PELLORIN_EXTRA_PORTS"),
+                    tr("Colon-separated ports to try besides those the system lists, e.g. "
+                       "/dev/pts/5:/dev/rfcomm0."),
+                    optionColumn);
+    return text;
+}

@@ -1,0 +1,24 @@
+// pellorin-cli: the scanner from a terminal and from scripts.
+#include "cli/cli.h"
+#include "cli/console.h"
+#include "cli/signalwatcher.h"
+
+#include <QCoreApplication>
+#include <QLoggingCategory>
+
+int main(int argc, char *argv[])
+{
+    // Before anything starts a thread: every thread inherits the blocked mask.
+    SignalWatcher::blockSignals();
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("pellorin-cli"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(PELLORIN_VERSION));
+    // The core's diagnostics stay out of the messages unless --verbose (or
+    // QT_LOGGING_RULES) asks for them.
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
+
+    Console console;
+    SignalWatcher signalWatcher;
+    Cli cli(console, signalWatcher);
+    return cli.run(QCoreApplication::arguments().mid(1));
+}
