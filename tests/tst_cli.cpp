@@ -129,6 +129,7 @@ private slots:
     void readIsByteIdenticalToTheWindowsExport_data();
     void readIsByteIdenticalToTheWindowsExport();
     void terminalShowsBarAndAsks();
+    void completionKnowsEveryCommandAndOption();
 
 private:
     QString port() const { return QString::fromStdString(virtualScanner->portPath()); }
@@ -534,6 +535,62 @@ void TestCli::terminalShowsBarAndAsks()
     QVERIFY2(erase.out.contains("Do you want to clear memory? 40 records will be erased. [y/N]"),
              qPrintable(describe(erase)));
     QVERIFY(virtualScanner->state().records.empty());
+}
+
+// The bash completion is written by hand: it must offer what the help lists.
+void TestCli::completionKnowsEveryCommandAndOption()
+{
+    auto complete = [](const QString &line) {
+        // The words as bash gives them to the function.
+        QProcess bash;
+        bash.start(QStringLiteral("bash"),
+                   {QStringLiteral("-c"),
+                    QStringLiteral("source '%1'; COMP_LINE='%2'; COMP_POINT=${#COMP_LINE}; "
+                                   "read -ra COMP_WORDS <<<\"$COMP_LINE \"; "
+                                   "COMP_WORDS+=(\"\"); [[ $COMP_LINE == *' ' ]] || unset "
+                                   "'COMP_WORDS[-1]'; COMP_CWORD=$((${#COMP_WORDS[@]} - 1)); "
+                                   "_pellorin_cli; printf '%s\\n' \"${COMPREPLY[@]}\"")
+                        .arg(QStringLiteral(PELLORIN_COMPLETION_PATH), line)});
+        bash.waitForFinished(30000);
+        QStringList words = QString::fromUtf8(bash.readAllStandardOutput())
+                                .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        words.sort();
+        return words;
+    };
+    auto optionsIn = [](const QByteArray &help) {
+        QStringList names;
+        const QString options = QString::fromUtf8(help)
+                                    .section(QStringLiteral("\nOptions:\n"), 1)
+                                    .section(QStringLiteral("\n\n"), 0, 0);
+        QRegularExpressionMatchIterator it =
+            QRegularExpression(QStringLiteral("(?<=^|\\n)\\s+(-\\w, )?(--[\\w-]+)"))
+                .globalMatch(options);
+        while (it.hasNext())
+            names << it.next().captured(2);
+        names.sort();
+        return names;
+    };
+
+    const Run help = runCli({QStringLiteral("--help")});
+    QStringList commands;
+    QRegularExpressionMatchIterator it =
+        QRegularExpression(QStringLiteral("\\n  ([a-z]+) "))
+            .globalMatch(QString::fromUtf8(help.out)
+                             .section(QStringLiteral("Commands:"), 1)
+                             .section(QStringLiteral("\n\n"), 0, 0));
+    while (it.hasNext())
+        commands << it.next().captured(1);
+    QCOMPARE(commands.size(), 8);
+    QStringList sorted = commands;
+    sorted.sort();
+    QCOMPARE(complete(QStringLiteral("pellorin-cli ")), sorted);
+
+    for (const QString &command : commands) {
+        const Run commandHelp = runCli({command, QStringLiteral("--help")});
+        QStringList expected = optionsIn(commandHelp.out);
+        QVERIFY(expected.contains(QStringLiteral("--help")));
+        QCOMPARE(complete(QStringLiteral("pellorin-cli %1 --").arg(command)), expected);
+    }
 }
 
 QTEST_MAIN(TestCli)

@@ -31,7 +31,8 @@ step "inspect $(basename "$deb")"
 dpkg-deb -I "$deb"
 contents="$(dpkg-deb -c "$deb")"
 echo "$contents"
-for f in usr/bin/pellorin usr/bin/pellorin-virtual-scanner \
+for f in usr/bin/pellorin usr/bin/pellorin-virtual-scanner usr/bin/pellorin-cli \
+         usr/share/man/man1/pellorin-cli.1 usr/share/bash-completion/completions/pellorin-cli \
          usr/share/applications/$app.desktop usr/share/metainfo/$app.metainfo.xml \
          usr/share/icons/hicolor/scalable/apps/$app.svg; do
     grep -q " \./$f\$" <<<"$contents" || fail "$f is not in the package"
@@ -62,7 +63,7 @@ trap cleanup EXIT
 step "install"
 installed=yes
 DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y "$deb"
-for f in /usr/bin/pellorin /usr/bin/pellorin-virtual-scanner; do
+for f in /usr/bin/pellorin /usr/bin/pellorin-virtual-scanner /usr/bin/pellorin-cli; do
     [ -x "$f" ] || fail "$f is not installed"
     if ldd "$f" | grep "not found"; then fail "$f lacks a library"; fi
 done
@@ -75,6 +76,27 @@ scratch="$(mktemp -d)"
 export HOME="$scratch" XDG_DATA_HOME="$scratch/data" XDG_CONFIG_HOME="$scratch/config" \
     XDG_RUNTIME_DIR="$scratch/run"
 mkdir -m 700 "$scratch/run"
+
+step "pellorin-cli"
+version="$(/usr/bin/pellorin-cli --version)" || fail "pellorin-cli --version failed"
+[ "$version" = "pellorin-cli $(dpkg-deb -f "$deb" Version)" ] ||
+    fail "pellorin-cli --version says '$version'"
+# The package's own list: a minimal system may be set to leave manuals out.
+dpkg -L pellorin | grep -qx /usr/share/man/man1/pellorin-cli.1 || fail "the man page is not listed"
+dpkg-deb -x "$deb" "$scratch/deb"
+grep -q "Usage: pellorin-cli read" "$scratch/deb/usr/share/man/man1/pellorin-cli.1" ||
+    fail "the man page does not describe pellorin-cli read"
+bash -c 'source /usr/share/bash-completion/completions/pellorin-cli &&
+         complete -p pellorin-cli' >/dev/null || fail "the bash completion does not load"
+# The installed programs together: the records of a virtual scanner as CSV.
+/usr/bin/pellorin-virtual-scanner --records 3 </dev/null >"$scratch/vs-cli.log" 2>&1 &
+vs=$!
+for _ in $(seq 50); do grep -q "ready on" "$scratch/vs-cli.log" && break; sleep 0.1; done
+port="$(grep -o '/dev/pts/[0-9]*' "$scratch/vs-cli.log")"
+rows="$(/usr/bin/pellorin-cli read --quiet --port "$port" | wc -l)" || true
+kill "$vs"
+wait "$vs" || true
+[ "$rows" = 3 ] || fail "pellorin-cli read gave $rows rows of the virtual scanner's 3"
 
 step "start the virtual scanner"
 rc=0

@@ -1,7 +1,9 @@
 # Sourced by the start and test scripts: installs the Debian packages the
-# build, the tests and the virtual scanner need, when any is missing.
+# build, the tests and the virtual scanner need, when any is missing
+# (help2man writes pellorin-cli's man page from its --help).
 PELLORIN_PACKAGES=(build-essential cmake pkg-config qtbase5-dev qtbase5-dev-tools
-                   libqt5serialport5-dev libqt5sql5-sqlite fonts-dejavu-core fonts-droid-fallback lrzsz)
+                   libqt5serialport5-dev libqt5sql5-sqlite fonts-dejavu-core fonts-droid-fallback lrzsz
+                   help2man)
 # The history tests also need a PostgreSQL server and Qt's driver for it.
 PELLORIN_DATABASE_PACKAGES=(postgresql libqt5sql5-psql)
 
