@@ -13,18 +13,9 @@
 #include <QTimer>
 
 #include <cstdio>
-#include <sys/resource.h>
 
 namespace
 {
-
-double cpuSeconds(int who)
-{
-    rusage u{};
-    getrusage(who, &u);
-    return u.ru_utime.tv_sec + u.ru_utime.tv_usec / 1e6 + u.ru_stime.tv_sec +
-           u.ru_stime.tv_usec / 1e6;
-}
 
 // The debug lines are still built, but not written to a terminal.
 void quietHandler(QtMsgType, const QMessageLogContext &, const QString &) {}
@@ -61,11 +52,9 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    // Read-out. The floor: every request and reply byte at 10 bits on a
-    // 115200-baud line, plus the 10 ms pause after each record.
+    // Read-out, against the line and its pauses.
     QTableWidget *memory = window.form()->tableWidget_ScanMemory;
-    const double requestBytes = 14, replyBytes = 44;
-    const double floorSeconds = records * ((requestBytes + replyBytes) * 10 / 115200.0 + 0.010);
+    const double floorSeconds = readoutFloorSeconds(records);
     QElapsedTimer wall;
     const double cpu0 = cpuSeconds(RUSAGE_SELF), gui0 = cpuSeconds(RUSAGE_THREAD);
     wall.start();

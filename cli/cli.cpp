@@ -44,24 +44,20 @@ int Cli::run(const QStringList &arguments)
         QLoggingCategory::setFilterRules(
             QStringLiteral("pellorin.*.debug=true\ndefault.debug=true"));
 
-    const QString name = commandLine.command()->name;
+    // Each command of CommandLine::commands() and what runs it.
+    static const struct {
+        const char *name;
+        ExitCode (Cli::*run)();
+    } handlers[] = {
+        {"ports", &Cli::ports},       {"find", &Cli::find},         {"status", &Cli::status},
+        {"read", &Cli::read},         {"erase", &Cli::erase},       {"watch", &Cli::watch},
+        {"settings", &Cli::settings}, {"firmware", &Cli::firmware},
+    };
     ExitCode code = ExitCode::Usage;
-    if (name == QLatin1String("ports"))
-        code = ports();
-    else if (name == QLatin1String("find"))
-        code = find();
-    else if (name == QLatin1String("status"))
-        code = status();
-    else if (name == QLatin1String("read"))
-        code = read();
-    else if (name == QLatin1String("erase"))
-        code = erase();
-    else if (name == QLatin1String("watch"))
-        code = watch();
-    else if (name == QLatin1String("settings"))
-        code = settings();
-    else if (name == QLatin1String("firmware"))
-        code = firmware();
+    for (const auto &handler : handlers)
+        if (commandLine.command()->name == QLatin1String(handler.name))
+            code = (this->*handler.run)();
+    claimed.reset();
     scanner.disconnectFromScanner();
     return exitcodes::value(code);
 }
@@ -135,6 +131,15 @@ ExitCode Cli::findScanners(QStringList *found)
         return ExitCode::NoScanner;
     }
     return ExitCode::Success;
+}
+
+ExitCode Cli::openScanner()
+{
+    const ExitCode code = connectScanner();
+    if (code != ExitCode::Success)
+        return code;
+    claimed.reset(new BusyGuard(scanner.claim()));
+    return checkConnection();
 }
 
 ExitCode Cli::checkConnection()

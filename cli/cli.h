@@ -9,7 +9,9 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
+class BusyGuard;
 class SignalWatcher;
 
 // pellorin-cli: runs one command on a Scanner and turns its outcome into
@@ -54,8 +56,10 @@ private:
     // where a scanner answered. NoPort or NoScanner (said on stderr) when none.
     ExitCode findScanners(QStringList *found);
     static QString noPortText();
-    // Claims the scanner and checks the connection, as the window does
-    // before an operation ("Scanner disconnect!" when it fails).
+    // Connects, claims the scanner for the rest of the command and checks
+    // the connection, as the window does before an operation.
+    ExitCode openScanner();
+    // The connection check ("Scanner disconnect!" when it fails).
     ExitCode checkConnection();
     // Asks on the terminal; true for y or yes.
     bool confirm(const QString &question);
@@ -70,6 +74,7 @@ private:
     Scanner scanner;
     // The command's own reaction to Ctrl-C; empty: end the program at once.
     std::function<void()> onInterrupt;
+    std::unique_ptr<BusyGuard> claimed;
     bool interrupted = false;
     bool lostReported = false;
 };

@@ -64,7 +64,7 @@ ExitCode Cli::firmware()
         onInterrupt = nullptr;
         return interrupted ? ExitCode::Interrupted : code;
     }
-    const BusyGuard claim = scanner.claim();
+    claimed.reset(new BusyGuard(scanner.claim()));
 
     FirmwareUpdate update(scanner.link(), scanner.portName());
     ProgressBar bar(console, ProgressBar::styleFor(console), ProgressBar::Unit::Bytes,

@@ -60,10 +60,7 @@ ExitCode Cli::read()
             operation.cancel();
     };
 
-    ExitCode code = connectScanner();
-    const BusyGuard claim = scanner.claim();
-    if (code == ExitCode::Success && !interrupted)
-        code = checkConnection();
+    ExitCode code = openScanner();
     // The status says how many records there are and how to decode them.
     if (code == ExitCode::Success && !interrupted && !queryStatus() && !scanner.queryRecordCount())
         code = ExitCode::Failed; // the count was not said: nothing to read by
@@ -190,11 +187,7 @@ ExitCode Cli::erase()
         return usage(tr("erase asks before erasing, but there is no terminal to ask on; pass "
                         "--yes to erase without asking."));
 
-    ExitCode code = connectScanner();
-    if (code != ExitCode::Success)
-        return code;
-    const BusyGuard claim = scanner.claim();
-    code = checkConnection();
+    const ExitCode code = openScanner();
     if (code != ExitCode::Success)
         return code;
 
@@ -242,12 +235,11 @@ ExitCode Cli::watch()
     QEventLoop wait;
     // Ctrl-C is the usual way to stop watching.
     onInterrupt = [&] { wait.quit(); };
-    ExitCode code = connectScanner();
+    ExitCode code = openScanner();
     if (code != ExitCode::Success || interrupted) {
         onInterrupt = nullptr;
         return interrupted ? ExitCode::Success : code;
     }
-    const BusyGuard claim = scanner.claim();
     // The unit and the display base decide how the scans are decoded.
     queryStatus();
 

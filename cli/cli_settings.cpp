@@ -64,11 +64,7 @@ QVector<Item> settingItems(const ScannerStatus &status, bool withName)
 
 ExitCode Cli::status()
 {
-    ExitCode code = connectScanner();
-    if (code != ExitCode::Success)
-        return code;
-    const BusyGuard claim = scanner.claim();
-    code = checkConnection();
+    const ExitCode code = openScanner();
     if (code != ExitCode::Success)
         return code;
     const bool complete = queryStatus();
@@ -134,11 +130,7 @@ ExitCode Cli::settings()
         return usage(tr("settings: '%1' is neither get nor set.").arg(action), true);
     }
 
-    ExitCode code = connectScanner();
-    if (code != ExitCode::Success)
-        return code;
-    const BusyGuard claim = scanner.claim();
-    code = checkConnection();
+    const ExitCode code = openScanner();
     if (code != ExitCode::Success)
         return code;
 

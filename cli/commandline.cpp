@@ -138,139 +138,124 @@ QString exitStatusText()
 
 const QVector<CommandSpec> &CommandLine::commands()
 {
+    // name, synopsis, summary, description, options, usesPort, arguments (min, max; -1: any)
     static const QVector<CommandSpec> all = [] {
-        QVector<CommandSpec> c;
-
-        CommandSpec ports;
-        ports.name = QStringLiteral("ports");
-        ports.synopsis = QStringLiteral("[--all]");
-        ports.summary = tr("List the serial ports that can be opened.");
-        ports.description =
-            tr("Lists the serial ports that can be opened now, one a line: the port, then what "
-               "the system knows of it (description, USB vendor:product, manufacturer, serial "
-               "number). Ports named in PELLORIN_EXTRA_PORTS are listed too. Ports in use by "
-               "another program or without permission are left out unless --all is given; "
-               "then the reason follows the port.");
-        ports.options << QCommandLineOption(QStringLiteral("all"),
-                                            tr("Also list the ports that cannot be opened, with "
-                                               "the reason."));
-        c << ports;
-
-        CommandSpec find;
-        find.name = QStringLiteral("find");
-        find.synopsis = QString();
-        find.summary = tr("Print the port(s) where a scanner answers.");
-        find.description =
-            tr("Tries the scanner's handshake on every port that can be opened (those of "
-               "ports, PELLORIN_EXTRA_PORTS included), all at once, and prints each port where "
-               "a scanner answers, one a line. The exit status says whether one was found.");
-        c << find;
-
-        CommandSpec status;
-        status.name = QStringLiteral("status");
-        status.synopsis = QStringLiteral("[--json]");
-        status.summary = tr("Show the scanner's status and settings.");
-        status.description =
-            tr("Reads every status value of the scanner, as the window's status panel does, "
-               "and prints them as aligned \"key value\" lines: name, battery, memory use, "
-               "Bluetooth address, state and PIN code, firmware version and build, board and "
-               "RF versions, and the settings (with the keys of settings set). A value the "
-               "scanner did not give is left empty and named on stderr.");
-        status.options << jsonOption("Print one JSON object instead.");
-        status.usesPort = true;
-        c << status;
-
-        CommandSpec read;
-        read.name = QStringLiteral("read");
-        read.synopsis = QStringLiteral("[--output FILE] [--json] [--erase-after]");
-        read.summary = tr("Read the scanner's memory as CSV or JSON Lines.");
-        read.description =
-            tr("Reads every record stored in the scanner, as the window's Read does (records "
-               "that do not answer are asked for again at the end), and writes them in record "
-               "order to stdout or FILE: as the window's CSV export writes them (byte for "
-               "byte), or as JSON Lines with --json (one object a line; IDs, country codes "
-               "and national numbers as strings).\n\n"
-               "FILE is written under a temporary name and renamed when complete. If some "
-               "records could not be read, or the read was cut short (scanner unplugged, "
-               "Ctrl-C), the records read are still written, stderr says which are missing, "
-               "and the exit status is 5.\n\n"
-               "--erase-after erases the scanner's memory only when every record was read "
-               "and written and the scanner still holds the same number of records; the "
-               "erase is verified as with erase.");
-        read.options << QCommandLineOption({QStringLiteral("o"), QStringLiteral("output")},
-                                           tr("Write to FILE instead of stdout."), tr("file"))
-                     << jsonOption("JSON Lines instead of CSV.")
-                     << QCommandLineOption(QStringLiteral("erase-after"),
-                                           tr("Erase the memory after a complete read."));
-        read.usesPort = true;
-        c << read;
-
-        CommandSpec erase;
-        erase.name = QStringLiteral("erase");
-        erase.synopsis = QStringLiteral("[--yes]");
-        erase.summary = tr("Erase the scanner's memory.");
-        erase.description =
-            tr("Erases every record stored in the scanner, then asks for its record count "
-               "to verify the erase. Without --yes it asks first, on a terminal only; "
-               "without a terminal it refuses (exit status 2).");
-        erase.options << QCommandLineOption({QStringLiteral("y"), QStringLiteral("yes")},
-                                            tr("Erase without asking."));
-        erase.usesPort = true;
-        c << erase;
-
-        CommandSpec watch;
-        watch.name = QStringLiteral("watch");
-        watch.synopsis = QStringLiteral("[--json] [--count N]");
-        watch.summary = tr("Print live scans as they arrive.");
-        watch.description =
-            tr("Prints each tag the scanner reads, the moment it arrives, one line each (a "
-               "CSV row as in an export of the instant table, or a JSON object with --json), "
-               "until Ctrl-C, until the scanner goes away, or after N scans. Each line is "
-               "written at once, so a pipe gets it without delay.");
-        watch.options << jsonOption("JSON Lines instead of CSV.")
-                      << QCommandLineOption({QStringLiteral("n"), QStringLiteral("count")},
-                                            tr("Stop after N scans."), tr("N"));
-        watch.usesPort = true;
-        c << watch;
-
-        CommandSpec settings;
-        settings.name = QStringLiteral("settings");
-        settings.synopsis = QStringLiteral("get [--json] | set KEY=VALUE...");
-        settings.summary = tr("Show or change the scanner's settings.");
-        settings.description =
-            tr("settings get prints the settings as KEY=VALUE lines (or one JSON object with "
-               "--json). settings set sends only the settings given, each checked first as "
-               "the settings dialog checks it (a bad value stops everything before anything "
-               "is sent), then reads the settings back and names every setting the scanner "
-               "did not take.\n\n"
-               "Keys: bluetooth, sound, memory (store each scan in the scanner) = on | off; "
-               "auto-off = 3..255 seconds; name = printable ASCII, at most 254 characters; "
-               "temperature-unit = C | F; display-base = dec | hex (FDX-B IDs); date-time = "
-               "now | \"yyyy-MM-dd hh:mm:ss\" (2000 to 2099).\n\n"
-               "    pellorin-cli settings set sound=off auto-off=60 date-time=now");
-        settings.options << jsonOption("settings get: one JSON object.");
-        settings.usesPort = true;
-        settings.minArguments = 1;
-        settings.maxArguments = -1;
-        c << settings;
-
-        CommandSpec firmware;
-        firmware.name = QStringLiteral("firmware");
-        firmware.synopsis = QStringLiteral("FILE");
-        firmware.summary = tr("Update the scanner's firmware from a .bin image.");
-        firmware.description =
-            tr("Updates the firmware as the update dialog does: FILE may hold at most %1 "
-               "bytes; the scanner is asked up to five times, one second apart, to enter its "
-               "boot loader, then the image is sent by XModem. After a complete transfer the "
-               "scanner rewrites its storage; pellorin-cli waits the ten seconds this takes. "
-               "Ctrl-C cancels the transfer and tells the scanner (CAN), leaving the port "
-               "usable.")
-                .arg(FirmwareUpdate::MaxImageSize);
-        firmware.usesPort = true;
-        firmware.minArguments = 1;
-        firmware.maxArguments = 1;
-        c << firmware;
-
+        QVector<CommandSpec> c = {
+            {QStringLiteral("ports"),
+             QStringLiteral("[--all]"),
+             tr("List the serial ports that can be opened."),
+             tr("Lists the serial ports that can be opened now, one a line: the port, then what "
+                "the system knows of it (description, USB vendor:product, manufacturer, serial "
+                "number). Ports named in PELLORIN_EXTRA_PORTS are listed too. Ports in use by "
+                "another program or without permission are left out unless --all is given; "
+                "then the reason follows the port."),
+             {QCommandLineOption(QStringLiteral("all"),
+                                 tr("Also list the ports that cannot be opened, with the "
+                                    "reason."))},
+             false,
+             0,
+             0},
+            {QStringLiteral("find"),
+             QString(),
+             tr("Print the port(s) where a scanner answers."),
+             tr("Tries the scanner's handshake on every port that can be opened (those of "
+                "ports, PELLORIN_EXTRA_PORTS included), all at once, and prints each port where "
+                "a scanner answers, one a line. The exit status says whether one was found."),
+             {},
+             false,
+             0,
+             0},
+            {QStringLiteral("status"),
+             QStringLiteral("[--json]"),
+             tr("Show the scanner's status and settings."),
+             tr("Reads every status value of the scanner, as the window's status panel does, "
+                "and prints them as aligned \"key value\" lines: name, battery, memory use, "
+                "Bluetooth address, state and PIN code, firmware version and build, board and "
+                "RF versions, and the settings (with the keys of settings set). A value the "
+                "scanner did not give is left empty and named on stderr."),
+             {jsonOption("Print one JSON object instead.")},
+             true,
+             0,
+             0},
+            {QStringLiteral("read"),
+             QStringLiteral("[--output FILE] [--json] [--erase-after]"),
+             tr("Read the scanner's memory as CSV or JSON Lines."),
+             tr("Reads every record stored in the scanner, as the window's Read does (records "
+                "that do not answer are asked for again at the end), and writes them in record "
+                "order to stdout or FILE: as the window's CSV export writes them (byte for "
+                "byte), or as JSON Lines with --json (one object a line; IDs, country codes "
+                "and national numbers as strings).\n\n"
+                "FILE is written under a temporary name and renamed when complete. If some "
+                "records could not be read, or the read was cut short (scanner unplugged, "
+                "Ctrl-C), the records read are still written, stderr says which are missing, "
+                "and the exit status is 5.\n\n"
+                "--erase-after erases the scanner's memory only when every record was read "
+                "and written and the scanner still holds the same number of records; the "
+                "erase is verified as with erase."),
+             {QCommandLineOption({QStringLiteral("o"), QStringLiteral("output")},
+                                 tr("Write to FILE instead of stdout."), tr("file")),
+              jsonOption("JSON Lines instead of CSV."),
+              QCommandLineOption(QStringLiteral("erase-after"),
+                                 tr("Erase the memory after a complete read."))},
+             true,
+             0,
+             0},
+            {QStringLiteral("erase"),
+             QStringLiteral("[--yes]"),
+             tr("Erase the scanner's memory."),
+             tr("Erases every record stored in the scanner, then asks for its record count "
+                "to verify the erase. Without --yes it asks first, on a terminal only; "
+                "without a terminal it refuses (exit status 2)."),
+             {QCommandLineOption({QStringLiteral("y"), QStringLiteral("yes")},
+                                 tr("Erase without asking."))},
+             true,
+             0,
+             0},
+            {QStringLiteral("watch"),
+             QStringLiteral("[--json] [--count N]"),
+             tr("Print live scans as they arrive."),
+             tr("Prints each tag the scanner reads, the moment it arrives, one line each (a "
+                "CSV row as in an export of the instant table, or a JSON object with --json), "
+                "until Ctrl-C, until the scanner goes away, or after N scans. Each line is "
+                "written at once, so a pipe gets it without delay."),
+             {jsonOption("JSON Lines instead of CSV."),
+              QCommandLineOption({QStringLiteral("n"), QStringLiteral("count")},
+                                 tr("Stop after N scans."), tr("N"))},
+             true,
+             0,
+             0},
+            {QStringLiteral("settings"),
+             QStringLiteral("get [--json] | set KEY=VALUE..."),
+             tr("Show or change the scanner's settings."),
+             tr("settings get prints the settings as KEY=VALUE lines (or one JSON object with "
+                "--json). settings set sends only the settings given, each checked first as "
+                "the settings dialog checks it (a bad value stops everything before anything "
+                "is sent), then reads the settings back and names every setting the scanner "
+                "did not take.\n\n"
+                "Keys: bluetooth, sound, memory (store each scan in the scanner) = on | off; "
+                "auto-off = 3..255 seconds; name = printable ASCII, at most 254 characters; "
+                "temperature-unit = C | F; display-base = dec | hex (FDX-B IDs); date-time = "
+                "now | \"yyyy-MM-dd hh:mm:ss\" (2000 to 2099).\n\n"
+                "    pellorin-cli settings set sound=off auto-off=60 date-time=now"),
+             {jsonOption("settings get: one JSON object.")},
+             true,
+             1,
+             -1},
+            {QStringLiteral("firmware"),
+             QStringLiteral("FILE"),
+             tr("Update the scanner's firmware from a .bin image."),
+             tr("Updates the firmware as the update dialog does: FILE may hold at most %1 "
+                "bytes; the scanner is asked up to five times, one second apart, to enter its "
+                "boot loader, then the image is sent by XModem. After a complete transfer the "
+                "scanner rewrites its storage; pellorin-cli waits the ten seconds this takes. "
+                "Ctrl-C cancels the transfer and tells the scanner (CAN), leaving the port "
+                "usable.")
+                 .arg(FirmwareUpdate::MaxImageSize),
+             {},
+             true,
+             1,
+             1},
+        };
         for (CommandSpec &spec : c)
             spec.options << commonOptions(spec.usesPort);
         return c;
