@@ -481,11 +481,10 @@ void TestCli::readIsByteIdenticalToTheWindowsExport()
         MessageBoxAnswerer boxes;
         QVERIFY(testsupport::connectWindow(window, port()));
         testsupport::invoke(window, "on_pushButton_ReadScanMemory_clicked");
-        QCOMPARE(window.ui->tableWidget_ScanMemory->rowCount(), 120);
-        window.csvFileChooser = [&](bool, const QString &) { return windowFile; };
-        QVERIFY(window.exportTableToCsv(window.ui->tableWidget_ScanMemory));
+        QCOMPARE(window.form()->tableWidget_ScanMemory->rowCount(), 120);
+        window.setCsvFileChooser([&](bool, const QString &) { return windowFile; });
+        QVERIFY(window.exportTableToCsv(window.form()->tableWidget_ScanMemory));
         QCOMPARE(boxes.count(), 0);
-        window.unsavedMemoryRows = 0; // closing asks nothing
     }
     const QString cliFile = dir.filePath(QStringLiteral("cli.csv"));
     const Run run = runCli({QStringLiteral("read"), QStringLiteral("-q"), QStringLiteral("-p"),
