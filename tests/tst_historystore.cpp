@@ -480,7 +480,8 @@ private slots:
         QCOMPARE(more.at(0).seenCount, 4);
     }
 
-    // Two processes write bursts into one history at the same time.
+    // Two processes write bursts into one new history at the same time (a
+    // scan a millisecond each, so the bursts overlap); both create its tables.
     void twoWritersAtOnce_data() { engineRows(); }
     void twoWritersAtOnce()
     {
@@ -495,7 +496,7 @@ private slots:
             p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
             p->start(feeder,
                      {HistoryTestDatabases::url(location), QString::number(p == &one ? 0 : 100000),
-                      QString::number(perWriter), QStringLiteral("0"), QStringLiteral("16"),
+                      QString::number(perWriter), QStringLiteral("1"), QStringLiteral("16"),
                       dbs.folder() + (p == &one ? QStringLiteral("/o1") : QStringLiteral("/o2"))});
         }
         for (QProcess *p : {&one, &two}) {
