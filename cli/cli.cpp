@@ -94,6 +94,7 @@ ExitCode Cli::connectScanner()
             return usage(tr("scanners answer on %1; choose one with --port.")
                              .arg(found.join(QLatin1String(", "))));
         port = found.constFirst();
+        console.note(tr("the scanner is on %1").arg(port));
     }
 
     if (!scanner.connectTo(port)) {
@@ -124,7 +125,6 @@ ExitCode Cli::findScanners(QStringList *found)
         console.error(noPortText());
         return ExitCode::NoPort;
     }
-    console.note(tr("looking for a scanner on %1").arg(candidates.join(QLatin1String(", "))));
     *found = ScannerFinder::answering(ScannerFinder::find(candidates));
     if (found->isEmpty()) {
         console.error(tr("no scanner answered on %1.").arg(candidates.join(QLatin1String(", "))));
