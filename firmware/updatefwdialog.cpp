@@ -13,11 +13,6 @@
 #include <QStandardPaths>
 #include <QTimer>
 
-namespace
-{
-constexpr int FinishBoxMs = 10000;
-} // namespace
-
 UpdateFWDialog::UpdateFWDialog(FirmwareUpdate &u, RememberedFolders &f, QWidget *parent)
     : QDialog(parent), ui(new Ui::UpdateFWDialog), update(u), folders(f)
 {
@@ -68,11 +63,12 @@ void UpdateFWDialog::onFinished(FirmwareUpdate::End outcome, const QString &mess
     // The scanner rewrites its storage after the image: keep the operator
     // from doing anything else for ten seconds.
     QMessageBox box;
-    box.setText(QStringLiteral("Initializing storage, please wait!!!"));
+    box.setText(FirmwareUpdate::initializingText());
     box.setWindowFlags(Qt::CustomizeWindowHint);
     QAbstractButton *ok = box.addButton(QMessageBox::Ok);
     ok->hide();
-    QTimer::singleShot(FinishBoxMs, Qt::CoarseTimer, &box, [&box] { box.done(0); });
+    QTimer::singleShot(FirmwareUpdate::InitializingMs, Qt::CoarseTimer, &box,
+                       [&box] { box.done(0); });
     box.exec();
     setUpdateRunning(false);
     qCDebug(lcUi) << "update Finsh";

@@ -29,7 +29,8 @@ void MainWindow::showStatus(int code, bool applied)
         log->append(s.btPinCode);
         break;
     case dt::CmdRecordCount:
-        ui->label_MemoryUse->setText(s.memoryUse + QStringLiteral("/4000"));
+        ui->label_MemoryUse->setText(s.memoryUse + QLatin1Char('/') +
+                                     QString::number(ScannerStatus::MemoryCapacity));
         break;
     case dt::CmdWriteEnable:
         log->append(s.writeEnable);

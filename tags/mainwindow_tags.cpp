@@ -115,11 +115,7 @@ void MainWindow::showDamagedLiveScans(int total)
 {
     // A damaged live scan is gone from the table, so the operator is told
     // (the scanner keeps it in its memory when Write Enable is on).
-    const QString advice = core->status().writeEnable == QLatin1String("Off")
-                               ? tr("Scan those tags again.")
-                               : tr("Read the scanner memory to get them.");
-    statusBar()->showMessage(tr("Live scans dropped as damaged: %1.").arg(total) +
-                             QLatin1Char(' ') + advice);
+    statusBar()->showMessage(Scanner::damagedLiveScansText(total, core->status().writeEnable));
 }
 
 void MainWindow::showNoDataInMemory()
