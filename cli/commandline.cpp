@@ -217,7 +217,9 @@ const QVector<CommandSpec> &CommandLine::commands()
              tr("Prints each tag the scanner reads, the moment it arrives, one line each (a "
                 "CSV row as in an export of the instant table, or a JSON object with --json), "
                 "until Ctrl-C, until the scanner goes away, or after N scans. Each line is "
-                "written at once, so a pipe gets it without delay."),
+                "written at once, so a pipe gets it without delay. Ctrl-C, N scans and a "
+                "reader that stops reading (e.g. head) end it with status 0; the scanner "
+                "going away with 4."),
              {jsonOption("JSON Lines instead of CSV."),
               QCommandLineOption({QStringLiteral("n"), QStringLiteral("count")},
                                  tr("Stop after N scans."), tr("N"))},
