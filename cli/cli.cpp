@@ -13,11 +13,7 @@
 Cli::Cli(Console &c, SignalWatcher &watcher) : console(c), signalWatcher(watcher)
 {
     connect(&signalWatcher, &SignalWatcher::caught, this, &Cli::onSignal);
-    connect(&scanner, &Scanner::connectionLost, this, [this] {
-        if (!lostReported)
-            console.error(Scanner::disconnectText());
-        lostReported = true;
-    });
+    connect(&scanner, &Scanner::connectionLost, this, &Cli::reportLost);
 }
 
 Cli::~Cli() = default;
@@ -142,13 +138,19 @@ ExitCode Cli::openScanner()
     return checkConnection();
 }
 
+void Cli::reportLost()
+{
+    // The loss may be seen twice (the port's signal, a failed exchange): said once.
+    if (!lostReported)
+        console.error(Scanner::disconnectText());
+    lostReported = true;
+}
+
 ExitCode Cli::checkConnection()
 {
     if (scanner.checkConnection())
         return ExitCode::Success;
-    if (!lostReported)
-        console.error(Scanner::disconnectText());
-    lostReported = true;
+    reportLost();
     return ExitCode::NoScanner;
 }
 

@@ -61,6 +61,8 @@ private:
     ExitCode openScanner();
     // The connection check ("Scanner disconnect!" when it fails).
     ExitCode checkConnection();
+    // "Scanner disconnect!", once per run.
+    void reportLost();
     // Asks on the terminal; true for y or yes.
     bool confirm(const QString &question);
     // Reads the status; the failure texts go to stderr. False if any failed.

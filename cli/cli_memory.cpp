@@ -144,9 +144,7 @@ ExitCode Cli::read()
         return ExitCode::Success;
     }
     if (outcome == EraseOperation::Outcome::NotErased) {
-        if (!lostReported)
-            console.error(Scanner::disconnectText());
-        lostReported = true;
+        reportLost();
         return ExitCode::NoScanner;
     }
     console.error(eraser.outcomeText(outcome));
@@ -209,9 +207,7 @@ ExitCode Cli::erase()
             console.note(tr("memory not erased"));
             return ExitCode::Failed;
         }
-        if (!lostReported)
-            console.error(Scanner::disconnectText());
-        lostReported = true;
+        reportLost();
         return ExitCode::NoScanner;
     default:
         console.error(eraser.outcomeText(outcome));

@@ -150,9 +150,7 @@ ExitCode Cli::settings()
     for (const QString &failure : result.failures)
         console.error(failure);
     if (!result.readBack) {
-        if (!lostReported)
-            console.error(Scanner::disconnectText());
-        lostReported = true;
+        reportLost();
         return ExitCode::NoScanner;
     }
     // Acknowledged, yet the scanner reports something else when asked.
