@@ -3,8 +3,7 @@
 // against the line's floor and the program's CPU use.
 //   bench_cli [records=4000]
 #include "benchtable.h"
-#include "tagrecords.h"
-#include "virtualscanner.h"
+#include "pacedscanner.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -20,15 +19,8 @@ int main(int argc, char **argv)
     const int records = argc > 1 ? atoi(argv[1]) : 4000;
 
     vscan::VirtualScanner scanner;
-    std::string error;
-    if (!scanner.start(&error)) {
-        std::fprintf(stderr, "virtual scanner: %s\n", error.c_str());
+    if (!startPacedScanner(scanner, records))
         return 1;
-    }
-    scanner.setRecords(vscan::generateRecords(records, 11));
-    vscan::Faults faults;
-    faults.pace115200 = true;
-    scanner.setFaults(faults);
 
     QTemporaryDir dir;
     const QString output = dir.filePath(QStringLiteral("records.csv"));

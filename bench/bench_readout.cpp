@@ -3,9 +3,8 @@
 //   bench_readout [records=4000] [burst=500]
 #include "app/mainwindow.h"
 #include "benchtable.h"
-#include "tagrecords.h"
+#include "pacedscanner.h"
 #include "ui_mainwindow.h"
-#include "virtualscanner.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -31,15 +30,8 @@ int main(int argc, char **argv)
     const int burst = argc > 2 ? atoi(argv[2]) : 500;
 
     vscan::VirtualScanner scanner;
-    std::string error;
-    if (!scanner.start(&error)) {
-        std::fprintf(stderr, "virtual scanner: %s\n", error.c_str());
+    if (!startPacedScanner(scanner, records))
         return 1;
-    }
-    scanner.setRecords(vscan::generateRecords(records, 11));
-    vscan::Faults faults;
-    faults.pace115200 = true;
-    scanner.setFaults(faults);
 
     qInstallMessageHandler(quietHandler);
     MainWindow window;
