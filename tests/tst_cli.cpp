@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
 #include <csignal>
 
 #ifndef PELLORIN_CLI_PATH
@@ -125,6 +126,7 @@ private slots:
     void watchEndsWhenTheScannerGoesAway();
     void readCutShort_data();
     void readCutShort();
+    void eraseAfterKeepsAScanStoredSinceTheRead();
     void ctrlCCancelsTheFirmwareTransfer();
     void readIsByteIdenticalToTheWindowsExport_data();
     void readIsByteIdenticalToTheWindowsExport();
@@ -432,6 +434,28 @@ void TestCli::readCutShort()
     // No temporary file is left beside it.
     QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("partial.csv*")}, QDir::Files),
              QStringList{QStringLiteral("partial.csv")});
+}
+
+// A tag scanned while the records were read is stored by the scanner but
+// not in the file: erasing would lose it.
+void TestCli::eraseAfterKeepsAScanStoredSinceTheRead()
+{
+    virtualScanner->setRecords(threeRecords);
+    std::atomic<bool> pushed{false};
+    vscan::VirtualScanner *s = virtualScanner;
+    virtualScanner->setLogger([s, &pushed](const std::string &line) {
+        if (line == "< :03400003FFBA#" && !pushed.exchange(true))
+            s->pushLiveScan("03240315143106000000075BCD15");
+    });
+    const QString output = dir.filePath(QStringLiteral("before-erase.csv"));
+    const Run run = runCli({QStringLiteral("read"), QStringLiteral("-q"), QStringLiteral("-p"),
+                            port(), QStringLiteral("-o"), output, QStringLiteral("--erase-after")});
+    virtualScanner->setLogger({});
+    QVERIFY2(run.exitCode == 1, qPrintable(describe(run)));
+    QCOMPARE(run.err, QByteArray("pellorin-cli: not erased: the scanner now holds 4 records, but 3 "
+                                 "were read; read again.\n"));
+    QCOMPARE(fileBytes(output), QByteArray(threeCsv));
+    QCOMPARE(virtualScanner->state().records.size(), std::size_t(4));
 }
 
 void TestCli::ctrlCCancelsTheFirmwareTransfer()
