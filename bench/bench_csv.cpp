@@ -5,6 +5,7 @@
 #include "benchtable.h"
 #include "export/csvformat.h"
 #include "export/csvimportjob.h"
+#include "stallmeter.h"
 #include "ui_mainwindow.h"
 
 #include <QApplication>
@@ -84,29 +85,6 @@ QVector<TagRowData> makeRows(int count)
     }
     return rows;
 }
-
-// Ticks on the event loop; the longest gap between ticks is how long the
-// window could not repaint or take input.
-class StallMeter : public QObject
-{
-public:
-    StallMeter()
-    {
-        clock.start();
-        connect(&timer, &QTimer::timeout, this, [this] {
-            const qint64 now = clock.elapsed();
-            longest = qMax(longest, now - last);
-            last = now;
-        });
-        timer.start(5);
-    }
-    qint64 longest = 0;
-
-private:
-    QTimer timer;
-    QElapsedTimer clock;
-    qint64 last = 0;
-};
 
 } // namespace
 

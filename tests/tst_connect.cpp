@@ -6,6 +6,7 @@
 #include "testsupport.h"
 #include "ui_mainwindow.h"
 #include "virtualscanner.h"
+#include "wakeupcounter.h"
 #include "windowfixture.h"
 
 #include <QElapsedTimer>
@@ -173,7 +174,6 @@ void TestConnect::unplugGoesDisconnectedOnce()
     MessageBoxAnswerer boxes;
     QVERIFY(testsupport::connectWindow(*window, port));
     window->form()->tableWidget_ScanData->setRowCount(2);
-    const double cpuBefore = testsupport::processCpuSeconds();
     scanner->hangUp();
     QTRY_VERIFY_WITH_TIMEOUT(boxes.count() == 1, 5000);
     QCOMPARE(boxes.texts.first(), QStringLiteral("Scanner disconnect!"));
@@ -182,10 +182,13 @@ void TestConnect::unplugGoesDisconnectedOnce()
     QVERIFY(!window->form()->actionUpdateFW->isEnabled());
     QCOMPARE(window->form()->label_DeviceName->text(), QString());
     QCOMPARE(window->form()->tableWidget_ScanData->rowCount(), 2); // rows are kept
-    // No second message, and no error flood eating the processor.
+    // No second message, and no error flood eating the processor: a port
+    // left open repeats its error hundreds of thousands of times a second,
+    // each one a pass through the event loop.
+    WakeupCounter passes;
     QTest::qWait(300);
     QCOMPARE(boxes.count(), 1);
-    QVERIFY(testsupport::processCpuSeconds() - cpuBefore < 1.0);
+    QVERIFY2(passes.count() <= 1000, qPrintable(QString::number(passes.count())));
 }
 
 void TestConnect::connectionCheckFailureKeepsState()

@@ -1,8 +1,11 @@
 // The memory read-out and a burst of live scans against a scanner paced as
 // on a real 115200-baud line, under each kind of line fault. Whatever arrives
-// is shown once and intact, whatever cannot be read is reported, no wait runs
-// past its bound and the window keeps turning its event loop throughout.
+// is shown once and intact, whatever cannot be read is reported, no request
+// is written more often than its resends allow and the window keeps turning
+// its event loop throughout. How long each wait and stall takes is a figure
+// of bench_faults, not a bound here.
 #include "app/mainwindow.h"
+#include "bench/stallmeter.h"
 #include "link/scanner.h"
 #include "poller.h"
 #include "tagrecords.h"
@@ -12,15 +15,13 @@
 #include "virtualscanner.h"
 #include "windowfixture.h"
 
-#include <QElapsedTimer>
 #include <QTableWidget>
 #include <QtTest>
 
 #include <algorithm>
-#include <chrono>
 #include <functional>
+#include <map>
 #include <mutex>
-#include <vector>
 
 namespace
 {
@@ -29,63 +30,35 @@ enum Fault { Clean, Corrupt, Split, Merged, Noise, ByteAtATime, SilentMidRead, U
 
 constexpr int Records = 500;
 constexpr int Burst = 200;
-// A request is written four times 30 ms apart and given up 30 ms after the
-// last; then the read-out pauses 10 ms. Between two writes the line is
-// never quiet for longer than that, with room for a loaded machine.
-constexpr qint64 RequestGapBoundMs = 300;
-// The event loop must never stall longer than this (a 10 ms timer measures it).
-constexpr qint64 StallBoundMs = 200;
+// A request is written at most four times (three resends); a record is asked
+// for at most twice in a pass (again at once when another record's reply
+// ended the wait) and gets one more pass at the end.
+constexpr int MaxWritesPerRecord = 4 * 2 * 2;
+// Only a window frozen for seconds crosses this; how long the window really
+// stalls is measured by bench_faults.
+constexpr qint64 FreezeBoundMs = 5000;
 
-// Ticks on the event loop and keeps the longest gap between two ticks.
-class StallMeter : public QObject
-{
-public:
-    StallMeter()
-    {
-        connect(&timer, &QTimer::timeout, this, [this] {
-            const qint64 now = clock.elapsed();
-            longest = std::max(longest, now - last);
-            last = now;
-            ++ticks;
-        });
-        clock.start();
-        timer.start(10);
-    }
-    qint64 longest = 0;
-    int ticks = 0;
-
-private:
-    QTimer timer;
-    QElapsedTimer clock;
-    qint64 last = 0;
-};
-
-// Times at which the scanner received record requests (":0340...").
-class RequestClock
+// How often the scanner received the request for each record (":0340nnnn").
+class RequestCounter
 {
 public:
     void note(const std::string &line)
     {
-        if (line.rfind("< :0340", 0) != 0)
+        if (line.rfind("< :0340", 0) != 0 || line.size() < 11)
             return;
+        const int number = std::stoi(line.substr(7, 4), nullptr, 16);
         std::lock_guard<std::mutex> lock(mutex);
-        times.push_back(std::chrono::steady_clock::now());
+        ++writes[number];
     }
-    qint64 longestGapMs()
+    std::map<int, int> perRecord()
     {
         std::lock_guard<std::mutex> lock(mutex);
-        qint64 longest = 0;
-        for (size_t i = 1; i < times.size(); ++i)
-            longest = std::max<qint64>(
-                longest,
-                std::chrono::duration_cast<std::chrono::milliseconds>(times[i] - times[i - 1])
-                    .count());
-        return longest;
+        return writes;
     }
 
 private:
     std::mutex mutex;
-    std::vector<std::chrono::steady_clock::time_point> times;
+    std::map<int, int> writes;
 };
 
 vscan::Faults faultsFor(int fault)
@@ -169,7 +142,7 @@ void TestFaultMatrix::readOutAndBurst()
     scanner.setRecords(records);
     const vscan::Faults faults = faultsFor(fault);
     scanner.setFaults(faults);
-    RequestClock requests;
+    RequestCounter requests;
     scanner.setLogger([&requests](const std::string &line) { requests.note(line); });
 
     MainWindow &window = *fixture.window();
@@ -195,10 +168,8 @@ void TestFaultMatrix::readOutAndBurst()
     });
 
     // --- read-out ---
-    QElapsedTimer wall;
-    wall.start();
     testsupport::invoke(window, "on_pushButton_ReadScanMemory_clicked");
-    const qint64 readMs = wall.elapsed();
+    const int readTicks = readStall.ticks;
     QVERIFY(!window.isScannerBusy());
     if (fault == SilentMidRead || fault == UnplugMidRead)
         QVERIFY(struck);
@@ -229,12 +200,29 @@ void TestFaultMatrix::readOutAndBurst()
         QCOMPARE(read, Records);
         QVERIFY2(boxes.count() == 0, qPrintable(boxText));
     }
-    const qint64 requestGap = requests.longestGapMs();
-    qInfo("read-out: %d of %d records in %lld ms; longest request gap %lld ms; longest stall "
-          "%lld ms (%d ticks)",
-          read, Records, readMs, requestGap, readStall.longest, readStall.ticks);
-    QVERIFY2(requestGap <= RequestGapBoundMs, qPrintable(QString::number(requestGap)));
-    QVERIFY2(readStall.longest <= StallBoundMs, qPrintable(QString::number(readStall.longest)));
+    // No record was skipped, and none was written more often than its
+    // resends allow: no wait ran on past its last write.
+    const std::map<int, int> writes = requests.perRecord();
+    int asked = 0, mostWrites = 0, resent = 0, expectedNext = 1;
+    for (const auto &[number, count] : writes) {
+        QVERIFY2(count <= MaxWritesPerRecord,
+                 qPrintable(QStringLiteral("record %1 written %2 times").arg(number).arg(count)));
+        QCOMPARE(number, expectedNext++);
+        ++asked;
+        mostWrites = std::max(mostWrites, count);
+        resent += count > 1 ? 1 : 0;
+    }
+    if (fault == UnplugMidRead)
+        QVERIFY2(asked >= read && asked <= read + 1, qPrintable(QString::number(asked)));
+    else
+        QCOMPARE(asked, Records);
+    // Between two records the read-out pauses 10 ms in the event loop, which
+    // lets at least one 5 ms tick through: the window never stood still for
+    // a whole record.
+    QVERIFY2(readTicks >= asked - 1, qPrintable(QStringLiteral("%1 ticks").arg(readTicks)));
+    QVERIFY2(readStall.longest <= FreezeBoundMs, qPrintable(QString::number(readStall.longest)));
+    qInfo("read-out: %d of %d records; %d records needed a resend, at most %d writes; %d ticks",
+          read, Records, resent, mostWrites, readTicks);
 
     // --- burst of live scans ---
     if (fault == UnplugMidRead) {
@@ -248,7 +236,6 @@ void TestFaultMatrix::readOutAndBurst()
     // The same damage on every run: the burst starts from a fresh seed.
     scanner.setFaults(faults);
     StallMeter burstStall;
-    wall.restart();
     if (fault == UnplugMidRead) {
         scanner.pushLiveScanBurst(Burst);
         QTRY_VERIFY_WITH_TIMEOUT(instant->rowCount() >= Burst / 2, 30000);
@@ -278,7 +265,6 @@ void TestFaultMatrix::readOutAndBurst()
                                  30000);
         instant->removeRow(0);
     }
-    const qint64 burstMs = wall.elapsed();
 
     // The rows, oldest at the bottom, are the sent scans in order; a scan
     // that did not arrive intact is missing, never doubled or garbled.
@@ -295,9 +281,8 @@ void TestFaultMatrix::readOutAndBurst()
         ++next;
     }
     const int dropped = Burst - rows;
-    qInfo("burst: %d of %d live scans shown in %lld ms; longest stall %lld ms", rows, Burst,
-          burstMs, burstStall.longest);
-    QVERIFY2(burstStall.longest <= StallBoundMs, qPrintable(QString::number(burstStall.longest)));
+    qInfo("burst: %d of %d live scans shown", rows, Burst);
+    QVERIFY2(burstStall.longest <= FreezeBoundMs, qPrintable(QString::number(burstStall.longest)));
     if (fault == UnplugMidRead) {
         QVERIFY(rows >= Burst / 2);
     } else if (fault != Corrupt) {

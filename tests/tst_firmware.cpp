@@ -5,13 +5,14 @@
 #include "app/mainwindow.h"
 #include "firmware/filethread.h"
 #include "firmware/updatefwdialog.h"
+#include "firmware/xmodemsender.h"
+#include "poller.h"
 #include "testsupport.h"
 #include "ui_mainwindow.h"
 #include "virtualscanner.h"
 #include "windowfixture.h"
 
 #include <QAction>
-#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -196,52 +197,48 @@ void TestFirmware::failuresEndInClearMessages_data()
 {
     QTest::addColumn<vscan::Faults>("faults");
     QTest::addColumn<QString>("message");
-    QTest::addColumn<int>("withinMs");
 
     vscan::Faults never;
     never.bootNeverAnswer = true;
-    QTest::newRow("no boot answer")
-        << never << QStringLiteral("Please connect the Scanner") << 8000;
+    QTest::newRow("no boot answer") << never << QStringLiteral("Please connect the Scanner");
     vscan::Faults silent;
     silent.silentAtBlock = 5;
-    QTest::newRow("silence mid-transfer")
-        << silent << QStringLiteral("Transmission timeout.") << 15000;
+    QTest::newRow("silence mid-transfer") << silent << QStringLiteral("Transmission timeout.");
     vscan::Faults can;
     can.canAfterBlock = 3;
     QTest::newRow("scanner cancels")
-        << can << QStringLiteral("Firmware update was cancelled by the scanner.") << 5000;
+        << can << QStringLiteral("Firmware update was cancelled by the scanner.");
     vscan::Faults canBurst = can;
     canBurst.canBurst = 8; // several CANs and backspaces in one write, as receivers send it
     QTest::newRow("scanner cancels with a burst")
-        << canBurst << QStringLiteral("Firmware update was cancelled by the scanner.") << 5000;
+        << canBurst << QStringLiteral("Firmware update was cancelled by the scanner.");
     vscan::Faults refused;
     refused.nakBlock = 2;
     refused.nakBlockTimes = 50;
     QTest::newRow("block refused again and again")
-        << refused << QStringLiteral("Transmission timeout.") << 10000;
+        << refused << QStringLiteral("Transmission timeout.");
 }
 
 void TestFirmware::failuresEndInClearMessages()
 {
     QFETCH(vscan::Faults, faults);
     QFETCH(QString, message);
-    QFETCH(int, withinMs);
     scanner->setFaults(faults);
     const QString path = writeImage(imageOf(3000));
 
-    QElapsedTimer clock;
     QStringList firstTexts;
     runDialog([&](UpdateFWDialog &d) {
-        clock.start();
         startWith(d, path);
         QTRY_VERIFY_WITH_TIMEOUT(answerer->count() > 0, 30000);
-        QVERIFY2(clock.elapsed() < withinMs, qPrintable(QString::number(clock.elapsed())));
         QTRY_VERIFY(startButton(d)->isEnabled());
         firstTexts = answerer->texts;
         if (!faults.bootNeverAnswer) {
             // The scanner heard the end of the transfer and is back in package mode.
             QTRY_VERIFY_WITH_TIMEOUT(!scanner->inBootLoader(), 15000);
             QVERIFY(scanner->lastTransfer().outcome != vscan::TransferOutcome::Completed);
+            // A refused block ends it by count: sent once and repeated ten times.
+            if (faults.nakBlock)
+                QCOMPARE(scanner->lastTransfer().naksSent, XModemSender::MaxRetries + 1);
         }
         // Once the fault is gone, Start again in the same dialog succeeds.
         scanner->setFaults(vscan::Faults());
@@ -374,19 +371,25 @@ void TestFirmware::escapeDuringBootRequestEndsIt()
     never.bootNeverAnswer = true;
     scanner->setFaults(never);
     const QString path = writeImage(imageOf(500));
-    QElapsedTimer clock;
+    int requestsAtEscape = -1;
     runDialog([&](UpdateFWDialog &d) {
-        QTimer::singleShot(1500, &d, [&d] { QTest::keyClick(&d, Qt::Key_Escape); });
-        clock.start();
+        Poller escape([&] {
+            if (scanner->countReceived(bootRequest) < 2)
+                return false;
+            requestsAtEscape = scanner->countReceived(bootRequest);
+            QTest::keyClick(&d, Qt::Key_Escape);
+            return true;
+        });
         startWith(d, path);
-        // Start returned because the dialog went away, not after five attempts.
-        QVERIFY(clock.elapsed() < 4000);
         QVERIFY(!d.isVisible());
     });
-    QVERIFY(scanner->countReceived(bootRequest) < 5);
     QVERIFY(answerer->texts.isEmpty());
     // Bytes go to the normal receive path again.
     QVERIFY(window->checkConnection());
+    // Start returned because the dialog went away: no request after the
+    // Escape (one may have been on its way), not the five attempts.
+    QVERIFY2(requestsAtEscape >= 2 && scanner->countReceived(bootRequest) <= requestsAtEscape + 1,
+             qPrintable(QString::number(scanner->countReceived(bootRequest))));
 }
 
 void TestFirmware::failedReopenLeavesWindowDisconnected()

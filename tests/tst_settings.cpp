@@ -9,9 +9,9 @@
 #include "windowfixture.h"
 
 #include <QDateTime>
-#include <QElapsedTimer>
 #include <QLoggingCategory>
 #include <QSerialPort>
+#include <QSet>
 #include <QtTest>
 
 #include <atomic>
@@ -408,14 +408,18 @@ void TestSettings::unplugDuringTransferStopsWaiting()
     scanner->setFaults(f);
     openDialog();
     const std::size_t before = scanner->receivedPackages().size();
+    // The codes of the requests still waited for once the port had closed.
+    QSet<int> waitedWhileClosed;
     QTimer poll;
+    poll.setTimerType(Qt::PreciseTimer);
     connect(&poll, &QTimer::timeout, [&] {
         if (scanner->isRunning() && scanner->receivedPackages().size() >= before + 2)
             scanner->hangUp();
+        const ScannerLink &link = window->scanner().link();
+        if (!link.isOpen() && link.expectedCode() != -1)
+            waitedWhileClosed.insert(link.expectedCode());
     });
     poll.start(5);
-    QElapsedTimer clock;
-    clock.start();
     save();
 
     QVERIFY(!dialog->isVisible());
@@ -425,7 +429,10 @@ void TestSettings::unplugDuringTransferStopsWaiting()
     for (const QString &text : boxes->texts)
         QVERIFY2(!text.startsWith(QLatin1String("Get ")), qPrintable(text));
     QCOMPARE(boxes->texts.last(), QStringLiteral("Set FDXB tag display base Error"));
-    QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+    // Only the request under way when the cable went runs out its resends;
+    // no later setting or read-back waits on a port that is gone. (Each such
+    // wait lasts four 30 ms ticks, so the 5 ms poll sees every one of them.)
+    QVERIFY2(waitedWhileClosed.size() <= 1, qPrintable(QString::number(waitedWhileClosed.size())));
 }
 
 void TestSettings::typingIsCheckedWhileTyping()

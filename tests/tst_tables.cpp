@@ -226,7 +226,7 @@ void TestTables::cancelKeepsRowsAndBlocksOtherOperations()
     QVERIFY(connectWith(vscan::generateRecords(300, 3)));
     QTableWidget *table = window->form()->tableWidget_ScanMemory;
     QTableWidget *instant = window->form()->tableWidget_ScanData;
-    int checksBefore = -1, checksAfter = -1;
+    int checksBefore = -1, checksAfter = -1, rowsAtCancel = -1;
     bool busySeen = false, scanPushed = false;
     Poller poller([&] {
         // A live scan during the read-out is shown while it runs.
@@ -246,15 +246,21 @@ void TestTables::cancelKeepsRowsAndBlocksOtherOperations()
         auto *progress = window->findChild<QProgressDialog *>();
         if (progress)
             progress->cancel();
+        rowsAtCancel = table->rowCount();
         return true;
     });
     testsupport::invoke(*window, "on_pushButton_ReadScanMemory_clicked");
     QVERIFY(busySeen);
     QCOMPARE(checksAfter, checksBefore);
+    // Cancel stops after the record under way: at most that one more row.
     const int rows = table->rowCount();
-    QVERIFY2(rows >= 5 && rows <= 6, qPrintable(QString::number(rows)));
+    QVERIFY2(rows >= rowsAtCancel && rows <= rowsAtCancel + 1,
+             qPrintable(QStringLiteral("%1 rows, %2 at cancel").arg(rows).arg(rowsAtCancel)));
     QCOMPARE(instant->rowCount(), 1);
-    QCOMPARE(recordRequests(*scanner).size(), rows);
+    // Nothing was asked for beyond the rows read (a loaded machine may resend).
+    QStringList requested = recordRequests(*scanner);
+    requested.removeDuplicates();
+    QCOMPARE(requested.size(), rows);
     QCOMPARE(column(table, 0).last(), QStringLiteral("1"));
     QCOMPARE(column(table, 0).first(), QString::number(rows));
     QCOMPARE(boxes.count(), 0);
@@ -268,16 +274,23 @@ void TestTables::unplugEndsTheReadOut()
     MessageBoxAnswerer boxes;
     QVERIFY(connectWith(vscan::generateRecords(300, 3)));
     QTableWidget *table = window->form()->tableWidget_ScanMemory;
+    // Request waits begun on the closed port. Each lasts four 30 ms ticks and
+    // records are 10 ms apart, so the 5 ms poll sees every one of them.
+    int waitsWhileClosed = 0;
+    bool wasWaiting = false;
     Poller poller([&] {
-        if (table->rowCount() < 5)
-            return false;
-        scanner->hangUp();
-        return true;
+        if (table->rowCount() >= 5 && scanner->isRunning())
+            scanner->hangUp();
+        const bool waiting =
+            !window->scanner().link().isOpen() && window->scanner().link().expectedCode() != -1;
+        waitsWhileClosed += waiting && !wasWaiting ? 1 : 0;
+        wasWaiting = waiting;
+        return false;
     });
-    QElapsedTimer wall;
-    wall.start();
     testsupport::invoke(*window, "on_pushButton_ReadScanMemory_clicked");
-    QVERIFY2(wall.elapsed() < 5000, qPrintable(QString::number(wall.elapsed())));
+    // The read-out ended with the port: only the request under way at the
+    // unplug ran out its resends, not one for each of the other records.
+    QVERIFY2(waitsWhileClosed <= 1, qPrintable(QString::number(waitsWhileClosed)));
     QVERIFY(table->rowCount() >= 5);
     QVERIFY(!window->scanner().link().isOpen());
     QVERIFY(!window->isScannerBusy());

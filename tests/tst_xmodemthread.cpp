@@ -72,7 +72,9 @@ void TestXModemThread::repliesPostedTogetherAreAllTaken()
     thread->readData(QByteArray("\x06"));
     thread->readData(QByteArray("\x06"));
     thread->readData(QByteArray("\x06"));
-    QVERIFY(finished.wait(5000));
+    // The worker may be done before a wait() would start (it would then wait
+    // for a second signal); check the count instead.
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 10000);
     QTRY_COMPARE(out.size(), 3);
     QCOMPARE(out.at(0).size(), 133);
     QCOMPARE(out.at(1).size(), 133);
@@ -121,7 +123,7 @@ void TestXModemThread::unreadableFileFails()
     thread->settransMode(1);
     QSignalSpy failed(thread, &FileThread::transFailed);
     thread->startTrans();
-    QVERIFY(failed.wait(5000));
+    QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 10000);
     QVERIFY(failed.first().first().toString().contains(QLatin1String("missing.bin")));
 }
 

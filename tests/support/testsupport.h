@@ -49,9 +49,6 @@ class QTableWidget;
 
 namespace testsupport
 {
-// CPU time (user + system) of this process in seconds.
-using coresupport::processCpuSeconds;
-
 // Runs the window's real connect flow (open, handshake, status read-out)
 // against portPath, as if the operator had picked it in the port dialog.
 // Message boxes shown on the way must be answered by a MessageBoxAnswerer.
