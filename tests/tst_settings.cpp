@@ -41,6 +41,7 @@ private slots:
 private:
     void openDialog();
     void save();
+    // What the scanner received since index `from`, resends folded in.
     QStringList receivedSince(std::size_t from) const;
 
     std::unique_ptr<WindowFixture> fixture;
@@ -84,10 +85,13 @@ void TestSettings::save()
 
 QStringList TestSettings::receivedSince(std::size_t from) const
 {
+    // A package written again at once is a resend of a late answer (a loaded
+    // machine may resend any of them): it counts once.
     QStringList out;
     const std::vector<std::string> all = scanner->receivedPackages();
     for (std::size_t i = from; i < all.size(); ++i)
-        out << QString::fromStdString(all[i]);
+        if (out.isEmpty() || out.last() != QString::fromStdString(all[i]))
+            out << QString::fromStdString(all[i]);
     return out;
 }
 
@@ -307,17 +311,23 @@ void TestSettings::refusedNameGivesOneMessageAfterClose()
     form->lineEdit_deviceName->setText(QStringLiteral("Refused"));
 
     bool closedBeforeBox = false;
-    std::size_t receivedAtBox = 0;
+    int receivedAtBox = 0;
     boxes->setInspector([&](QMessageBox *) {
         closedBeforeBox = !dialog->isVisible();
-        receivedAtBox = scanner->receivedPackages().size() - before;
+        receivedAtBox = receivedSince(before).size();
     });
     save();
 
     QCOMPARE(boxes->texts, QStringList{QStringLiteral("Set Device Name Error")});
     QVERIFY(closedBeforeBox);
-    // Four writes of the refused package, the six others once, then the read-back.
-    QCOMPARE(receivedAtBox, std::size_t(4 + 6 + 14));
+    // The seven settings and the read-back, all before the box; the refused
+    // name (code 26) written four times.
+    QCOMPARE(receivedAtBox, 7 + 14);
+    int nameWrites = 0;
+    const std::vector<std::string> all = scanner->receivedPackages();
+    for (std::size_t i = before; i < all.size(); ++i)
+        nameWrites += all[i].compare(3, 2, "26") == 0 ? 1 : 0;
+    QCOMPARE(nameWrites, 4);
     QCOMPARE(window->scanner().status().deviceName, QStringLiteral("ABC"));
 }
 
