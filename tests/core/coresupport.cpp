@@ -5,18 +5,8 @@
 
 #include <QFile>
 
-#include <sys/resource.h>
-
 namespace coresupport
 {
-double processCpuSeconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6 + usage.ru_stime.tv_sec +
-           usage.ru_stime.tv_usec / 1e6;
-}
-
 bool widgetsLoaded()
 {
     QFile maps(QStringLiteral("/proc/self/maps"));

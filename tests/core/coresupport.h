@@ -13,9 +13,6 @@ class VirtualScanner;
 // Helpers of the scanner's own tests, which run without Qt Widgets.
 namespace coresupport
 {
-// CPU time (user + system) of this process in seconds.
-double processCpuSeconds();
-
 // Whether a Qt Widgets library is mapped into this process.
 bool widgetsLoaded();
 

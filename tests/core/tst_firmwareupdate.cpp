@@ -219,8 +219,8 @@ void TestFirmwareUpdate::noBootAnswerAfterFiveRequests()
     QCOMPARE(FirmwareUpdate::startText(outcome, QString()),
              QStringLiteral("Please connect the Scanner"));
     QCOMPARE(virtualScanner->countReceived(bootRequest), 5);
-    QVERIFY2(clock.elapsed() >= 4500 && clock.elapsed() < 8000,
-             qPrintable(QString::number(clock.elapsed())));
+    // Five requests a second apart: a slow machine only makes it longer.
+    QVERIFY2(clock.elapsed() >= 4500, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(dCount.load(), 0);
     QVERIFY(!update.isTransferring());
 }

@@ -237,16 +237,22 @@ void TestMemory::unplugEndsTheReadOut()
 {
     QVERIFY(connectWith(vscan::generateRecords(300, 3)));
     QSignalSpy lost(scanner, &Scanner::connectionLost);
+    // Request waits begun on the closed port. Each lasts four 30 ms ticks and
+    // records are 10 ms apart, so the 5 ms poll sees every one of them.
+    int waitsWhileClosed = 0;
+    bool wasWaiting = false;
     Poller poller([&] {
-        if (rows.size() < 5)
-            return false;
-        virtualScanner->hangUp();
-        return true;
+        if (rows.size() >= 5 && virtualScanner->isRunning())
+            virtualScanner->hangUp();
+        const bool waiting = !scanner->link().isOpen() && scanner->link().expectedCode() != -1;
+        waitsWhileClosed += waiting && !wasWaiting ? 1 : 0;
+        wasWaiting = waiting;
+        return false;
     });
-    QElapsedTimer wall;
-    wall.start();
     const MemoryReadOperation::Result result = readOut();
-    QVERIFY2(wall.elapsed() < 5000, qPrintable(QString::number(wall.elapsed())));
+    // The read-out ended with the port: only the request under way at the
+    // unplug ran out its resends, not one for each of the other records.
+    QVERIFY2(waitsWhileClosed <= 1, qPrintable(QString::number(waitsWhileClosed)));
     QVERIFY(result.portLost);
     QVERIFY(rows.size() >= 5);
     QCOMPARE(result.recordsRead, rows.size());

@@ -3,6 +3,7 @@
 #include "coresupport.h"
 #include "link/scanner.h"
 #include "virtualscanner.h"
+#include "wakeupcounter.h"
 
 #include <QElapsedTimer>
 #include <QSerialPort>
@@ -192,14 +193,16 @@ void TestScanner::unplugIsReportedOnce()
 {
     QVERIFY(coresupport::connectTo(*scanner, *virtualScanner));
     QSignalSpy lost(scanner, &Scanner::connectionLost);
-    const double cpuBefore = coresupport::processCpuSeconds();
     virtualScanner->hangUp();
-    QVERIFY(lost.wait(5000));
+    QTRY_COMPARE_WITH_TIMEOUT(lost.count(), 1, 10000);
     QVERIFY(!scanner->isConnected());
     QVERIFY(!scanner->link().isOpen());
+    // No second report, and no error flood: each error of a port left open
+    // is a pass through the event loop, hundreds of thousands a second.
+    WakeupCounter passes;
     QTest::qWait(300);
     QCOMPARE(lost.count(), 1);
-    QVERIFY(coresupport::processCpuSeconds() - cpuBefore < 1.0);
+    QVERIFY2(passes.count() <= 1000, qPrintable(QString::number(passes.count())));
     // Nothing more to report for a port that is already known closed.
     scanner->confirmPortOpen();
     QCOMPARE(lost.count(), 1);

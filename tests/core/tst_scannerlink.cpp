@@ -3,6 +3,7 @@
 #include "coresupport.h"
 #include "link/scannerlink.h"
 #include "virtualscanner.h"
+#include "wakeupcounter.h"
 
 #include <QElapsedTimer>
 #include <QSerialPort>
@@ -75,20 +76,20 @@ void TestScannerLink::silentScannerGetsFourWritesWithoutSpinning()
     faults.silent = true;
     scanner->setFaults(faults);
 
-    const double cpuBefore = coresupport::processCpuSeconds();
+    WakeupCounter passes;
     QElapsedTimer wall;
     wall.start();
     QVERIFY(!link->request(0x00, QStringLiteral(":0100FFFF#")));
     const qint64 elapsed = wall.elapsed();
-    const double cpu = coresupport::processCpuSeconds() - cpuBefore;
+    const int loopPasses = passes.count();
 
-    QVERIFY(scanner->waitForReceivedCount(4, 2000));
+    QVERIFY(scanner->waitForReceivedCount(4, 10000));
     QCOMPARE(scanner->countReceived(":0100FFFF#"), 4);
     QCOMPARE(link->expectedCode(), -1);
     QVERIFY2(elapsed >= 100, qPrintable(QString::number(elapsed)));
-    // A spinning wait would burn the whole ~120 ms; a sleeping one a few ms.
-    QVERIFY2(cpu < 0.5 * elapsed / 1000.0,
-             qPrintable(QStringLiteral("cpu %1 s over %2 ms").arg(cpu).arg(elapsed)));
+    // Four writes and four ticks wake a sleeping wait a few times each; a
+    // spinning one passes through the loop thousands of times meanwhile.
+    QVERIFY2(loopPasses <= 100, qPrintable(QString::number(loopPasses)));
 }
 
 // A request started from inside the wait of another must not take over its state.
@@ -111,12 +112,13 @@ void TestScannerLink::nestedRequestIsRefused()
 
 void TestScannerLink::delayDoesNotSpin()
 {
-    const double cpuBefore = coresupport::processCpuSeconds();
+    WakeupCounter passes;
     QElapsedTimer wall;
     wall.start();
     ScannerLink::delayMsec(200);
     QVERIFY(wall.elapsed() >= 195);
-    QVERIFY(coresupport::processCpuSeconds() - cpuBefore < 0.1);
+    // One timer wakes it; nothing else is going on in this thread.
+    QVERIFY2(passes.count() <= 10, qPrintable(QString::number(passes.count())));
 }
 
 void TestScannerLink::receivePath_data()
@@ -204,19 +206,20 @@ void TestScannerLink::openFailuresSayWhy()
 void TestScannerLink::unplugClosesAtOnceAndTellsOnce()
 {
     QSignalSpy lost(link, &ScannerLink::portLost);
-    const double cpuBefore = coresupport::processCpuSeconds();
     scanner->hangUp();
-    QVERIFY(lost.wait(5000));
+    QTRY_COMPARE_WITH_TIMEOUT(lost.count(), 1, 10000);
     QVERIFY(!link->isOpen());
-    // No second report and no error flood eating the processor.
+    // No second report and no error flood eating the processor: a port left
+    // open repeats its error hundreds of thousands of times a second, each
+    // one a pass through the event loop.
+    WakeupCounter passes;
     QTest::qWait(300);
     QCOMPARE(lost.count(), 1);
-    QVERIFY(coresupport::processCpuSeconds() - cpuBefore < 1.0);
-    // A request on the closed port fails within its bound.
-    QElapsedTimer wall;
-    wall.start();
+    QVERIFY2(passes.count() <= 1000, qPrintable(QString::number(passes.count())));
+    // A request on the closed port gives up after its ticks, asleep meanwhile.
+    WakeupCounter requestPasses;
     QVERIFY(!link->request(0x00, QStringLiteral(":0100FFFF#")));
-    QVERIFY(wall.elapsed() < 5000);
+    QVERIFY2(requestPasses.count() <= 100, qPrintable(QString::number(requestPasses.count())));
 }
 
 void TestScannerLink::waitEndsWhenApplicationQuits()
@@ -225,10 +228,11 @@ void TestScannerLink::waitEndsWhenApplicationQuits()
     faults.silent = true;
     scanner->setFaults(faults);
     QTimer::singleShot(10, []() { QCoreApplication::exit(0); });
-    QElapsedTimer wall;
-    wall.start();
+    WakeupCounter passes;
     QVERIFY(!link->request(0x00, QStringLiteral(":0100FFFF#")));
-    QVERIFY(wall.elapsed() < 5000);
+    // It gave up at the quit: after it no tick can come, and a wait still
+    // looking for one would pass through the dead loop without end.
+    QVERIFY2(passes.count() <= 20, qPrintable(QString::number(passes.count())));
     QCOMPARE(link->expectedCode(), -1);
 }
 

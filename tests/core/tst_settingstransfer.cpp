@@ -5,7 +5,7 @@
 #include "settings/settingstransfer.h"
 #include "virtualscanner.h"
 
-#include <QElapsedTimer>
+#include <QSet>
 #include <QtTest>
 
 #include <atomic>
@@ -157,22 +157,28 @@ void TestSettingsTransfer::unplugStopsWaiting()
     vscan::Faults f;
     f.answerDelayMs = 20;
     virtualScanner->setFaults(f);
+    // The codes of the requests still waited for once the port had closed.
+    QSet<int> waitedWhileClosed;
     QTimer poll;
+    poll.setTimerType(Qt::PreciseTimer);
     connect(&poll, &QTimer::timeout, [&] {
         if (virtualScanner->isRunning() && virtualScanner->receivedPackages().size() >= 2)
             virtualScanner->hangUp();
+        if (!scanner->link().isOpen() && scanner->link().expectedCode() != -1)
+            waitedWhileClosed.insert(scanner->link().expectedCode());
     });
     poll.start(5);
     SettingsInput input;
     input.autoOffText = QStringLiteral("30");
-    QElapsedTimer clock;
-    clock.start();
     const SettingsTransfer::Result result = SettingsTransfer(*scanner).run(build(input));
     // No read-back of a scanner that is gone, and the last setting is reported.
     QVERIFY(!result.readBack);
     QVERIFY(!result.failures.isEmpty());
     QCOMPARE(result.failures.last(), QStringLiteral("Set FDXB tag display base Error"));
-    QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+    // Only the request under way when the cable went runs out its resends;
+    // no later setting or read-back waits on a port that is gone. (Each such
+    // wait lasts four 30 ms ticks, so the 5 ms poll sees every one of them.)
+    QVERIFY2(waitedWhileClosed.size() <= 1, qPrintable(QString::number(waitedWhileClosed.size())));
 }
 
 QTEST_GUILESS_MAIN(TestSettingsTransfer)
