@@ -8,6 +8,7 @@
 #include "bench/stallmeter.h"
 #include "link/scanner.h"
 #include "poller.h"
+#include "shardrows.h"
 #include "tagrecords.h"
 #include "tags/tagrecord.h"
 #include "testsupport.h"
@@ -120,14 +121,19 @@ private slots:
 void TestFaultMatrix::readOutAndBurst_data()
 {
     QTest::addColumn<int>("fault");
-    QTest::newRow("clean") << int(Clean);
-    QTest::newRow("1% corrupted packages") << int(Corrupt);
-    QTest::newRow("split writes") << int(Split);
-    QTest::newRow("merged writes") << int(Merged);
-    QTest::newRow("noise between packages") << int(Noise);
-    QTest::newRow("one byte at a time") << int(ByteAtATime);
-    QTest::newRow("silent for 2 s mid-read") << int(SilentMidRead);
-    QTest::newRow("unplug mid-read") << int(UnplugMidRead);
+    ShardRows shard;
+    const auto row = [&shard](const char *name, Fault fault) {
+        if (shard.take())
+            QTest::newRow(name) << int(fault);
+    };
+    row("clean", Clean);
+    row("1% corrupted packages", Corrupt);
+    row("split writes", Split);
+    row("merged writes", Merged);
+    row("noise between packages", Noise);
+    row("one byte at a time", ByteAtATime);
+    row("silent for 2 s mid-read", SilentMidRead);
+    row("unplug mid-read", UnplugMidRead);
 }
 
 void TestFaultMatrix::readOutAndBurst()
@@ -304,8 +310,11 @@ void TestFaultMatrix::damagedLiveScanIsReported_data()
 {
     QTest::addColumn<bool>("writeEnable");
     QTest::addColumn<QString>("advice");
-    QTest::newRow("kept in memory") << true << "Read the scanner memory to get them.";
-    QTest::newRow("not kept") << false << "Scan those tags again.";
+    ShardRows shard;
+    if (shard.take())
+        QTest::newRow("kept in memory") << true << "Read the scanner memory to get them.";
+    if (shard.take())
+        QTest::newRow("not kept") << false << "Scan those tags again.";
 }
 
 void TestFaultMatrix::damagedLiveScanIsReported()
