@@ -1,7 +1,8 @@
 #include "app/mainwindow.h"
+#include "history/historylocation.h"
 
 #include <QApplication>
-#include <QStandardPaths>
+#include <QSettings>
 
 int main(int argc, char *argv[])
 {
@@ -14,8 +15,9 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.pellorin.Pellorin"));
     MainWindow w;
     w.show();
-    // Live scans are journaled there until the window closes cleanly; what a
-    // crashed run left is offered back now, with the window in view.
-    w.startScanJournal(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    // Every scan is recorded into the history from now on; what a crashed
+    // run left unsaved is offered back now, with the window in view.
+    const QSettings settings(QStringLiteral("pellorin"), QStringLiteral("pellorin"));
+    w.startHistory(HistoryLocation::configured(settings), HistoryLocation::dataFolder());
     return a.exec();
 }

@@ -1,6 +1,8 @@
 #include "app/mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "history/historyrun.h"
+#include "history/historywindow.h"
 #include "link/scanner.h"
 #include "settings/scanner_setting_form.h"
 #include "tags/scanjournal.h"
@@ -57,12 +59,18 @@ MainWindow::MainWindow(QWidget *parent)
             &scanner_setting_form::UpdateDisplay);
     connect(settingForm, &scanner_setting_form::SettingScannerSignal, this,
             &MainWindow::SettingScannerParameter);
+    // After the tables' connections: the recorder asks for the Index of the
+    // live scan the instant table has just shown.
+    setupHistory();
 }
 
 MainWindow::~MainWindow()
 {
-    // Left in place unless the window closed cleanly: the next start offers it.
+    // Left in place unless the window closed cleanly: the next start offers
+    // them. The writer writes what is queued as it goes.
     delete scanJournal;
+    delete historyRun;
+    delete historyView;
     delete ui;
 }
 

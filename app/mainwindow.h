@@ -1,18 +1,26 @@
 #pragma once
 
 #include "app/rememberedfolders.h"
+#include "history/historylocation.h"
+#include "history/historystore.h"
+#include "history/scanrecord.h"
 #include "portselect/com_select_form.h"
 #include "tags/tagrow.h"
 
 #include <QMainWindow>
 #include <QPoint>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QVector>
 
 #include <functional>
 
 class CsvImportJob;
+class HistoryRecorder;
+class HistoryRun;
+class HistoryWindow;
+class HistoryWriter;
 class QCloseEvent;
 class QLabel;
 class QMenu;
@@ -68,8 +76,25 @@ public:
     // there are any; true when the caller may go on and drop the rows.
     bool confirmUnsavedScans();
     // Starts the journal of live scans in folder and offers to restore what a
-    // run that did not end cleanly left there (main calls it once the window shows).
+    // run that did not end cleanly left there. The journal keeps the live
+    // scans only while the history cannot (startHistory falls back to it).
     bool startScanJournal(const QString &folder);
+
+    // --- history ---
+    // Records every scan into the history at location from now on, and
+    // offers back the unsaved live scans of runs that did not end cleanly
+    // (their markers, and any scan journal, are in folder, the user's data
+    // folder). A history that cannot be used is said once, with the
+    // operator's choice; the scan journal then keeps the live scans. main
+    // calls it once the window shows. False when the history is off.
+    bool startHistory(const HistoryLocation &location, const QString &folder);
+    bool isHistoryOn() const { return historyOn; }
+    HistoryWriter *historyWriter() const { return writer; }
+    // The open history window (File, "Scan History…"), or null.
+    HistoryWindow *historyWindow() const;
+    QAction *scanHistoryAction() const { return actionScanHistory; }
+    // The status bar's lasting line: this session's live scans and animals.
+    QString sessionText() const;
 
     // --- export ---
     // Asks for a file name, then writes the table; false when cancelled or not written.
@@ -129,6 +154,29 @@ private:
     void showDamagedLiveScans(int total);
     void showNoDataInMemory();
 
+    // --- history ---
+    // The recorder, the File menu's entry and the session line (constructor).
+    void setupHistory();
+    void openHistoryWindow();
+    void showCommitted(const QVector<ScanRecord> &scans);
+    // History is off from now on: the journal keeps the unsaved live scans.
+    void turnHistoryOff(const QString &reason);
+    // Says once that the history cannot be used; true when the operator
+    // chose to set the file aside and start a new history.
+    bool askAboutUnusableHistory(HistoryStore::Status status, const QString &message);
+    // Waits (the event loop running) for the writer to open the history.
+    HistoryStore::Status waitForHistory(QString *message, bool *parking);
+    // Offers back what runs that did not end cleanly left unsaved: in the
+    // history and in scan journals, in one question.
+    void offerLeftBehind();
+    // "Pellorin did not close normally last time." with how many scans of
+    // how many runs; true for Yes.
+    bool askRestore(int scans, int runs);
+    // The instant table was exported or emptied: its live scans are saved.
+    void liveScansSettled();
+    // The unsaved rows of the instant table, oldest first.
+    QVector<TagRowData> unsavedInstantRowsInOrder() const;
+
     // --- look ---
     void setDisconnectedLook();
     void refreshControls();
@@ -161,6 +209,22 @@ private:
     bool memoryTableExported = false;
     bool closeQuestionOpen = false;
     ScanJournal *scanJournal = nullptr;
+    // The journal takes every live scan (history off); else it holds only
+    // scans restored from a journal of an earlier run.
+    bool journalTakesLiveScans = true;
+
+    HistoryLocation historyLocation;
+    QString dataFolder;
+    HistoryRecorder *recorder = nullptr;
+    HistoryWriter *writer = nullptr;
+    HistoryRun *historyRun = nullptr;
+    QPointer<HistoryWindow> historyView;
+    QAction *actionScanHistory = nullptr;
+    QLabel *sessionLabel = nullptr;
+    bool historyOn = false;
+    bool serverWaitSaid = false;
+    qint64 sessionScans = 0;
+    QSet<QString> sessionAnimals;
     CsvImportJob *csvImportJob = nullptr;
     FileChooser csvFileChooser;
     com_select_form::PortLister portLister;

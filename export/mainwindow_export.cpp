@@ -232,6 +232,8 @@ bool MainWindow::exportTableToCsv(QTableWidget *table, const QString &fileName)
         unsavedMemoryRows = 0;
     } else if (table == ui->tableWidget_ScanData) {
         unsavedInstantRows = 0;
+        // Saved in a file now: not to be offered after a crash.
+        liveScansSettled();
     }
     statusBar()->showMessage(
         tr("Saved %1 to %2").arg(rowsText(table->rowCount()), QDir::toNativeSeparators(fileName)),

@@ -1,5 +1,9 @@
 #include "history/historymodel.h"
 
+#include <QHash>
+
+#include <algorithm>
+
 HistoryModel::HistoryModel(HistoryStore *store, QObject *parent)
     : QAbstractTableModel(parent), store(store)
 {
@@ -18,6 +22,51 @@ void HistoryModel::refresh()
     more = true;
     endResetModel();
     fetchMore();
+}
+
+int HistoryModel::addNewer(const QVector<ScanRecord> &recorded)
+{
+    if (recorded.isEmpty())
+        return 0;
+    if (rows.isEmpty()) {
+        refresh();
+        return rows.size();
+    }
+    // Newest counts of each animal among the new scans.
+    QHash<QString, const ScanRecord *> latest;
+    for (const ScanRecord &r : recorded) {
+        const ScanRecord *&known = latest[r.tagKey()];
+        if (!known || r.seenCount > known->seenCount)
+            known = &r;
+    }
+    for (int row = 0; row < rows.size(); ++row) {
+        ScanRecord &shown = rows[row];
+        const auto it = latest.constFind(shown.tagKey());
+        if (it == latest.constEnd() || it.value()->seenCount <= shown.seenCount)
+            continue;
+        shown.seenCount = it.value()->seenCount;
+        shown.firstSeen = it.value()->firstSeen;
+        shown.lastSeen = it.value()->lastSeen;
+        emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+    }
+
+    HistoryCursor after;
+    after.receivedAt = rows.constFirst().receivedAt;
+    after.rowId = rows.constFirst().rowId;
+    QVector<ScanRecord> newer =
+        store->query(current, MaxAdded + 1, after, HistoryStore::Order::OldestFirst);
+    if (newer.isEmpty())
+        return 0;
+    if (newer.size() > MaxAdded) {
+        // More than a view follows row by row: start again from the newest.
+        refresh();
+        return rows.size();
+    }
+    std::reverse(newer.begin(), newer.end());
+    beginInsertRows(QModelIndex(), 0, newer.size() - 1);
+    rows = newer + rows;
+    endInsertRows();
+    return newer.size();
 }
 
 historyexport::Column HistoryModel::columnKind(int column) const

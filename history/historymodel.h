@@ -15,6 +15,8 @@ class HistoryModel : public QAbstractTableModel
 
 public:
     static constexpr int DefaultPageSize = 200;
+    // New rows addNewer() puts on top at most; past that it starts again.
+    static constexpr int MaxAdded = 2000;
 
     // store must be open and outlive the model; it is used on this thread.
     explicit HistoryModel(HistoryStore *store, QObject *parent = nullptr);
@@ -23,8 +25,13 @@ public:
     const HistoryFilter &filter() const { return current; }
     // Shows the scans that match filter, from the newest.
     void setFilter(const HistoryFilter &filter);
-    // Reads the first page again (after new scans or a deletion).
+    // Reads the first page again (after a deletion).
     void refresh();
+    // New scans were recorded: those that match and are newer than the
+    // newest row shown are put on top (rows already shown stay as they are,
+    // so a view keeps its selection), and the rows of the same animals show
+    // their new counts. Returns how many rows were added.
+    int addNewer(const QVector<ScanRecord> &recorded);
 
     const ScanRecord &scanAt(int row) const { return rows.at(row); }
     historyexport::Column columnKind(int column) const;

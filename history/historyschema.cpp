@@ -1,5 +1,6 @@
 #include "history/historyschema.h"
 
+#include "history/scanrecord.h"
 #include "history/sqldialect.h"
 
 #include <QSqlDatabase>
@@ -7,6 +8,7 @@
 #include <QSqlQuery>
 #include <QStringList>
 #include <QVariant>
+#include <QVector>
 
 namespace historyschema
 {
@@ -71,6 +73,14 @@ QStringList stepStatements(int toVersion, const SqlDialect &dialect)
             QStringLiteral("CREATE UNIQUE INDEX scans_uid ON scans (uid)"),
             QStringLiteral("CREATE INDEX scans_animal ON scans (animal_id, received_at, id)"),
         };
+    case 3:
+        return {
+            QStringLiteral("ALTER TABLE scans ADD COLUMN run_id TEXT"),
+            QStringLiteral("ALTER TABLE scans ADD COLUMN shown_index INTEGER"),
+            QStringLiteral("ALTER TABLE scans ADD COLUMN unsaved INTEGER NOT NULL DEFAULT 0"),
+            // Small: only the live scans of runs not yet settled are in it.
+            QStringLiteral("CREATE INDEX scans_unsaved ON scans (run_id) WHERE unsaved = 1"),
+        };
     default:
         return {};
     }
@@ -83,6 +93,77 @@ bool exec(QSqlDatabase &db, const QString &sql, QString *error)
         return true;
     *error = q.lastError().text() + QStringLiteral(" [") + sql.left(80) + QLatin1Char(']');
     return false;
+}
+
+bool fail(const QSqlQuery &q, QString *error)
+{
+    *error = q.lastError().text();
+    return false;
+}
+
+// Version 3's data step: temperature tags (type code 2) get their ID without
+// the temperature byte, and the animals are counted again from the scans.
+// Hex to decimal is not portable SQL, so the IDs are worked out here.
+bool dropTemperatureFromIds(QSqlDatabase &db, QString *error)
+{
+    struct Fix {
+        qint64 id;
+        QString dec, hex;
+        qint64 national;
+    };
+    QVector<Fix> fixes;
+    {
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        if (!q.exec(QStringLiteral("SELECT id, record, country_code FROM scans "
+                                   "WHERE record LIKE '02%' AND country_code IS NOT NULL")))
+            return fail(q, error);
+        while (q.next()) {
+            const quint64 national = ScanRecord::animalNationalId(
+                2, q.value(1).toString().mid(18, 10).toULongLong(nullptr, 16));
+            const qint64 country = q.value(2).toLongLong();
+            fixes.append({q.value(0).toLongLong(),
+                          QStringLiteral("%1%2")
+                              .arg(country, 3, 10, QLatin1Char('0'))
+                              .arg(national, 12, 10, QLatin1Char('0')),
+                          QStringLiteral("%1%2")
+                              .arg(country, 3, 16, QLatin1Char('0'))
+                              .arg(national, 12, 16, QLatin1Char('0')),
+                          qint64(national)});
+        }
+    }
+    if (fixes.isEmpty())
+        return true;
+    QSqlQuery update(db);
+    update.prepare(
+        QStringLiteral("UPDATE scans SET id_dec = ?, id_hex = ?, national_id = ? WHERE id = ?"));
+    for (const Fix &f : qAsConst(fixes)) {
+        update.addBindValue(f.dec);
+        update.addBindValue(f.hex);
+        update.addBindValue(f.national);
+        update.addBindValue(f.id);
+        if (!update.exec())
+            return fail(update, error);
+    }
+    update.finish();
+    return exec(db, QStringLiteral("DELETE FROM animals"), error) &&
+           exec(db,
+                QStringLiteral("INSERT INTO animals (tag_key, tag_type, id_dec, id_hex, "
+                               "seen_count, first_seen, last_seen) "
+                               "SELECT tag_type || ':' || id_dec, tag_type, id_dec, MIN(id_hex), "
+                               "COUNT(*), MIN(received_at), MAX(received_at) "
+                               "FROM scans GROUP BY tag_type, id_dec"),
+                error) &&
+           exec(db,
+                QStringLiteral("UPDATE scans SET animal_id = (SELECT a.id FROM animals a "
+                               "WHERE a.tag_key = scans.tag_type || ':' || scans.id_dec)"),
+                error);
+}
+
+// What a step does beyond its statements.
+bool dataStep(QSqlDatabase &db, int toVersion, QString *error)
+{
+    return toVersion == 3 ? dropTemperatureFromIds(db, error) : true;
 }
 
 } // namespace
@@ -162,6 +243,11 @@ Result migrate(QSqlDatabase &db, const SqlDialect &dialect, int target, QString 
                 exec(db, QStringLiteral("ROLLBACK"), &ignored);
                 return Result::Failed;
             }
+        }
+        if (!dataStep(db, v, error)) {
+            QString ignored;
+            exec(db, QStringLiteral("ROLLBACK"), &ignored);
+            return Result::Failed;
         }
     }
     if (!exec(db, QStringLiteral("COMMIT"), error)) {

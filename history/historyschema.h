@@ -14,10 +14,14 @@ class SqlDialect;
 // Version 2: animals, one row per ID with how often and when it was seen
 //            (served to searches and "seen before"); every scan gets a uid
 //            so a batch sent twice after a lost connection is stored once.
+// Version 3: a temperature tag's ID without its temperature byte (the same
+//            animal at two temperatures was two animals); live scans carry
+//            the run that recorded them, their Index in the instant table
+//            and whether they are still unsaved (crash restore).
 namespace historyschema
 {
 
-constexpr int CurrentVersion = 2;
+constexpr int CurrentVersion = 3;
 
 enum class Result { Ok, TooNew, NotHistory, Failed };
 

@@ -31,6 +31,13 @@ QVariant optionalNumber(qint64 value)
     return value < 0 ? nullValue(false) : QVariant(qlonglong(value));
 }
 
+// A text for a NOT NULL column: Qt binds a null QString as NULL, and a
+// scanner whose name was not read yet still makes a scan worth keeping.
+QVariant text(const QString &value)
+{
+    return value.isNull() ? QVariant(QString(QLatin1String(""))) : QVariant(value);
+}
+
 QVariant optionalText(const QString &value)
 {
     return value.isEmpty() ? nullValue(true) : QVariant(value);
@@ -40,7 +47,8 @@ const char *const SelectColumns =
     "SELECT s.id, s.uid, s.received_at, s.source, s.record, s.tag_type, s.tag_date, s.tag_time, "
     "s.id_text, s.id_dec, s.id_hex, s.country_code, s.national_id, s.raw_id, s.temperature_c10, "
     "s.temperature_text, s.scanner_name, s.scanner_address, a.seen_count, a.first_seen, "
-    "a.last_seen FROM scans s LEFT JOIN animals a ON a.id = s.animal_id";
+    "a.last_seen, s.run_id, s.shown_index, s.unsaved "
+    "FROM scans s LEFT JOIN animals a ON a.id = s.animal_id";
 
 ScanRecord readRow(const QSqlQuery &q)
 {
@@ -67,6 +75,9 @@ ScanRecord readRow(const QSqlQuery &q)
     r.seenCount = q.value(18).toLongLong();
     r.firstSeen = q.value(19).toLongLong();
     r.lastSeen = q.value(20).toLongLong();
+    r.runId = q.value(21).toString();
+    r.shownIndex = q.value(22).toInt();
+    r.unsaved = q.value(23).toInt() != 0;
     return r;
 }
 
@@ -348,8 +359,8 @@ bool HistoryStore::record(QVector<ScanRecord> &scans, bool skipKnown)
     scan.prepare(QStringLiteral(
         "INSERT INTO scans (uid, animal_id, received_at, source, record, tag_type, tag_date, "
         "tag_time, id_text, id_dec, id_hex, country_code, national_id, raw_id, temperature_c10, "
-        "temperature_text, scanner_name, scanner_address) "
-        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        "temperature_text, scanner_name, scanner_address, run_id, shown_index, unsaved) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     for (ScanRecord &r : scans) {
         // The latest read before this one, for "seen before" as the scan arrives.
         before.addBindValue(r.tagKey());
@@ -359,9 +370,9 @@ bool HistoryStore::record(QVector<ScanRecord> &scans, bool skipKnown)
         before.finish();
 
         animal.addBindValue(r.tagKey());
-        animal.addBindValue(r.tagType);
-        animal.addBindValue(r.idDec);
-        animal.addBindValue(r.idHex);
+        animal.addBindValue(text(r.tagType));
+        animal.addBindValue(text(r.idDec));
+        animal.addBindValue(text(r.idHex));
         animal.addBindValue(qlonglong(r.receivedAt));
         animal.addBindValue(qlonglong(r.receivedAt));
         if (!animal.exec() || !animal.next())
@@ -372,24 +383,27 @@ bool HistoryStore::record(QVector<ScanRecord> &scans, bool skipKnown)
         r.lastSeen = animal.value(3).toLongLong();
         animal.finish();
 
-        scan.addBindValue(r.uid);
+        scan.addBindValue(text(r.uid));
         scan.addBindValue(qlonglong(animalId));
         scan.addBindValue(qlonglong(r.receivedAt));
         scan.addBindValue(int(r.source));
-        scan.addBindValue(r.record);
-        scan.addBindValue(r.tagType);
-        scan.addBindValue(r.tagDate);
-        scan.addBindValue(r.tagTime);
-        scan.addBindValue(r.idText);
-        scan.addBindValue(r.idDec);
-        scan.addBindValue(r.idHex);
+        scan.addBindValue(text(r.record));
+        scan.addBindValue(text(r.tagType));
+        scan.addBindValue(text(r.tagDate));
+        scan.addBindValue(text(r.tagTime));
+        scan.addBindValue(text(r.idText));
+        scan.addBindValue(text(r.idDec));
+        scan.addBindValue(text(r.idHex));
         scan.addBindValue(optionalNumber(r.countryCode));
         scan.addBindValue(optionalNumber(r.nationalId));
         scan.addBindValue(optionalText(r.rawId));
         scan.addBindValue(optionalNumber(r.temperatureC10));
-        scan.addBindValue(r.temperatureText);
-        scan.addBindValue(r.scannerName);
-        scan.addBindValue(r.scannerAddress);
+        scan.addBindValue(text(r.temperatureText));
+        scan.addBindValue(text(r.scannerName));
+        scan.addBindValue(text(r.scannerAddress));
+        scan.addBindValue(optionalText(r.runId));
+        scan.addBindValue(r.shownIndex > 0 ? QVariant(r.shownIndex) : nullValue(false));
+        scan.addBindValue(r.unsaved ? 1 : 0);
         if (!scan.exec())
             return failWith(scan);
         r.rowId = scan.lastInsertId().toLongLong();
@@ -611,6 +625,66 @@ qint64 HistoryStore::deleteScans(const QVector<qint64> &rowIds)
     if (!execOrFail(QStringLiteral("COMMIT")))
         return -1;
     return deleted;
+}
+
+QString HistoryStore::runList(const QStringList &runs, QVariantList &binds)
+{
+    QStringList marks;
+    for (const QString &run : runs) {
+        marks << QStringLiteral("?");
+        binds << run;
+    }
+    return marks.join(QLatin1Char(','));
+}
+
+QVector<ScanRecord> HistoryStore::unsavedScans(const QStringList &runs)
+{
+    QVector<ScanRecord> rows;
+    if (!isOpen() || runs.isEmpty())
+        return rows;
+    QVariantList binds;
+    const QString text =
+        QLatin1String(SelectColumns) + QStringLiteral(" WHERE s.unsaved = 1 AND s.run_id IN (%1) "
+                                                      "ORDER BY s.received_at, s.id")
+                                           .arg(runList(runs, binds));
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    q.prepare(text);
+    for (const QVariant &v : qAsConst(binds))
+        q.addBindValue(v);
+    if (!q.exec()) {
+        noteFailure(q.lastError());
+        return rows;
+    }
+    while (q.next())
+        rows.append(readRow(q));
+    return rows;
+}
+
+bool HistoryStore::updateUnsaved(const QStringList &runs, const QString &into)
+{
+    if (!isOpen())
+        return false;
+    if (runs.isEmpty())
+        return true;
+    QVariantList binds;
+    if (!into.isEmpty())
+        binds << into;
+    const QString list = runList(runs, binds);
+    QSqlQuery q(db);
+    q.prepare(
+        into.isEmpty()
+            ? QStringLiteral("UPDATE scans SET unsaved = 0 WHERE unsaved = 1 AND run_id IN (%1)")
+                  .arg(list)
+            : QStringLiteral("UPDATE scans SET run_id = ? WHERE unsaved = 1 AND run_id IN (%1)")
+                  .arg(list));
+    for (const QVariant &v : qAsConst(binds))
+        q.addBindValue(v);
+    if (!q.exec()) {
+        noteFailure(q.lastError());
+        return false;
+    }
+    return true;
 }
 
 QString HistoryStore::setAside(const QString &path, const QString &reason, QString *error)

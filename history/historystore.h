@@ -97,6 +97,18 @@ public:
     // Returns how many were deleted, or -1 on an error.
     qint64 deleteScans(const QVector<qint64> &rowIds);
 
+    // Crash restore. The live scans of these runs still unsaved (not
+    // exported, not cleared), oldest first.
+    QVector<ScanRecord> unsavedScans(const QStringList &runs);
+    // The runs' unsaved scans are settled: no longer offered after a crash
+    // (exported, cleared, declined, or the run ended cleanly).
+    bool settleRuns(const QStringList &runs) { return updateUnsaved(runs, QString()); }
+    // The runs' unsaved scans were restored into run into: they are its own now.
+    bool moveUnsaved(const QStringList &runs, const QString &into)
+    {
+        return !into.isEmpty() && updateUnsaved(runs, into);
+    }
+
     // Moves a SQLite file that open() refused (and its -wal and -shm
     // companions) aside under a new name, so a new history can start. The
     // file is renamed, never deleted. Returns the new name or empty.
@@ -121,6 +133,10 @@ private:
                       bool paging);
     // How many scans the IDs matching a LIKE pattern have in all.
     qint64 scansOfIds(const QString &pattern);
+    // "?,?,..." for runs, their values appended to binds.
+    static QString runList(const QStringList &runs, QVariantList &binds);
+    // Settles the runs' unsaved scans (into empty) or moves them into a run.
+    bool updateUnsaved(const QStringList &runs, const QString &into);
     static constexpr qint64 ManyScans = 20000;
 
     HistoryLocation where;

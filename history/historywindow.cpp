@@ -181,6 +181,11 @@ void HistoryWindow::applyFilter()
         return;
     }
     ui->label_Summary->setText(tr("Counting..."));
+    startCount(f);
+}
+
+void HistoryWindow::startCount(const HistoryFilter &f)
+{
     QMetaObject::invokeMethod(
         counter, [c = counter, f, g = ++countGeneration] { c->count(f, g); }, Qt::QueuedConnection);
 }
@@ -188,6 +193,23 @@ void HistoryWindow::applyFilter()
 void HistoryWindow::refresh()
 {
     applyFilter();
+}
+
+void HistoryWindow::addRecorded(const QVector<ScanRecord> &scans)
+{
+    if (!store->isOpen() || scans.isEmpty())
+        return;
+    QTableView *view = ui->tableView_History;
+    // The row at the top of the view stays there, unless the view shows the
+    // newest rows: then the new ones come into view above them.
+    const int top = view->indexAt(QPoint(0, 0)).row();
+    const int added = tableModel->addNewer(scans);
+    if (added > 0 && top > 0)
+        view->scrollTo(tableModel->index(top + added, 0), QAbstractItemView::PositionAtTop);
+    bool valid = true;
+    HistoryFilter::normalizedFragment(tableModel->filter().idFragment, &valid);
+    if (added > 0 && valid)
+        startCount(tableModel->filter());
 }
 
 void HistoryWindow::showQueryError(const QString &message)

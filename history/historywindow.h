@@ -39,8 +39,11 @@ public:
     QString summaryText() const;
 
 public slots:
-    // Reads the matching scans again (new scans arrived).
+    // Reads the matching scans again.
     void refresh();
+    // New scans were recorded: the matching ones appear on top; the rows in
+    // view and the selection stay where they are.
+    void addRecorded(const QVector<ScanRecord> &scans);
     void exportCsv();
     void deleteSelected();
     void copyText();
@@ -48,6 +51,7 @@ public slots:
 
 private:
     void applyFilter();
+    void startCount(const HistoryFilter &filter);
     void showQueryError(const QString &message);
     QVector<int> selectedRows() const;
 

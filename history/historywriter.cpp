@@ -1,8 +1,10 @@
 #include "history/historywriter.h"
 
 #include <QMutexLocker>
+#include <QSet>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 // Lives on the writer's thread and owns its connections there.
@@ -92,6 +94,46 @@ public:
             drain();
         main.reset();
         outbox.reset();
+    }
+
+    void findUnsaved(const QStringList &runs)
+    {
+        flush();
+        bool ok = false;
+        QVector<ScanRecord> found;
+        QSet<QString> uids;
+        for (HistoryStore *store : {main.get(), outbox.get()}) {
+            if (!store || !store->isOpen())
+                continue;
+            const QVector<ScanRecord> scans = store->unsavedScans(runs);
+            if (!store->isOpen())
+                continue;
+            ok = true;
+            for (const ScanRecord &r : scans) {
+                // A batch the server took just before the connection broke
+                // may still be in the outbox too.
+                if (!uids.contains(r.uid)) {
+                    uids.insert(r.uid);
+                    found.append(r);
+                }
+            }
+        }
+        std::stable_sort(found.begin(), found.end(), [](const ScanRecord &a, const ScanRecord &b) {
+            return a.receivedAt < b.receivedAt;
+        });
+        emit owner->unsavedFound(runs, found, ok);
+    }
+
+    void updateRuns(const QStringList &runs, const QString &into)
+    {
+        flush();
+        bool ok = false;
+        for (HistoryStore *store : {main.get(), outbox.get()}) {
+            if (store && store->isOpen())
+                ok = (into.isEmpty() ? store->settleRuns(runs) : store->moveUnsaved(runs, into)) ||
+                     ok;
+        }
+        emit owner->runsUpdated(runs, ok);
     }
 
 private:
@@ -257,6 +299,27 @@ void HistoryWriter::close()
     thread.quit();
     thread.wait();
     worker = nullptr;
+}
+
+void HistoryWriter::findUnsaved(const QStringList &runs)
+{
+    if (worker)
+        QMetaObject::invokeMethod(
+            worker, [w = worker, runs] { w->findUnsaved(runs); }, Qt::QueuedConnection);
+}
+
+void HistoryWriter::settle(const QStringList &runs)
+{
+    if (worker)
+        QMetaObject::invokeMethod(
+            worker, [w = worker, runs] { w->updateRuns(runs, QString()); }, Qt::QueuedConnection);
+}
+
+void HistoryWriter::adopt(const QStringList &runs, const QString &into)
+{
+    if (worker && !into.isEmpty())
+        QMetaObject::invokeMethod(
+            worker, [w = worker, runs, into] { w->updateRuns(runs, into); }, Qt::QueuedConnection);
 }
 
 int HistoryWriter::queued() const

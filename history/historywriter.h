@@ -44,6 +44,16 @@ public:
     // reach a PostgreSQL server stay in the outbox for the next run.
     void close();
 
+    // Crash restore; each runs after the scans queued before it are written,
+    // in the history and in the outbox alike.
+    // Looks for the unsaved live scans of runs: unsavedFound() answers.
+    void findUnsaved(const QStringList &runs);
+    // The runs' unsaved scans are no longer to be offered (exported, cleared,
+    // declined, or the run ended cleanly).
+    void settle(const QStringList &runs);
+    // The runs' unsaved scans were restored into run into.
+    void adopt(const QStringList &runs, const QString &into);
+
     // Scans queued and not yet written anywhere.
     int queued() const;
     const HistoryLocation &location() const { return where; }
@@ -59,6 +69,11 @@ signals:
     void parked(int count, const QString &reason);
     // Writing failed in a way a retry will not mend (a damaged file).
     void failed(const QString &message);
+    // The answer to findUnsaved: the scans oldest first; ok is false when
+    // the history could not be asked.
+    void unsavedFound(const QStringList &runs, const QVector<ScanRecord> &scans, bool ok);
+    // settle() or adopt() is done; ok is false when it could not be stored.
+    void runsUpdated(const QStringList &runs, bool ok);
 
 private:
     HistoryLocation where;

@@ -32,14 +32,15 @@ ScanRecord ScanRecord::fromTagRecord(const QString &record, const QString &tempe
         r.rawId = fields.rawId;
         r.idDec = r.idHex = fields.rawId.toLower();
     } else {
+        const quint64 national = animalNationalId(fields.typeCode, fields.national);
         r.countryCode = fields.country;
-        r.nationalId = qint64(fields.national);
+        r.nationalId = qint64(national);
         r.idDec = QStringLiteral("%1%2")
                       .arg(fields.country, 3, 10, QLatin1Char('0'))
-                      .arg(fields.national, 12, 10, QLatin1Char('0'));
+                      .arg(national, 12, 10, QLatin1Char('0'));
         r.idHex = QStringLiteral("%1%2")
                       .arg(fields.country, 3, 16, QLatin1Char('0'))
-                      .arg(fields.national, 12, 16, QLatin1Char('0'));
+                      .arg(national, 12, 16, QLatin1Char('0'));
     }
     r.receivedAt = received.toMSecsSinceEpoch();
     r.source = source;
@@ -53,6 +54,11 @@ QString ScanRecord::sourceText(Source source)
     return source == Source::Memory ? QStringLiteral("Memory") : QStringLiteral("Live");
 }
 
+quint64 ScanRecord::animalNationalId(int typeCode, quint64 national)
+{
+    return typeCode == 2 ? national & 0xFFFFFFFFu : national;
+}
+
 bool ScanRecord::operator==(const ScanRecord &o) const
 {
     return uid == o.uid && record == o.record && tagType == o.tagType && tagDate == o.tagDate &&
@@ -60,5 +66,6 @@ bool ScanRecord::operator==(const ScanRecord &o) const
            countryCode == o.countryCode && nationalId == o.nationalId && rawId == o.rawId &&
            temperatureC10 == o.temperatureC10 && temperatureText == o.temperatureText &&
            receivedAt == o.receivedAt && source == o.source && scannerName == o.scannerName &&
-           scannerAddress == o.scannerAddress;
+           scannerAddress == o.scannerAddress && runId == o.runId && shownIndex == o.shownIndex &&
+           unsaved == o.unsaved;
 }

@@ -17,12 +17,16 @@ struct ScanRecord {
     QString tagDate;  // the scanner's date and time, as shown in the tables
     QString tagTime;
     QString idText; // the ID as shown
-    // Search forms of the ID, digits only and lowercase: country and national
+    // The animal's ID, digits only and lowercase: country and national
     // number in decimal (3 + 12 digits) and in hex; the raw code for FDX-A.
+    // A temperature tag sends its temperature in the top byte of the
+    // national-ID field (and the tables show it there); it is not part of
+    // the animal's ID, so the same animal at two temperatures is one animal.
     QString idDec;
     QString idHex;
-    // FDX-B and Trovan carry a country code and a national number, FDX-A a
-    // raw code; the other is absent (-1, or an empty rawId).
+    // FDX-B and Trovan carry a country code and a national number (without
+    // the temperature byte), FDX-A a raw code; the other is absent (-1, or
+    // an empty rawId).
     qint64 countryCode = -1;
     qint64 nationalId = -1;
     QString rawId;
@@ -32,6 +36,14 @@ struct ScanRecord {
     Source source = Source::Live;
     QString scannerName;
     QString scannerAddress; // Bluetooth address
+
+    // Crash safety of live scans: the run of the program that recorded the
+    // scan, the Index the instant table showed it under, and whether it is
+    // still unsaved there (not exported, not cleared). A run that did not end
+    // cleanly offers its unsaved scans back at the next start.
+    QString runId;
+    int shownIndex = 0;
+    bool unsaved = false;
 
     // Filled by queries: how often and when this ID has been seen in all.
     qint64 seenCount = 0;
@@ -55,6 +67,9 @@ struct ScanRecord {
 
     // "Live" or "Memory".
     static QString sourceText(Source source);
+    // The national number of a tag without its temperature byte (type code
+    // 2 carries the temperature in the top byte of the 40-bit field).
+    static quint64 animalNationalId(int typeCode, quint64 national);
 
     bool operator==(const ScanRecord &o) const;
 };

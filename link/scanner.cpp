@@ -171,7 +171,7 @@ bool Scanner::requestMemoryRecord(int number)
     return scannerLink->request(dt::CmdReadRecord, package);
 }
 
-void Scanner::onStoredRecord(int number, bool hasData, const TagRowData &row)
+void Scanner::onStoredRecord(int number, bool hasData, const TagRowData &row, const QString &record)
 {
     if (activeReadout) {
         // A late or repeated reply must not add the same record twice, and
@@ -183,7 +183,7 @@ void Scanner::onStoredRecord(int number, bool hasData, const TagRowData &row)
         emit noDataInMemory();
         return;
     }
-    emit memoryRecord(row);
+    emit memoryRecord(row, record);
 }
 
 void Scanner::onDamagedPackage(const QString &package)

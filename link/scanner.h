@@ -94,16 +94,17 @@ signals:
     void connectionLost();
     void busyChanged(bool busy);
     void statusReceived(int code, bool applied);
-    void liveScan(const TagRowData &row);
-    // A stored record to show (not a repeat within a read-out).
-    void memoryRecord(const TagRowData &row);
+    // A live scan as shown, and its record as received (28 hex digits).
+    void liveScan(const TagRowData &row, const QString &record);
+    // A stored record to show (not a repeat within a read-out), and its record.
+    void memoryRecord(const TagRowData &row, const QString &record);
     // A stored-record answer said "no data" outside a read-out.
     void noDataInMemory();
     // A live scan failed its checksum; total since the last clear.
     void damagedLiveScan(int total);
 
 private:
-    void onStoredRecord(int number, bool hasData, const TagRowData &row);
+    void onStoredRecord(int number, bool hasData, const TagRowData &row, const QString &record);
     void onDamagedPackage(const QString &package);
     void onPortLost();
     void markDisconnected();

@@ -36,13 +36,16 @@ void Dispatcher::dispatch(const QString &package, int expectedCode)
         const int number = int(dtHexValue(payload.left(4)));
         const bool hasData = payload.mid(4, 2) == QLatin1String("01");
         TagRowData row;
+        QString record;
         if (hasData) {
-            row = decodeTagRecord(payload.mid(6), current.temperatureUnit, current.displayBase);
+            record = payload.mid(6);
+            row = decodeTagRecord(record, current.temperatureUnit, current.displayBase);
             row.Index = QString::number(number);
         }
-        emit storedRecord(number, hasData, row);
+        emit storedRecord(number, hasData, row, record);
     } else if (code == dt::CmdLiveScan) {
-        emit liveScan(decodeTagRecord(payload, current.temperatureUnit, current.displayBase));
+        emit liveScan(decodeTagRecord(payload, current.temperatureUnit, current.displayBase),
+                      payload);
     } else if (code == dt::CmdBootMode) {
         if (expectedCode == dt::CmdBootMode && payload == QLatin1String("00")) {
             emit requestAnswered();

@@ -31,10 +31,12 @@ signals:
     // An awaited status answer was decoded; applied is false when it held a
     // choice the program does not know and the old value was kept.
     void statusReceived(int code, bool applied);
-    // A live scan (0x73), decoded; its Index is empty.
-    void liveScan(const TagRowData &row);
-    // A stored record (0x40), awaited or not; row (Index = number) only when hasData.
-    void storedRecord(int number, bool hasData, const TagRowData &row);
+    // A live scan (0x73), decoded; its Index is empty. record: the 28 hex
+    // digits as received, for whoever keeps the scan (the history).
+    void liveScan(const TagRowData &row, const QString &record);
+    // A stored record (0x40), awaited or not; row (Index = number) and
+    // record only when hasData.
+    void storedRecord(int number, bool hasData, const TagRowData &row, const QString &record);
 
 private:
     ScannerStatus current;

@@ -3,6 +3,8 @@
 #include "app/mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "history/historyrun.h"
+#include "history/historywindow.h"
 #include "link/logging.h"
 #include "tags/scanjournal.h"
 
@@ -79,8 +81,14 @@ void MainWindow::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    // A clean end: nothing of this run is to be offered at the next start.
+    liveScansSettled();
+    if (historyRun)
+        historyRun->finish();
     if (scanJournal)
         scanJournal->finish();
+    if (historyView)
+        historyView->close();
     event->accept();
 }
 
@@ -88,6 +96,7 @@ bool MainWindow::startScanJournal(const QString &folder)
 {
     delete scanJournal;
     scanJournal = new ScanJournal;
+    journalTakesLiveScans = true;
     if (!scanJournal->open(folder)) {
         const QString reason = scanJournal->errorString();
         qCWarning(lcTags).noquote() << "Scan journal not kept:" << reason;
@@ -101,25 +110,7 @@ bool MainWindow::startScanJournal(const QString &folder)
     const QVector<TagRowData> rows = scanJournal->recovered();
     if (rows.isEmpty())
         return true;
-    QMessageBox box(QMessageBox::Question, tr("Restore scans"),
-                    tr("Pellorin did not close normally last time."),
-                    QMessageBox::Yes | QMessageBox::No, this);
-    // Several windows may have crashed together; one question covers them all.
-    const int runs = scanJournal->recoveredRuns();
-    QString kept;
-    if (runs > 1)
-        kept = tr("%1 live scans of %2 Pellorin windows were kept. Restore them into Instant "
-                  "Scan Data?")
-                   .arg(rows.size())
-                   .arg(runs);
-    else if (rows.size() == 1)
-        kept = tr("1 live scan of that run was kept. Restore it into Instant Scan Data?");
-    else
-        kept = tr("%1 live scans of that run were kept. Restore them into Instant Scan Data?")
-                   .arg(rows.size());
-    box.setInformativeText(kept + QStringLiteral("\n") + tr("No discards them."));
-    box.setDefaultButton(QMessageBox::Yes);
-    if (box.exec() == QMessageBox::Yes) {
+    if (askRestore(rows.size(), scanJournal->recoveredRuns())) {
         addTagRows(ui->tableWidget_ScanData, rows, false);
         scanJournal->keepRecovered();
         statusBar()->showMessage(
@@ -131,4 +122,26 @@ bool MainWindow::startScanJournal(const QString &folder)
         scanJournal->discardRecovered();
     }
     return true;
+}
+
+bool MainWindow::askRestore(int scans, int runs)
+{
+    QMessageBox box(QMessageBox::Question, tr("Restore scans"),
+                    tr("Pellorin did not close normally last time."),
+                    QMessageBox::Yes | QMessageBox::No, this);
+    // Several windows may have crashed together; one question covers them all.
+    QString kept;
+    if (runs > 1)
+        kept = tr("%1 live scans of %2 Pellorin windows were kept. Restore them into Instant "
+                  "Scan Data?")
+                   .arg(scans)
+                   .arg(runs);
+    else if (scans == 1)
+        kept = tr("1 live scan of that run was kept. Restore it into Instant Scan Data?");
+    else
+        kept = tr("%1 live scans of that run were kept. Restore them into Instant Scan Data?")
+                   .arg(scans);
+    box.setInformativeText(kept + QStringLiteral("\n") + tr("No discards them."));
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
 }

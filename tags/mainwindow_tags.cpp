@@ -102,7 +102,9 @@ void MainWindow::addTagRow(QTableWidget *table, const TagRowData &row, bool numb
 void MainWindow::showLiveScan(const TagRowData &row)
 {
     addTagRow(ui->tableWidget_ScanData, row, true);
-    if (scanJournal) {
+    // The history records it (the recorder); the journal only stands in
+    // while the history is off.
+    if (scanJournal && journalTakesLiveScans) {
         TagRowData shown = row;
         shown.Index = QString::number(ui->tableWidget_ScanData->rowCount());
         if (!scanJournal->append(shown))
@@ -264,6 +266,5 @@ void MainWindow::on_pushButton_ScanData_clicked()
     core->clearDamagedLiveScans();
     statusBar()->clearMessage();
     // Emptied on purpose: nothing of it is to come back after a crash.
-    if (scanJournal)
-        scanJournal->clear();
+    liveScansSettled();
 }

@@ -163,9 +163,12 @@ private slots:
         });
         QCOMPARE(hot->temperatureText, QString::fromUtf8("51.8 °C"));
         QCOMPARE(hot->temperatureC10, 518);
+        // Shown as the table shows it; the animal's ID is without the temperature.
         QCOMPARE(hot->idText, QStringLiteral("900 1095216660481"));
         QCOMPARE(hot->countryCode, 900);
-        QCOMPARE(hot->nationalId, Q_INT64_C(1095216660481));
+        QCOMPARE(hot->nationalId, 1);
+        QCOMPARE(hot->idDec, QStringLiteral("900000000000001"));
+        QCOMPARE(hot->idHex, QStringLiteral("384000000000001"));
         const auto raw = std::find_if(rows.begin(), rows.end(), [](const ScanRecord &r) {
             return r.rawId == QLatin1String("AbCdEf0123");
         });
@@ -197,7 +200,9 @@ private slots:
             {"decimal digits of two IDs", "123456", {a, a, d}},
             {"end of a hex ID", "1e240", {a, a}},
             {"FDX-A code in other case", "ABCDEF", {c}},
-            {"temperature tag in hex", "5a000", {b}},
+            {"temperature tag by its ID in hex", "384.000000012345", {b}},
+            {"temperature tag by its ID in decimal", "900 000000074565", {b}},
+            {"temperature is no part of the ID", "5a000", {}},
             {"Trovan in hex", "75bcd15", {d}},
             {"no such ID", "424242", {}},
             {"not a number", "cow 7", {}},
@@ -414,6 +419,96 @@ private slots:
         QVector<ScanRecord> again = {tag(calf, at(11))};
         QVERIFY(store.record(again));
         QCOMPARE(again.at(0).seenCount, 1);
+
+        // A temperature tag read warm and cold is one animal, shown as read.
+        QVector<ScanRecord> warmAndCold = {tag("0224031514300503845A00012345", at(12)),
+                                           tag("0224031514300503846000012345", at(13))};
+        QVERIFY(store.record(warmAndCold));
+        QCOMPARE(warmAndCold.at(1).seenCount, 2);
+        QCOMPARE(warmAndCold.at(1).previousSeen, at(12));
+        QCOMPARE(warmAndCold.at(0).idText, QStringLiteral("900 386547131205"));
+        QCOMPARE(warmAndCold.at(1).idText, QStringLiteral("900 412316934981"));
+    }
+
+    // A version 2 history counted a temperature tag as a new animal at every
+    // temperature; version 3 keys it on the ID alone and keeps what was shown.
+    void migratesFromVersion2_data() { engineRows(); }
+    void migratesFromVersion2()
+    {
+        QFETCH(QString, engine);
+        const HistoryLocation location = dbs.make(engine);
+        HISTORY_REQUIRE(location);
+        const QString connection = QStringLiteral("version2-") + engine;
+        const QStringList records = {
+            QStringLiteral("0224031514300503845A00012345"),
+            QStringLiteral("0224031514300503846000012345"),
+            QStringLiteral("0124031514300503E7000001E240"),
+            QStringLiteral("0224031514300503845A00012345"),
+        };
+        {
+            QSqlDatabase db = HistoryTestDatabases::connect(location, connection);
+            QVERIFY2(db.isOpen(), qPrintable(db.lastError().text()));
+            const SqlDialect dialect(engine == QLatin1String("sqlite")
+                                         ? SqlDialect::Engine::SQLite
+                                         : SqlDialect::Engine::PostgreSQL);
+            QString error;
+            QCOMPARE(historyschema::migrate(db, dialect, 2, &error), historyschema::Result::Ok);
+            QSqlQuery q(db);
+            QVERIFY(q.prepare(QStringLiteral(
+                "INSERT INTO scans (uid, received_at, source, record, tag_type, tag_date, "
+                "tag_time, id_text, id_dec, id_hex, country_code, national_id, raw_id, "
+                "temperature_c10, temperature_text, scanner_name, scanner_address) "
+                "VALUES (?, ?, 0, ?, 'FDX-B', '2024-03-15', '14:30:05', ?, ?, ?, ?, ?, NULL, "
+                "NULL, '', 'Gate', '')")));
+            for (int n = 0; n < records.size(); ++n) {
+                // The IDs as version 2 kept them: the temperature byte within.
+                const ScanRecord now = tag(records.at(n).toLatin1().constData(), at(8 + n));
+                const quint64 national = records.at(n).mid(18).toULongLong(nullptr, 16);
+                q.addBindValue(QStringLiteral("v2-%1").arg(n));
+                q.addBindValue(qlonglong(now.receivedAt));
+                q.addBindValue(now.record);
+                q.addBindValue(now.idText);
+                q.addBindValue(QStringLiteral("%1%2")
+                                   .arg(now.countryCode, 3, 10, QLatin1Char('0'))
+                                   .arg(national, 12, 10, QLatin1Char('0')));
+                q.addBindValue(QStringLiteral("%1%2")
+                                   .arg(now.countryCode, 3, 16, QLatin1Char('0'))
+                                   .arg(national, 12, 16, QLatin1Char('0')));
+                q.addBindValue(now.countryCode);
+                q.addBindValue(qlonglong(national));
+                QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+            }
+            QVERIFY(q.exec(QStringLiteral(
+                "INSERT INTO animals (tag_key, tag_type, id_dec, id_hex, seen_count, first_seen, "
+                "last_seen) SELECT tag_type || ':' || id_dec, tag_type, id_dec, MIN(id_hex), "
+                "COUNT(*), MIN(received_at), MAX(received_at) FROM scans "
+                "GROUP BY tag_type, id_dec")));
+            QVERIFY(q.exec(QStringLiteral("UPDATE scans SET animal_id = (SELECT a.id FROM "
+                                          "animals a WHERE a.tag_key = scans.tag_type || ':' "
+                                          "|| scans.id_dec)")));
+        }
+        QSqlDatabase::removeDatabase(connection);
+
+        HistoryStore store(location);
+        QCOMPARE(store.open(), HistoryStore::Status::Open);
+        const QVector<ScanRecord> rows =
+            store.query(HistoryFilter(), 10, HistoryCursor(), HistoryStore::Order::OldestFirst);
+        QCOMPARE(rows.size(), 4);
+        for (int n = 0; n < rows.size(); ++n) {
+            const ScanRecord now = tag(records.at(n).toLatin1().constData(), at(8 + n));
+            QCOMPARE(rows.at(n).idText, now.idText);
+            QCOMPARE(rows.at(n).idDec, now.idDec);
+            QCOMPARE(rows.at(n).idHex, now.idHex);
+            QCOMPARE(rows.at(n).nationalId, now.nationalId);
+            QCOMPARE(rows.at(n).seenCount, n == 2 ? 1 : 3);
+        }
+        HistoryCounts counts;
+        QVERIFY(store.count(HistoryFilter(), &counts));
+        QCOMPARE(counts.animals, 2);
+        QVector<ScanRecord> more = {tag("0224031514300503847700012345", at(20))};
+        QVERIFY(store.record(more));
+        QCOMPARE(more.at(0).seenCount, 4);
+        QCOMPARE(more.at(0).previousSeen, at(11));
     }
 
     void migratesFromVersion1_data() { engineRows(); }

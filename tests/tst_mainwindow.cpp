@@ -51,8 +51,11 @@ void TestMainWindow::menusAndActions()
             t << a->text();
         return t;
     };
+    // The history's entry joins the File menu, before Exit.
     QCOMPARE(texts(w.form()->menuFile),
-             (QStringList{"Open", "Export instant", "Export Memory", "Exit"}));
+             (QStringList{"Open", "Export instant", "Export Memory",
+                          QString::fromUtf8("Scan History…"), "", "Exit"}));
+    QCOMPARE(w.scanHistoryAction()->shortcut(), QKeySequence(QStringLiteral("Ctrl+H")));
     QCOMPARE(texts(w.form()->menuScanner_Setting), (QStringList{"Setting", "Clear Memory"}));
     QCOMPARE(texts(w.form()->menuHelp), (QStringList{"About", "Firmware Update"}));
     QCOMPARE(w.form()->actionUpdateFW->toolTip(), QStringLiteral("MCU firmware update"));

@@ -212,6 +212,9 @@ void TestDispatcher::storedRecords()
     const TagRowData row = records.at(0).at(2).value<TagRowData>();
     QCOMPARE(row.ID, id);
     QCOMPARE(row.Index, hasData ? QString::number(number) : QString());
+    // The record as received goes beside the row, for the history.
+    QCOMPARE(records.at(0).at(3).toString(),
+             hasData ? QStringLiteral("0124031514300503E7000001E240") : QString());
 }
 
 void TestDispatcher::liveScanUsesCurrentUnitAndBase()
@@ -231,6 +234,7 @@ void TestDispatcher::liveScanUsesCurrentUnitAndBase()
     QCOMPARE(after.Temperature, QStringLiteral("91.94 \u00B0F"));
     QCOMPARE(after.ID, QStringLiteral("384.005a00012345"));
     QCOMPARE(after.Index, QString());
+    QCOMPARE(scans.at(1).at(1).toString(), QStringLiteral("0224031514300503845A00012345"));
 }
 
 void TestDispatcher::otherCodesDoNothing_data()

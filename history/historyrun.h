@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+class QLockFile;
+
+// The runs of the program on this PC, for crash restore from the history.
+// A run leaves a marker file in the data folder when it starts and removes
+// it when it ends cleanly, and holds a lock beside it while it runs. A
+// marker whose lock nobody holds belongs to a run that did not end cleanly:
+// its unsaved live scans are offered back. A running copy holds its lock,
+// so its scans are never offered; runs on other stations of a shared
+// server have their markers on their own PCs.
+class HistoryRun
+{
+public:
+    HistoryRun();
+    // Leaves the marker in place, as a crash would: only finish() marks a clean end.
+    ~HistoryRun();
+    HistoryRun(const HistoryRun &) = delete;
+    HistoryRun &operator=(const HistoryRun &) = delete;
+
+    // Starts a new run with its marker in folder and takes the runs that did
+    // not end cleanly (their locks are held until they are answered).
+    bool open(const QString &folder);
+    bool isOpen() const { return bool(lock); }
+    QString id() const { return runId; }
+    QString errorString() const { return error; }
+
+    // The runs that did not end cleanly, oldest marker first.
+    QStringList leftBehind() const;
+    // These left-behind runs are answered (restored or declined): their
+    // markers go, so each is offered once.
+    void release(const QStringList &runs);
+    // Clean end: the marker is removed and the lock released.
+    void finish();
+
+private:
+    struct Orphan {
+        QString id;
+        std::unique_ptr<QLockFile> lock;
+    };
+    QString markerPath(const QString &id) const;
+
+    QString folderPath;
+    QString runId;
+    QString error;
+    std::unique_ptr<QLockFile> lock;
+    std::vector<Orphan> orphans;
+};
