@@ -32,12 +32,20 @@ void HistoryRecorder::take(const QString &record, ScanRecord::Source source)
         scan.runId = runId;
         scan.unsaved = true;
         scan.shownIndex = liveIndex ? liveIndex() : 0;
+        unsaved << scan.uid;
     }
     if (holding)
         held.append(scan);
     else if (target)
         target->record(scan);
     emit recorded(scan);
+}
+
+QStringList HistoryRecorder::takeUnsaved()
+{
+    QStringList taken;
+    taken.swap(unsaved);
+    return taken;
 }
 
 void HistoryRecorder::release()
@@ -54,4 +62,5 @@ void HistoryRecorder::drop()
 {
     holding = false;
     held.clear();
+    unsaved.clear();
 }

@@ -42,6 +42,10 @@ public:
     // run's id and are marked unsaved; empty (the default): neither.
     void setRunId(const QString &run) { runId = run; }
     QString run() const { return runId; }
+    // The uids of this run's live scans recorded since the last call (and
+    // those adopted), which are unsaved until the front end saves them.
+    QStringList takeUnsaved();
+    void adoptUnsaved(const QStringList &uids) { unsaved += uids; }
     // The Index a front end shows a live scan under, asked right after the
     // scan is handed out (the window's instant table has added it by then,
     // as its connection to the scanner is made before this recorder's).
@@ -59,5 +63,6 @@ private:
     QVector<ScanRecord> held;
     bool holding = false;
     QString runId;
+    QStringList unsaved;
     std::function<int()> liveIndex;
 };

@@ -687,6 +687,26 @@ bool HistoryStore::updateUnsaved(const QStringList &runs, const QString &into)
     return true;
 }
 
+bool HistoryStore::settleScans(const QStringList &uids)
+{
+    if (!isOpen())
+        return false;
+    for (int from = 0; from < uids.size(); from += IdsPerStatement) {
+        QVariantList binds;
+        const QString list = runList(uids.mid(from, IdsPerStatement), binds);
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral("UPDATE scans SET unsaved = 0 WHERE unsaved = 1 AND uid IN (%1)")
+                      .arg(list));
+        for (const QVariant &v : qAsConst(binds))
+            q.addBindValue(v);
+        if (!q.exec()) {
+            noteFailure(q.lastError());
+            return false;
+        }
+    }
+    return true;
+}
+
 QString HistoryStore::setAside(const QString &path, const QString &reason, QString *error)
 {
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));

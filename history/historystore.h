@@ -103,6 +103,8 @@ public:
     // The runs' unsaved scans are settled: no longer offered after a crash
     // (exported, cleared, declined, or the run ended cleanly).
     bool settleRuns(const QStringList &runs) { return updateUnsaved(runs, QString()); }
+    // These scans (by uid) are settled.
+    bool settleScans(const QStringList &uids);
     // The runs' unsaved scans were restored into run into: they are its own now.
     bool moveUnsaved(const QStringList &runs, const QString &into)
     {
@@ -133,7 +135,7 @@ private:
                       bool paging);
     // How many scans the IDs matching a LIKE pattern have in all.
     qint64 scansOfIds(const QString &pattern);
-    // "?,?,..." for runs, their values appended to binds.
+    // "?,?,..." for texts (runs, uids), their values appended to binds.
     static QString runList(const QStringList &runs, QVariantList &binds);
     // Settles the runs' unsaved scans (into empty) or moves them into a run.
     bool updateUnsaved(const QStringList &runs, const QString &into);

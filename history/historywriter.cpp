@@ -124,6 +124,16 @@ public:
         emit owner->unsavedFound(runs, found, ok);
     }
 
+    void settleScans(const QStringList &uids)
+    {
+        bool ok = false;
+        for (HistoryStore *store : {main.get(), outbox.get()}) {
+            if (store && store->isOpen())
+                ok = store->settleScans(uids) || ok;
+        }
+        emit owner->runsUpdated(QStringList(), ok);
+    }
+
     void updateRuns(const QStringList &runs, const QString &into)
     {
         flush();
@@ -313,6 +323,24 @@ void HistoryWriter::settle(const QStringList &runs)
     if (worker)
         QMetaObject::invokeMethod(
             worker, [w = worker, runs] { w->updateRuns(runs, QString()); }, Qt::QueuedConnection);
+}
+
+void HistoryWriter::settleScans(const QStringList &uids)
+{
+    if (uids.isEmpty())
+        return;
+    {
+        // Those not written yet go in settled.
+        const QSet<QString> settled(uids.begin(), uids.end());
+        QMutexLocker lock(&mutex);
+        for (ScanRecord &scan : queue) {
+            if (scan.unsaved && settled.contains(scan.uid))
+                scan.unsaved = false;
+        }
+    }
+    if (worker)
+        QMetaObject::invokeMethod(
+            worker, [w = worker, uids] { w->settleScans(uids); }, Qt::QueuedConnection);
 }
 
 void HistoryWriter::adopt(const QStringList &runs, const QString &into)

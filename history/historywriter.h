@@ -51,6 +51,9 @@ public:
     // The runs' unsaved scans are no longer to be offered (exported, cleared,
     // declined, or the run ended cleanly).
     void settle(const QStringList &runs);
+    // These scans (by uid) are saved now: exported or cleared. Scans recorded
+    // after them stay unsaved, however the batches fall.
+    void settleScans(const QStringList &uids);
     // The runs' unsaved scans were restored into run into.
     void adopt(const QStringList &runs, const QString &into);
 

@@ -282,9 +282,13 @@ void MainWindow::offerLeftBehind()
     // Each left-behind run is answered once; one the history could not be
     // asked about (the server is away) waits for the next start.
     if (found && historyRun) {
-        if (restore)
+        if (restore) {
             writer->adopt(runs, historyRun->id());
-        else
+            QStringList uids;
+            for (const ScanRecord &scan : qAsConst(scans))
+                uids << scan.uid;
+            recorder->adoptUnsaved(uids);
+        } else
             writer->settle(runs);
         historyRun->release(runs);
     }
@@ -311,8 +315,10 @@ void MainWindow::liveScansSettled()
 {
     if (scanJournal)
         scanJournal->clear();
-    if (writer && historyRun)
-        writer->settle({historyRun->id()});
+    // Exactly the scans shown so far: those arriving meanwhile stay unsaved.
+    const QStringList shown = recorder->takeUnsaved();
+    if (writer)
+        writer->settleScans(shown);
 }
 
 void MainWindow::showCommitted(const QVector<ScanRecord> &scans)

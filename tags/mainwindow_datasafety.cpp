@@ -5,6 +5,7 @@
 
 #include "history/historyrun.h"
 #include "history/historywindow.h"
+#include "history/historywriter.h"
 #include "link/logging.h"
 #include "tags/scanjournal.h"
 
@@ -83,6 +84,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
     }
     // A clean end: nothing of this run is to be offered at the next start.
     liveScansSettled();
+    if (writer && historyRun)
+        writer->settle({historyRun->id()});
     if (historyRun)
         historyRun->finish();
     if (scanJournal)
