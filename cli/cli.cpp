@@ -1,6 +1,8 @@
 #include "cli/cli.h"
 
 #include "cli/signalwatcher.h"
+#include "history/historyrecorder.h"
+#include "history/historywriter.h"
 #include "link/busyguard.h"
 #include "link/portcatalogue.h"
 #include "link/scannerfinder.h"
@@ -47,12 +49,18 @@ int Cli::run(const QStringList &arguments)
     } handlers[] = {
         {"ports", &Cli::ports},       {"find", &Cli::find},         {"status", &Cli::status},
         {"read", &Cli::read},         {"erase", &Cli::erase},       {"watch", &Cli::watch},
-        {"settings", &Cli::settings}, {"firmware", &Cli::firmware},
+        {"settings", &Cli::settings}, {"firmware", &Cli::firmware}, {"history", &Cli::history},
     };
+    // What read and watch get from the scanner goes into the history too.
+    const QString name = commandLine.command()->name;
+    if ((name == QLatin1String("read") || name == QLatin1String("watch")) &&
+        !commandLine.isSet(QStringLiteral("no-history")))
+        startRecording();
     ExitCode code = ExitCode::Usage;
     for (const auto &handler : handlers)
-        if (commandLine.command()->name == QLatin1String(handler.name))
+        if (name == QLatin1String(handler.name))
             code = (this->*handler.run)();
+    stopRecording();
     claimed.reset();
     scanner.disconnectFromScanner();
     return exitcodes::value(code);

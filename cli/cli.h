@@ -12,6 +12,8 @@
 #include <memory>
 
 class BusyGuard;
+class HistoryRecorder;
+class HistoryWriter;
 class SignalWatcher;
 
 // pellorin-cli: runs one command on a Scanner and turns its outcome into
@@ -43,6 +45,7 @@ private:
     ExitCode watch();
     ExitCode settings();
     ExitCode firmware();
+    ExitCode history();
 
     // --- shared steps ---
     // A usage error: the message, and the help hint for a mistake in the
@@ -69,6 +72,11 @@ private:
     bool queryStatus();
 
     void onSignal();
+    // Records what the scanner hands out into the history until
+    // stopRecording(); a history that cannot be used is said once on stderr
+    // and the command goes on.
+    void startRecording();
+    void stopRecording();
 
     Console &console;
     SignalWatcher &signalWatcher;
@@ -77,6 +85,8 @@ private:
     // The command's own reaction to Ctrl-C; empty: end the program at once.
     std::function<void()> onInterrupt;
     std::unique_ptr<BusyGuard> claimed;
+    std::unique_ptr<HistoryWriter> historyWriter;
+    std::unique_ptr<HistoryRecorder> recorder;
     bool interrupted = false;
     bool lostReported = false;
 };

@@ -117,6 +117,12 @@ QCommandLineOption jsonOption(const char *what)
     return QCommandLineOption(QStringLiteral("json"), tr(what));
 }
 
+QCommandLineOption noHistoryOption()
+{
+    return QCommandLineOption(QStringLiteral("no-history"),
+                              tr("Do not record the scans in the scan history."));
+}
+
 QList<QCommandLineOption> commonOptions(bool withPort)
 {
     QList<QCommandLineOption> options;
@@ -189,6 +195,8 @@ const QVector<CommandSpec> &CommandLine::commands()
                 "records could not be read, or the read was cut short (scanner unplugged, "
                 "Ctrl-C), the records read are still written, stderr says which are missing, "
                 "and the exit status is 5.\n\n"
+                "The records read are also kept in the scan history, as the window keeps "
+                "them (see history), unless --no-history is given.\n\n"
                 "--erase-after erases the scanner's memory only when every record was read "
                 "and written and the scanner still holds the same number of records; the "
                 "erase is verified as with erase."),
@@ -196,7 +204,8 @@ const QVector<CommandSpec> &CommandLine::commands()
                                  tr("Write to FILE instead of stdout."), tr("file")),
               jsonOption("JSON Lines instead of CSV."),
               QCommandLineOption(QStringLiteral("erase-after"),
-                                 tr("Erase the memory after a complete read."))},
+                                 tr("Erase the memory after a complete read.")),
+              noHistoryOption()},
              true,
              0,
              0},
@@ -219,10 +228,12 @@ const QVector<CommandSpec> &CommandLine::commands()
                 "until Ctrl-C, until the scanner goes away, or after N scans. Each line is "
                 "written at once, so a pipe gets it without delay. Ctrl-C, N scans and a "
                 "reader that stops reading (e.g. head) end it with status 0; the scanner "
-                "going away with 4."),
+                "going away with 4. The scans are also kept in the scan history unless "
+                "--no-history is given."),
              {jsonOption("JSON Lines instead of CSV."),
               QCommandLineOption({QStringLiteral("n"), QStringLiteral("count")},
-                                 tr("Stop after N scans."), tr("N"))},
+                                 tr("Stop after N scans."), tr("N")),
+              noHistoryOption()},
              true,
              0,
              0},
@@ -243,6 +254,38 @@ const QVector<CommandSpec> &CommandLine::commands()
              true,
              1,
              -1},
+            {QStringLiteral("history"),
+             QStringLiteral("[--id FRAGMENT] [--since DATE] [--until DATE] [--type TYPE] "
+                            "[--source live|memory] [--json]"),
+             tr("Print the scans kept in the scan history."),
+             tr("Prints the scans of the scan history that match, oldest first, with the "
+                "columns of the history window's export: Index, Type, Date, Time, ID, "
+                "Temperature, Received, Source, Scanner, Bluetooth address, Times seen, First "
+                "seen, Last seen; as CSV lines written as that export writes them, or as JSON "
+                "Lines with --json. The history is the one the window uses: "
+                "PELLORIN_DATABASE_URL, else the settings file, else "
+                "~/.local/share/pellorin/history.sqlite. It is only read.\n\n"
+                "DATE is yyyy-MM-dd or \"yyyy-MM-dd hh:mm[:ss]\" in local time; --until takes "
+                "in the whole of a day given without a time. FRAGMENT is a part of an ID as "
+                "typed in decimal or hex (blanks and dots may separate the digits); a "
+                "temperature tag is found by its ID without the temperature.\n\n"
+                "    pellorin-cli history --id 999000000123456 --since 2026-03-01"),
+             {QCommandLineOption(QStringLiteral("id"), tr("Scans of IDs that hold FRAGMENT."),
+                                 tr("fragment")),
+              QCommandLineOption(QStringLiteral("since"), tr("Scans received from DATE on."),
+                                 tr("date")),
+              QCommandLineOption(QStringLiteral("until"), tr("Scans received up to DATE."),
+                                 tr("date")),
+              QCommandLineOption(QStringLiteral("type"), tr("FDX-B, FDX-A or Trovan only."),
+                                 tr("type")),
+              QCommandLineOption(
+                  QStringLiteral("source"),
+                  tr("live (live scans) or memory (reads of the scanner's memory) only."),
+                  tr("source")),
+              jsonOption("JSON Lines instead of CSV.")},
+             false,
+             0,
+             0},
             {QStringLiteral("firmware"),
              QStringLiteral("FILE"),
              tr("Update the scanner's firmware from a .bin image."),

@@ -30,6 +30,9 @@ const Entry table[] = {
                                     "Ctrl-C); the records read were written")},
     {ExitCode::CancelledByScanner,
      QT_TRANSLATE_NOOP("exitcodes", "firmware: the scanner cancelled the transfer")},
+    {ExitCode::NoHistory,
+     QT_TRANSLATE_NOOP("exitcodes", "history: there is no scan history, or it is damaged, "
+                                    "written by a newer version or cannot be reached")},
     {ExitCode::Interrupted,
      QT_TRANSLATE_NOOP("exitcodes", "interrupted by Ctrl-C or SIGTERM (the firmware transfer "
                                     "is cancelled cleanly)")},

@@ -15,6 +15,7 @@ enum class ExitCode : int {
     NoScanner = 4,          // no scanner answered, or it stopped answering
     PartialRead = 5,        // some records were not read; those read were written
     CancelledByScanner = 6, // the scanner cancelled the firmware transfer
+    NoHistory = 7,          // history: no history there, or it is damaged, newer or out of reach
     Interrupted = 130,      // Ctrl-C or SIGTERM (read: the partial-read status instead)
 };
 

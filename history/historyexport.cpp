@@ -1,9 +1,12 @@
 #include "history/historyexport.h"
 
 #include "export/csvformat.h"
+#include "export/jsonformat.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
+
+#include <iterator>
 
 namespace historyexport
 {
@@ -120,6 +123,24 @@ QStringList exportCells(const ScanRecord &scan, qint64 index)
     for (Column c : extraColumns())
         cells << text(scan, c);
     return cells;
+}
+
+QByteArray jsonObject(const ScanRecord &scan, qint64 index)
+{
+    static const char *const keys[] = {
+        "index",  "type",    "date",    "time", "id",         "temperature", "received",
+        "source", "scanner", "address", "seen", "first_seen", "last_seen"};
+    const QStringList cells = exportCells(scan, index);
+    QByteArray out("{");
+    for (int i = 0; i < cells.size() && i < int(std::size(keys)); ++i) {
+        if (i > 0)
+            out += ',';
+        // No temperature is null, as in the tag rows' JSON (the CSV says NULL).
+        const bool none = cells.at(i).isEmpty() || (i == 5 && scan.temperatureC10 < 0);
+        out += jsonformat::quoted(QLatin1String(keys[i])) + ':' +
+               (none ? QByteArray("null") : jsonformat::quoted(cells.at(i)));
+    }
+    return out + '}';
 }
 
 void appendCsvRow(QByteArray &out, const ScanRecord &scan, qint64 index, const QByteArray &lineEnd)

@@ -41,6 +41,11 @@ QStringList exportTitles();
 // One exported row: the tag tables' six cells with index as Index, then the
 // history's columns.
 QStringList exportCells(const ScanRecord &scan, qint64 index);
+// The row as one JSON object without a line break: the export's columns
+// under plain keys (index, type, date, time, id, temperature, received,
+// source, scanner, address, seen, first_seen, last_seen), every value a
+// string (an ID keeps its leading zeros), empty ones null.
+QByteArray jsonObject(const ScanRecord &scan, qint64 index);
 // The row as a CSV line, written as the tag tables' export writes its rows.
 void appendCsvRow(QByteArray &out, const ScanRecord &scan, qint64 index, const QByteArray &lineEnd);
 

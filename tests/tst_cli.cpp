@@ -118,6 +118,7 @@ class TestCli : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void commands_data();
@@ -138,8 +139,17 @@ private:
     QString writeImage(int size);
 
     QTemporaryDir dir;
+    int historyCount = 0;
     vscan::VirtualScanner *virtualScanner = nullptr;
 };
+
+void TestCli::initTestCase()
+{
+    // read and watch keep what they get in the history: never in the user's.
+    qputenv("PELLORIN_DATABASE_URL",
+            (QStringLiteral("sqlite://") + dir.filePath(QStringLiteral("history.sqlite")))
+                .toLocal8Bit());
+}
 
 void TestCli::init()
 {
@@ -305,6 +315,56 @@ void TestCli::commands_data()
                                     << "^pellorin-cli: Unknown option 'fast'.\nTry 'pellorin-cli "
                                        "read --help'.\n$"
                                     << true;
+    // history: each row reads the three records into a history of its own
+    // first (a read records them), then asks it.
+    const QString kept = QStringLiteral(",\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d,Memory,ABC,"
+                                        "001A7DDA7113,1,[-0-9: ]+,[-0-9: ]+,\n");
+    QTest::newRow("history") << QStringList{"history"} << none << 0
+                             << QStringLiteral("~^1,FDX-B,2024-03-15,14:30:05,\"999 000000123456\","
+                                               "NULL") +
+                                    kept +
+                                    "2,FDX-B,2024-03-15,14:30:05,\"900 386547131205\",33.3 "
+                                    "\xC2\xB0"
+                                    "C" +
+                                    kept +
+                                    "3,Trovan,2024-03-15,14:30:05,\"000 000123456789\",NULL" +
+                                    kept + "$"
+                             << "^pellorin-cli: 3 scans\n$" << false;
+    QTest::newRow("history --id --json")
+        << QStringList{"history", "--id", "3E7.00000001E240", "--json", "-q"} << none << 0
+        << R"(~^\{"index":"1","type":"FDX-B","date":"2024-03-15","time":"14:30:05",)"
+           R"("id":"999 000000123456","temperature":null,"received":"[-0-9: ]+",)"
+           R"("source":"Memory","scanner":"ABC","address":"001A7DDA7113","seen":"1",)"
+           R"("first_seen":"[-0-9: ]+","last_seen":"[-0-9: ]+"\}\n$)"
+        << "" << false;
+    // A temperature tag is found by its ID without the temperature, shown as read.
+    QTest::newRow("history, temperature tag")
+        << QStringList{"history", "--id", "900 000000074565"} << none << 0
+        << "~^1,FDX-B,[^\n]*900 386547131205[^\n]*\n$"
+        << "^pellorin-cli: 1 scan\n$" << false;
+    QTest::newRow("history --source --type")
+        << QStringList{"history", "--source", "live", "--type", "trovan"} << none << 0 << ""
+        << "^pellorin-cli: 0 scans\n$" << false;
+    QTest::newRow("history --since --until")
+        << QStringList{"history", "--since", "2026-01-01 00:00", "--until", "2026-01-02"} << none
+        << 0 << ""
+        << "^pellorin-cli: 0 scans\n$" << false;
+    QTest::newRow("history, bad date")
+        << QStringList{"history", "--since", "March"} << none << 2 << ""
+        << "^pellorin-cli: --since takes a date as yyyy-MM-dd or "
+           "\"yyyy-MM-dd hh:mm\", not 'March'.\n$"
+        << true;
+    QTest::newRow("history, bad ID") << QStringList{"history", "--id", "cow 7"} << none << 2 << ""
+                                     << "^pellorin-cli: --id takes the digits 0-9 and a-f" << true;
+    QTest::newRow("history, missing history")
+        << QStringList{"history"} << none << 7 << ""
+        << "^pellorin-cli: there is no scan history at \\S+history-missing.sqlite.\n$" << true;
+    QTest::newRow("history, damaged history")
+        << QStringList{"history"} << none << 7 << ""
+        << "^pellorin-cli: the scan history cannot be read: \\S+ is not a database file\n$" << true;
+    QTest::newRow("read --no-history")
+        << (QStringList{"read", "-q", "--no-history"} + p) << none << 0 << threeCsv << "" << false;
+
     QTest::newRow("help") << QStringList{"erase", "--help"} << none << 0
                           << "~^Usage: pellorin-cli erase \\[--yes\\]\n.*\nExit status:\n"
                              "    0   success\n.*  130   interrupted"
@@ -329,7 +389,26 @@ void TestCli::commands()
     for (QString &a : args)
         a.replace(QLatin1String("%PORT"), port()).replace(QLatin1String("%DIR"), dir.path());
 
-    const Run run = runCli(args);
+    // Every row has a history of its own, so reads never touch the user's.
+    const QString tag = QString::fromLatin1(QTest::currentDataTag());
+    QString history = dir.filePath(QStringLiteral("history-%1.sqlite").arg(++historyCount));
+    if (tag.contains(QLatin1String("missing history")))
+        history = dir.filePath(QStringLiteral("history-missing.sqlite"));
+    QProcessEnvironment env = cliEnvironment();
+    env.insert(QStringLiteral("PELLORIN_DATABASE_URL"), QStringLiteral("sqlite://") + history);
+    if (tag.contains(QLatin1String("damaged history"))) {
+        QFile f(history);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("not a database\n");
+    } else if (tag.startsWith(QLatin1String("history")) &&
+               !tag.contains(QLatin1String("missing"))) {
+        const Run read = runCli(
+            {QStringLiteral("read"), QStringLiteral("-q"), QStringLiteral("-p"), port()}, env);
+        QVERIFY2(read.exitCode == 0, qPrintable(describe(read)));
+        virtualScanner->clearReceived();
+    }
+
+    const Run run = runCli(args, env);
     QVERIFY2(run.exitCode == exitCode, qPrintable(describe(run)));
     if (out.startsWith(QLatin1Char('~'))) {
         const QRegularExpression pattern(out.mid(1),
@@ -347,7 +426,10 @@ void TestCli::commands()
     if (sendsNothing)
         QVERIFY(virtualScanner->receivedPackages().empty());
 
-    const QString tag = QString::fromLatin1(QTest::currentDataTag());
+    if (tag == QLatin1String("read --no-history"))
+        QVERIFY(!QFile::exists(history));
+    if (tag == QLatin1String("read"))
+        QVERIFY(QFile::exists(history)); // what read gets is kept
     if (tag.startsWith(QLatin1String("erase --yes")))
         QVERIFY(virtualScanner->state().records.empty());
     if (tag == QLatin1String("read --erase-after")) {
@@ -603,7 +685,7 @@ void TestCli::completionKnowsEveryCommandAndOption()
                              .section(QStringLiteral("\n\n"), 0, 0));
     while (it.hasNext())
         commands << it.next().captured(1);
-    QCOMPARE(commands.size(), 8);
+    QCOMPARE(commands.size(), 9);
     QStringList sorted = commands;
     sorted.sort();
     QCOMPARE(complete(QStringLiteral("pellorin-cli ")), sorted);

@@ -1,0 +1,164 @@
+// The scan history from the command line: recording what read and watch get
+// from the scanner, and printing what the history holds.
+#include "cli/cli.h"
+
+#include "export/csvformat.h"
+#include "history/historyexport.h"
+#include "history/historyrecorder.h"
+#include "history/historystore.h"
+#include "history/historywriter.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QSettings>
+
+namespace
+{
+
+HistoryLocation configuredHistory()
+{
+    const QSettings settings(QStringLiteral("pellorin"), QStringLiteral("pellorin"));
+    return HistoryLocation::configured(settings);
+}
+
+// yyyy-MM-dd or yyyy-MM-dd hh:mm[:ss], local time, as milliseconds since the
+// epoch; an end given as a day alone takes in the whole day. 0 when unreadable.
+qint64 parseDate(const QString &text, bool end)
+{
+    const QString t = text.trimmed();
+    for (const char *format :
+         {"yyyy-MM-dd hh:mm:ss", "yyyy-MM-dd hh:mm", "yyyy-MM-ddThh:mm:ss", "yyyy-MM-ddThh:mm"}) {
+        const QDateTime at = QDateTime::fromString(t, QLatin1String(format));
+        if (at.isValid())
+            return at.toMSecsSinceEpoch() + (end ? 1 : 0);
+    }
+    const QDate day = QDate::fromString(t, QStringLiteral("yyyy-MM-dd"));
+    if (!day.isValid())
+        return 0;
+    return QDateTime(end ? day.addDays(1) : day, QTime(0, 0)).toMSecsSinceEpoch();
+}
+
+} // namespace
+
+void Cli::startRecording()
+{
+    historyWriter = std::make_unique<HistoryWriter>(configuredHistory());
+    recorder = std::make_unique<HistoryRecorder>(scanner);
+    recorder->setWriter(historyWriter.get());
+    auto warn = [this](const QString &message) {
+        console.error(tr("the scans are not kept in the history: %1").arg(message));
+    };
+    connect(historyWriter.get(), &HistoryWriter::opened, this,
+            [warn, this](HistoryStore::Status status, const QString &message) {
+                const HistoryLocation &where = historyWriter->location();
+                // A server out of reach: the scans wait on this PC.
+                if (status == HistoryStore::Status::Unavailable &&
+                    where.engine == HistoryLocation::Engine::PostgreSQL && where.isValid()) {
+                    console.note(tr("the history server cannot be reached (%1); the scans wait "
+                                    "on this PC and are sent when it answers")
+                                     .arg(message));
+                    return;
+                }
+                if (status != HistoryStore::Status::Open)
+                    warn(message);
+            });
+    connect(historyWriter.get(), &HistoryWriter::failed, this, warn);
+    historyWriter->start();
+}
+
+void Cli::stopRecording()
+{
+    recorder.reset();
+    // Writes what is queued before the program ends.
+    historyWriter.reset();
+}
+
+ExitCode Cli::history()
+{
+    HistoryFilter filter;
+    filter.idFragment = commandLine.value(QStringLiteral("id"));
+    if (!filter.idFragment.isEmpty()) {
+        bool valid = false;
+        HistoryFilter::normalizedFragment(filter.idFragment, &valid);
+        if (!valid)
+            return usage(tr("--id takes the digits 0-9 and a-f of an ID (blanks and dots may "
+                            "separate them), not '%1'.")
+                             .arg(filter.idFragment));
+    }
+    for (const char *name : {"since", "until"}) {
+        const QString option = QLatin1String(name);
+        if (!commandLine.isSet(option))
+            continue;
+        const qint64 at = parseDate(commandLine.value(option), option == QLatin1String("until"));
+        if (at == 0)
+            return usage(tr("--%1 takes a date as yyyy-MM-dd or \"yyyy-MM-dd hh:mm\", not '%2'.")
+                             .arg(option, commandLine.value(option)));
+        (option == QLatin1String("since") ? filter.from : filter.until) = at;
+    }
+    if (commandLine.isSet(QStringLiteral("type"))) {
+        const QString type = commandLine.value(QStringLiteral("type"));
+        for (const char *known : {"FDX-B", "FDX-A", "Trovan"})
+            if (type.compare(QLatin1String(known), Qt::CaseInsensitive) == 0)
+                filter.tagType = QLatin1String(known);
+        if (filter.tagType.isEmpty())
+            return usage(tr("--type takes FDX-B, FDX-A or Trovan, not '%1'.").arg(type));
+    }
+    if (commandLine.isSet(QStringLiteral("source"))) {
+        const QString source = commandLine.value(QStringLiteral("source")).toLower();
+        if (source == QLatin1String("live"))
+            filter.source = int(ScanRecord::Source::Live);
+        else if (source == QLatin1String("memory"))
+            filter.source = int(ScanRecord::Source::Memory);
+        else
+            return usage(tr("--source takes live or memory, not '%1'.")
+                             .arg(commandLine.value(QStringLiteral("source"))));
+    }
+
+    const HistoryLocation location = configuredHistory();
+    // Only read: a history that is not there is not made here.
+    if (location.isValid() && location.engine == HistoryLocation::Engine::SQLite &&
+        !QFileInfo::exists(location.sqlitePath)) {
+        console.error(tr("there is no scan history at %1.").arg(location.sqlitePath));
+        return ExitCode::NoHistory;
+    }
+    HistoryStore store(location);
+    if (store.open() != HistoryStore::Status::Open) {
+        console.error(tr("the scan history cannot be read: %1").arg(store.errorString()));
+        return ExitCode::NoHistory;
+    }
+
+    const bool json = commandLine.isSet(QStringLiteral("json"));
+    const QByteArray lineEnd = json ? QByteArray("\n") : csvformat::nativeLineEnd();
+    QByteArray chunk;
+    qint64 index = 0;
+    bool writeFailed = false;
+    auto flush = [&] {
+        if (!console.out(chunk))
+            writeFailed = true;
+        chunk.clear();
+        return !writeFailed;
+    };
+    const bool read = store.forEach(filter, [&](const ScanRecord &scan) {
+        ++index;
+        if (json)
+            chunk += historyexport::jsonObject(scan, index) + lineEnd;
+        else
+            historyexport::appendCsvRow(chunk, scan, index, lineEnd);
+        return chunk.size() < (1 << 16) || flush();
+    });
+    if (read && !writeFailed && !chunk.isEmpty())
+        flush();
+    if (writeFailed) {
+        // A reader that has gone (e.g. head) has what it wanted.
+        if (console.outputClosed())
+            return ExitCode::Success;
+        console.error(tr("cannot write the scans: %1").arg(console.outputError()));
+        return ExitCode::Failed;
+    }
+    if (!read) {
+        console.error(tr("the scan history cannot be read: %1").arg(store.errorString()));
+        return ExitCode::NoHistory;
+    }
+    console.note(index == 1 ? tr("1 scan") : tr("%1 scans").arg(index));
+    return ExitCode::Success;
+}
