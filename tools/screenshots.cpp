@@ -2,6 +2,8 @@
 // Run under a real X server for native rendering: tools/screenshots.sh
 #include "app/mainwindow.h"
 #include "firmware/updatefwdialog.h"
+#include "history/historylocation.h"
+#include "history/historywindow.h"
 #include "link/scannerlink.h"
 #include "portselect/com_select_form.h"
 #include "settings/scanner_setting_form.h"
@@ -10,6 +12,7 @@
 #include "ui_mainwindow.h"
 #include "virtualscanner.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -220,7 +223,10 @@ int main(int argc, char **argv)
     const QString journalFolder = scratch.filePath(QStringLiteral("data"));
     leaveCrashedJournal(journalFolder);
     answerNextBox(&w, QStringLiteral("screenshot-restore.png"), QMessageBox::Yes);
-    w.startScanJournal(journalFolder);
+    // The history in the scratch folder: it records everything from here on.
+    w.startHistory(HistoryLocation::parse(QStringLiteral("sqlite://") +
+                                          scratch.filePath(QStringLiteral("history.sqlite"))),
+                   journalFolder);
     settle(200);
     QMetaObject::invokeMethod(&w, "on_pushButton_ScanData_clicked", Qt::DirectConnection);
 
@@ -233,6 +239,21 @@ int main(int argc, char **argv)
     QMetaObject::invokeMethod(&w, "on_pushButton_ReadScanMemory_clicked", Qt::DirectConnection);
     settle(300);
     save(&w, QStringLiteral("screenshot-connected.png"));
+
+    // An animal seen before: the status bar says when, beside the session's count.
+    scanner.pushLiveScan(vscan::generateRecords(20, 12)[1]);
+    settle(300);
+    save(&w, QStringLiteral("screenshot-seen-before.png"));
+
+    // The history window over what this session recorded.
+    w.scanHistoryAction()->trigger();
+    if (HistoryWindow *history = w.historyWindow()) {
+        history->move(w.x() + 60, w.y() + 80);
+        settle(400);
+        save(history, QStringLiteral("screenshot-history.png"));
+        history->close();
+        settle(100);
+    }
 
     // A long read-out at the real line rate, live scans arriving meanwhile.
     QMetaObject::invokeMethod(&w, "on_pushButton_MemDisplay_clicked", Qt::DirectConnection);
