@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QProcess>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -64,8 +65,13 @@ Burst run(vscan::VirtualScanner &scanner, int burst, const HistoryLocation *loca
                              for (const ScanRecord &s : scans)
                                  result.recorded += s.source == ScanRecord::Source::Live;
                          });
-        if (historyWindowOpen)
+        if (historyWindowOpen) {
             window.scanHistoryAction()->trigger();
+            // Shown and painted before the burst: its opening is measured elsewhere.
+            QEventLoop shown;
+            QTimer::singleShot(300, &shown, &QEventLoop::quit);
+            shown.exec();
+        }
     }
 
     QElapsedTimer sinceTick;

@@ -100,6 +100,9 @@ HistoryWindow::HistoryWindow(const HistoryLocation &location, QWidget *parent)
     searchDelay.setSingleShot(true);
     searchDelay.setInterval(250);
     connect(&searchDelay, &QTimer::timeout, this, &HistoryWindow::applyFilter);
+    recordedDelay.setSingleShot(true);
+    recordedDelay.setInterval(250);
+    connect(&recordedDelay, &QTimer::timeout, this, &HistoryWindow::showRecorded);
     connect(ui->lineEdit_Search, &QLineEdit::textChanged, this, [this] { searchDelay.start(); });
     connect(ui->lineEdit_Search, &QLineEdit::returnPressed, this, &HistoryWindow::applyFilter);
     connect(ui->checkBox_From, &QCheckBox::toggled, ui->dateEdit_From, &QWidget::setEnabled);
@@ -197,6 +200,15 @@ void HistoryWindow::refresh()
 
 void HistoryWindow::addRecorded(const QVector<ScanRecord> &scans)
 {
+    recordedPending += scans;
+    if (!recordedDelay.isActive())
+        recordedDelay.start();
+}
+
+void HistoryWindow::showRecorded()
+{
+    QVector<ScanRecord> scans;
+    scans.swap(recordedPending);
     if (!store->isOpen() || scans.isEmpty())
         return;
     QTableView *view = ui->tableView_History;

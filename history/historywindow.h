@@ -41,8 +41,8 @@ public:
 public slots:
     // Reads the matching scans again.
     void refresh();
-    // New scans were recorded: the matching ones appear on top; the rows in
-    // view and the selection stay where they are.
+    // New scans were recorded: the matching ones appear on top (within a
+    // quarter of a second); the rows in view and the selection stay where they are.
     void addRecorded(const QVector<ScanRecord> &scans);
     void exportCsv();
     void deleteSelected();
@@ -60,6 +60,11 @@ private:
     HistoryModel *tableModel = nullptr;
     QMenu *menu = nullptr;
     QTimer searchDelay;
+    // New scans are shown a few times a second, not batch by batch: each
+    // look for them is a query on this thread.
+    QTimer recordedDelay;
+    QVector<ScanRecord> recordedPending;
+    void showRecorded();
     QThread countThread;
     HistoryCounter *counter = nullptr;
     int countGeneration = 0;
