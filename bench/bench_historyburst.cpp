@@ -8,6 +8,7 @@
 // with tools/pg-cluster.sh for the run.
 #include "app/mainwindow.h"
 #include "benchtable.h"
+#include "pacedscanner.h"
 #include "history/historywriter.h"
 #include "ui_mainwindow.h"
 #include "virtualscanner.h"
@@ -116,14 +117,8 @@ int main(int argc, char **argv)
     QTemporaryDir temp;
 
     vscan::VirtualScanner scanner;
-    std::string error;
-    if (!scanner.start(&error)) {
-        std::fprintf(stderr, "virtual scanner: %s\n", error.c_str());
+    if (!startPacedScanner(scanner, 0))
         return 1;
-    }
-    vscan::Faults faults;
-    faults.pace115200 = true;
-    scanner.setFaults(faults);
     const double line = burst * 38 * 10 / 115200.0;
 
     const Burst off = run(scanner, burst, nullptr, temp.path(), false);
