@@ -19,6 +19,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <functional>
 
 #ifndef PELLORIN_CLI_PATH
 #error "PELLORIN_CLI_PATH names the built pellorin-cli"
@@ -95,20 +96,28 @@ QByteArray fileBytes(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
-// Waits until the process has written text to stderr, or to stdout (what
-// it has written is kept in seen).
-bool waitForOutput(QProcess &process, QByteArray &seen, const QByteArray &text,
-                   bool onStdout = false)
+// Waits until what the process has written to stderr, or to stdout, passes
+// done (what it has written is kept in seen).
+bool waitForOutput(QProcess &process, QByteArray &seen,
+                   const std::function<bool(const QByteArray &)> &done, bool onStdout = false)
 {
     QElapsedTimer wall;
     wall.start();
-    while (!seen.contains(text)) {
+    while (!done(seen)) {
         if (wall.elapsed() > 60000 || process.state() == QProcess::NotRunning)
             return false;
         process.waitForReadyRead(200);
         seen += onStdout ? process.readAllStandardOutput() : process.readAllStandardError();
     }
     return true;
+}
+
+// Waits until the process has written text to stderr, or to stdout.
+bool waitForOutput(QProcess &process, QByteArray &seen, const QByteArray &text,
+                   bool onStdout = false)
+{
+    return waitForOutput(
+        process, seen, [&text](const QByteArray &out) { return out.contains(text); }, onStdout);
 }
 
 } // namespace
@@ -549,7 +558,14 @@ void TestCli::ctrlCCancelsTheFirmwareTransfer()
     startCli(process,
              {QStringLiteral("firmware"), QStringLiteral("-p"), port(), writeImage(14336)});
     QByteArray err;
-    QVERIFY(waitForOutput(process, err, "(20%)"));
+    // A fifth of the image or more is out; which steps are printed depends
+    // on how the progress reports fall on a loaded machine.
+    const QRegularExpression pastAFifth(QStringLiteral("\\([2-9][0-9]%\\)"));
+    QVERIFY2(waitForOutput(process, err,
+                           [&pastAFifth](const QByteArray &out) {
+                               return pastAFifth.match(QString::fromUtf8(out)).hasMatch();
+                           }),
+             err.constData());
     ::kill(pid_t(process.processId()), SIGINT);
     Run run = finish(process);
     run.err.prepend(err);
