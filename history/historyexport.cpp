@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QLocale>
 
 #include <iterator>
 
@@ -66,6 +67,20 @@ QString title(Column column)
         return QCoreApplication::translate("History", "Last seen");
     }
     return QString();
+}
+
+QString scansText(qint64 count)
+{
+    return count == 1
+               ? QCoreApplication::translate("History", "1 scan")
+               : QCoreApplication::translate("History", "%1 scans").arg(QLocale().toString(count));
+}
+
+QString animalsText(qint64 count)
+{
+    return count == 1 ? QCoreApplication::translate("History", "1 animal")
+                      : QCoreApplication::translate("History", "%1 animals")
+                            .arg(QLocale().toString(count));
 }
 
 QString timeText(qint64 msecsSinceEpoch)

@@ -32,6 +32,10 @@ enum class Column {
 const QVector<Column> &windowColumns();
 QString title(Column column);
 QString text(const ScanRecord &scan, Column column);
+// "1 scan" / "12 scans", "1 animal" / "9 animals", digits grouped as the
+// locale writes them.
+QString scansText(qint64 count);
+QString animalsText(qint64 count);
 // A time in the history ("2026-12-12 21:31:43", local time).
 QString timeText(qint64 msecsSinceEpoch);
 

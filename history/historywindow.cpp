@@ -79,7 +79,7 @@ HistoryWindow::HistoryWindow(const HistoryLocation &location, QWidget *parent)
     ui->tableView_History->setStyleSheet(
         QStringLiteral("selection-background-color:rgb(0,128,255)"));
     const QFontMetrics metrics(font());
-    const int widths[] = {19, 7, 11, 9, 18, 9, 7, 12, 18, 6, 19, 19}; // characters
+    const int widths[] = {17, 7, 10, 8, 17, 10, 7, 10, 15, 10, 17, 17}; // characters
     for (int c = 0; c < tableModel->columnCount() && c < int(std::size(widths)); ++c)
         ui->tableView_History->setColumnWidth(
             c, metrics.horizontalAdvance(QLatin1Char('0')) * widths[c] + 12);
@@ -124,11 +124,10 @@ HistoryWindow::HistoryWindow(const HistoryLocation &location, QWidget *parent)
             [this](int generation, const HistoryCounts &counts, bool ok) {
                 if (generation != countGeneration || !store->isOpen())
                     return;
-                const QLocale locale;
-                ui->label_Summary->setText(
-                    ok ? tr("%1 scans of %2 animals")
-                             .arg(locale.toString(counts.scans), locale.toString(counts.animals))
-                       : tr("The scans could not be counted."));
+                ui->label_Summary->setText(ok ? tr("%1 of %2")
+                                                    .arg(historyexport::scansText(counts.scans),
+                                                         historyexport::animalsText(counts.animals))
+                                              : tr("The scans could not be counted."));
             });
     countThread.setObjectName(QStringLiteral("history count"));
     countThread.start();

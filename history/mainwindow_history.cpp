@@ -5,6 +5,7 @@
 #include "app/mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "history/historyexport.h"
 #include "history/historyrecorder.h"
 #include "history/historyrun.h"
 #include "history/historywindow.h"
@@ -20,6 +21,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTableWidget>
 
@@ -139,7 +141,8 @@ bool MainWindow::startHistory(const HistoryLocation &location, const QString &fo
     });
     actionScanHistory->setEnabled(true);
     actionScanHistory->setToolTip(QString());
-    sessionLabel->setText(tr("Session: %1 scans, %2 animals").arg(0).arg(0));
+    sessionLabel->setText(
+        tr("Session: %1, %2").arg(historyexport::scansText(0), historyexport::animalsText(0)));
     recorder->release();
     offerLeftBehind();
     return true;
@@ -335,8 +338,9 @@ void MainWindow::showCommitted(const QVector<ScanRecord> &scans)
     }
     if (!last)
         return;
-    sessionLabel->setText(
-        tr("Session: %1 scans, %2 animals").arg(sessionScans).arg(sessionAnimals.size()));
+    sessionLabel->setText(tr("Session: %1, %2")
+                              .arg(historyexport::scansText(sessionScans),
+                                   historyexport::animalsText(sessionAnimals.size())));
     const QString id = last->idText.isEmpty() ? last->idDec : last->idText;
     const qint64 before = last->seenCount - 1;
     if (before <= 0 || last->previousSeen <= 0) {
@@ -360,7 +364,9 @@ void MainWindow::openHistoryWindow()
         historyView->setWindowFlag(Qt::Window);
         historyView->setAttribute(Qt::WA_DeleteOnClose);
         historyView->setWindowTitle(tr("Scan History"));
-        historyView->resize(1000, 560);
+        // Wide enough for every column on a common screen.
+        const QRect screen = this->screen() ? this->screen()->availableGeometry() : QRect();
+        historyView->resize(screen.isValid() ? qMin(1300, screen.width() - 40) : 1000, 600);
     }
     historyView->show();
     historyView->raise();

@@ -126,14 +126,14 @@ void TestHistoryInWindow::scansAppearInTheHistoryWindow()
     const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
     QCOMPARE(window->statusBar()->currentMessage(),
              cowId + QStringLiteral(": seen once, last on ") + today);
-    QCOMPARE(window->sessionText(), QStringLiteral("Session: 2 scans, 1 animals"));
+    QCOMPARE(window->sessionText(), QStringLiteral("Session: 2 scans, 1 animal"));
 
     // The read-out is recorded too, and is no part of the session's live scans.
     // (The scanner keeps its live scans in its memory as well.)
     testsupport::invoke(*window, "on_pushButton_ReadScanMemory_clicked");
     QCOMPARE(window->form()->tableWidget_ScanMemory->rowCount(), 5);
     QTRY_COMPARE_WITH_TIMEOUT(committed.total, 7, 10000);
-    QCOMPARE(window->sessionText(), QStringLiteral("Session: 2 scans, 1 animals"));
+    QCOMPARE(window->sessionText(), QStringLiteral("Session: 2 scans, 1 animal"));
 
     // File, Scan History…: one window, raised again when asked twice.
     window->scanHistoryAction()->trigger();
@@ -179,7 +179,7 @@ void TestHistoryInWindow::scansAppearInTheHistoryWindow()
     QCOMPARE(model->scanAt(rows.first().row()).rowId, selected);
     QCOMPARE(window->statusBar()->currentMessage(),
              cowId + QStringLiteral(": seen 4 times, last on ") + today);
-    QCOMPARE(window->sessionText(), QStringLiteral("Session: 3 scans, 1 animals"));
+    QCOMPARE(window->sessionText(), QStringLiteral("Session: 3 scans, 1 animal"));
     QCOMPARE(boxes.count(), 0);
 }
 

@@ -248,8 +248,12 @@ int main(int argc, char **argv)
     // The history window over what this session recorded.
     w.scanHistoryAction()->trigger();
     if (HistoryWindow *history = w.historyWindow()) {
-        history->move(w.x() + 60, w.y() + 80);
-        settle(400);
+        history->move(20, w.y() + 60);
+        // The animal just seen again: all its reads, with how often and when.
+        auto *search = history->findChild<QLineEdit *>(QStringLiteral("lineEdit_Search"));
+        search->setText(QStringLiteral("1608 b1e"));
+        QMetaObject::invokeMethod(search, "returnPressed");
+        settle(600);
         save(history, QStringLiteral("screenshot-history.png"));
         history->close();
         settle(100);
