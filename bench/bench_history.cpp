@@ -5,6 +5,7 @@
 //   bench_history [scans=1000000] [animals=20000]
 // PostgreSQL: PELLORIN_TEST_DATABASE_URL, or a throw-away server started
 // with tools/pg-cluster.sh for the run.
+#include "benchpostgres.h"
 #include "benchtable.h"
 #include "history/historymodel.h"
 #include "history/historywindow.h"
@@ -16,7 +17,6 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QProcess>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -245,30 +245,12 @@ int main(int argc, char **argv)
 
     // The burst into SQLite, then into PostgreSQL.
     burstRows("SQLite", burst(sqliteAt(temp.filePath(QStringLiteral("burst.sqlite"))), 500), 500);
-    QString url = qEnvironmentVariable("PELLORIN_TEST_DATABASE_URL");
-    // Not inside temp: the server's own user must be able to reach it.
-    const QString cluster =
-        QDir::tempPath() +
-        QStringLiteral("/pellorin-bench-pg-%1").arg(QCoreApplication::applicationPid());
-    const QString script = QStringLiteral(PELLORIN_SOURCE_DIR "/tools/pg-cluster.sh");
-    if (url.isEmpty()) {
-        QProcess start;
-        start.start(QStringLiteral("bash"), {script, QStringLiteral("start"), cluster});
-        start.waitForFinished(60000);
-        const QString line = QString::fromUtf8(start.readAllStandardOutput()).trimmed();
-        const int eq = line.indexOf(QLatin1Char('='));
-        if (start.exitCode() == 0 && eq > 0)
-            url = line.mid(eq + 1).remove(QLatin1Char('\''));
-        else
-            std::fprintf(stderr, "no PostgreSQL server: %s\n",
-                         start.readAllStandardError().constData());
-    }
+    const BenchPostgres server;
+    const QString url = server.url();
     if (!url.isEmpty()) {
         HistoryLocation pg = HistoryLocation::parse(url);
         pg.outboxPath = temp.filePath(QStringLiteral("outbox.sqlite"));
         burstRows("PostgreSQL", burst(pg, 500), 500);
     }
-    if (qEnvironmentVariableIsEmpty("PELLORIN_TEST_DATABASE_URL"))
-        QProcess::execute(QStringLiteral("bash"), {script, QStringLiteral("stop"), cluster});
     return 0;
 }

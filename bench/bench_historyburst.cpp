@@ -7,9 +7,10 @@
 // PostgreSQL: PELLORIN_TEST_DATABASE_URL, or a throw-away server started
 // with tools/pg-cluster.sh for the run.
 #include "app/mainwindow.h"
+#include "benchpostgres.h"
 #include "benchtable.h"
-#include "pacedscanner.h"
 #include "history/historywriter.h"
+#include "pacedscanner.h"
 #include "ui_mainwindow.h"
 #include "virtualscanner.h"
 
@@ -18,7 +19,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QProcess>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -130,23 +130,8 @@ int main(int argc, char **argv)
              QStringLiteral("%1 s line").arg(line, 0, 'f', 2), off.seconds / line, "reference");
 
     // PostgreSQL: the test server, or one of our own for the run.
-    QString url = qEnvironmentVariable("PELLORIN_TEST_DATABASE_URL");
-    const QString cluster =
-        QDir::tempPath() +
-        QStringLiteral("/pellorin-benchburst-pg-%1").arg(QCoreApplication::applicationPid());
-    const QString script = QStringLiteral(PELLORIN_SOURCE_DIR "/tools/pg-cluster.sh");
-    if (url.isEmpty()) {
-        QProcess start;
-        start.start(QStringLiteral("bash"), {script, QStringLiteral("start"), cluster});
-        start.waitForFinished(60000);
-        const QString out = QString::fromUtf8(start.readAllStandardOutput()).trimmed();
-        const int eq = out.indexOf(QLatin1Char('='));
-        if (start.exitCode() == 0 && eq > 0)
-            url = out.mid(eq + 1).remove(QLatin1Char('\''));
-        else
-            std::fprintf(stderr, "no PostgreSQL server: %s\n",
-                         start.readAllStandardError().constData());
-    }
+    const BenchPostgres server;
+    const QString url = server.url();
 
     struct Engine {
         const char *name;
@@ -181,7 +166,5 @@ int main(int argc, char **argv)
                      off.longestStall > 0 ? b.longestStall / off.longestStall : 0.0, "<= 16 ms");
         }
     }
-    if (qEnvironmentVariableIsEmpty("PELLORIN_TEST_DATABASE_URL"))
-        QProcess::execute(QStringLiteral("bash"), {script, QStringLiteral("stop"), cluster});
     return failures == 0 ? 0 : 1;
 }

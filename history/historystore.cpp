@@ -470,17 +470,45 @@ QString HistoryStore::filterSql(const HistoryFilter &filter, QVariantList &binds
     return terms.join(QLatin1String(" AND "));
 }
 
+QVector<ScanRecord> HistoryStore::selectScans(const QString &text, const QVariantList &binds)
+{
+    QVector<ScanRecord> rows;
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    q.prepare(text);
+    for (const QVariant &v : binds)
+        q.addBindValue(v);
+    if (!q.exec()) {
+        noteFailure(q.lastError());
+        return rows;
+    }
+    while (q.next())
+        rows.append(readRow(q));
+    return rows;
+}
+
+bool HistoryStore::execBound(const QString &text, const QVariantList &binds)
+{
+    QSqlQuery q(db);
+    q.prepare(text);
+    for (const QVariant &v : binds)
+        q.addBindValue(v);
+    if (q.exec())
+        return true;
+    noteFailure(q.lastError());
+    return false;
+}
+
 QVector<ScanRecord> HistoryStore::query(const HistoryFilter &filter, int limit,
                                         const HistoryCursor &after, Order order)
 {
-    QVector<ScanRecord> rows;
     if (!isOpen())
-        return rows;
+        return {};
     QVariantList binds;
     bool impossible = false;
     QString where = filterSql(filter, binds, &impossible, true);
     if (impossible)
-        return rows;
+        return {};
     const bool newest = order == Order::NewestFirst;
     if (!after.isNull()) {
         const QString cmp = newest ? QStringLiteral("<") : QStringLiteral(">");
@@ -497,18 +525,7 @@ QVector<ScanRecord> HistoryStore::query(const HistoryFilter &filter, int limit,
         text += QLatin1String(" WHERE ") + where;
     text +=
         QStringLiteral(" ORDER BY s.received_at %1, s.id %1 LIMIT %2").arg(direction).arg(limit);
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    q.prepare(text);
-    for (const QVariant &v : qAsConst(binds))
-        q.addBindValue(v);
-    if (!q.exec()) {
-        noteFailure(q.lastError());
-        return rows;
-    }
-    while (q.next())
-        rows.append(readRow(q));
-    return rows;
+    return selectScans(text, binds);
 }
 
 bool HistoryStore::forEach(const HistoryFilter &filter,
@@ -639,26 +656,14 @@ QString HistoryStore::runList(const QStringList &runs, QVariantList &binds)
 
 QVector<ScanRecord> HistoryStore::unsavedScans(const QStringList &runs)
 {
-    QVector<ScanRecord> rows;
     if (!isOpen() || runs.isEmpty())
-        return rows;
+        return {};
     QVariantList binds;
     const QString text =
         QLatin1String(SelectColumns) + QStringLiteral(" WHERE s.unsaved = 1 AND s.run_id IN (%1) "
                                                       "ORDER BY s.received_at, s.id")
                                            .arg(runList(runs, binds));
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    q.prepare(text);
-    for (const QVariant &v : qAsConst(binds))
-        q.addBindValue(v);
-    if (!q.exec()) {
-        noteFailure(q.lastError());
-        return rows;
-    }
-    while (q.next())
-        rows.append(readRow(q));
-    return rows;
+    return selectScans(text, binds);
 }
 
 bool HistoryStore::updateUnsaved(const QStringList &runs, const QString &into)

@@ -137,6 +137,9 @@ private:
     qint64 scansOfIds(const QString &pattern);
     // "?,?,..." for texts (runs, uids), their values appended to binds.
     static QString runList(const QStringList &runs, QVariantList &binds);
+    // The scans a SELECT of SelectColumns finds; a statement run with binds.
+    QVector<ScanRecord> selectScans(const QString &text, const QVariantList &binds);
+    bool execBound(const QString &text, const QVariantList &binds);
     // Settles the runs' unsaved scans (into empty) or moves them into a run.
     bool updateUnsaved(const QStringList &runs, const QString &into);
     static constexpr qint64 ManyScans = 20000;
