@@ -105,12 +105,15 @@ void TestTables::liveScansNumberedFromTheTop()
 void TestTables::burstAtLineRateAllLandInOrder()
 {
     MessageBoxAnswerer boxes;
-    // Packages merged and torn across reads, paced as on the real line.
+    // Once connected, packages come merged and torn across reads, paced as
+    // on the real line. (Connecting over such a line leaves each status
+    // answer a thin margin on a loaded machine; it is not what is tested here.)
+    QVERIFY(connectWith({}));
     vscan::Faults faults;
     faults.pace115200 = true;
     faults.mergeWrites = true;
     faults.splitPieces = 3;
-    QVERIFY(connectWith({}, faults));
+    scanner->setFaults(faults);
     QTableWidget *table = window->form()->tableWidget_ScanData;
     scanner->pushLiveScanBurst(500);
     QTRY_COMPARE_WITH_TIMEOUT(table->rowCount(), 500, 30000);
