@@ -81,6 +81,17 @@ QStringList stepStatements(int toVersion, const SqlDialect &dialect)
             // Small: only the live scans of runs not yet settled are in it.
             QStringLiteral("CREATE INDEX scans_unsaved ON scans (run_id) WHERE unsaved = 1"),
         };
+    case 4:
+        return {
+            // Only IDs that differ from their animal's (temperature tags);
+            // small beside animals.
+            QStringLiteral("CREATE TABLE shown_ids ("
+                           "animal_id BIGINT NOT NULL, "
+                           "code TEXT NOT NULL, "
+                           "id_dec TEXT NOT NULL, "
+                           "id_hex TEXT NOT NULL, "
+                           "PRIMARY KEY (animal_id, code))"),
+        };
     default:
         return {};
     }
@@ -160,10 +171,49 @@ bool dropTemperatureFromIds(QSqlDatabase &db, QString *error)
                 error);
 }
 
+// Version 4's data step: the IDs the tables showed for the temperature tags
+// already kept.
+bool collectShownIds(QSqlDatabase &db, QString *error)
+{
+    QVector<QPair<qint64, ScanRecord::ShownId>> rows;
+    {
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        if (!q.exec(QStringLiteral("SELECT animal_id, MIN(record) FROM scans "
+                                   "WHERE record LIKE '02%' AND animal_id IS NOT NULL "
+                                   "GROUP BY animal_id, UPPER(substr(record, 15, 14))")))
+            return fail(q, error);
+        while (q.next()) {
+            ScanRecord::ShownId shown;
+            if (ScanRecord::shownId(q.value(1).toString(), &shown))
+                rows.append({q.value(0).toLongLong(), shown});
+        }
+    }
+    QSqlQuery insert(db);
+    insert.prepare(QStringLiteral(
+        "INSERT INTO shown_ids (animal_id, code, id_dec, id_hex) VALUES (?, ?, ?, ?)"));
+    for (const auto &row : qAsConst(rows)) {
+        insert.addBindValue(row.first);
+        insert.addBindValue(row.second.code);
+        insert.addBindValue(row.second.dec);
+        insert.addBindValue(row.second.hex);
+        if (!insert.exec())
+            return fail(insert, error);
+    }
+    return true;
+}
+
 // What a step does beyond its statements.
 bool dataStep(QSqlDatabase &db, int toVersion, QString *error)
 {
-    return toVersion == 3 ? dropTemperatureFromIds(db, error) : true;
+    switch (toVersion) {
+    case 3:
+        return dropTemperatureFromIds(db, error);
+    case 4:
+        return collectShownIds(db, error);
+    default:
+        return true;
+    }
 }
 
 } // namespace

@@ -18,10 +18,13 @@ class SqlDialect;
 //            animal at two temperatures was two animals); live scans carry
 //            the run that recorded them, their Index in the instant table
 //            and whether they are still unsaved (crash restore).
+// Version 4: shown_ids, the IDs the tables showed for an animal when they
+//            are not its ID (a temperature tag's, with the temperature
+//            byte), so a search for an ID copied from a table finds it.
 namespace historyschema
 {
 
-constexpr int CurrentVersion = 3;
+constexpr int CurrentVersion = 4;
 
 enum class Result { Ok, TooNew, NotHistory, Failed };
 

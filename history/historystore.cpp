@@ -91,6 +91,12 @@ QString idList(const QVector<qint64> &ids, int from, int count)
 
 constexpr int IdsPerStatement = 500;
 
+// The animals whose ID, or an ID a table showed for one of their scans,
+// matches a LIKE pattern (bound four times).
+const char *const AnimalsMatching =
+    "SELECT id FROM animals WHERE id_dec LIKE ? OR id_hex LIKE ? "
+    "UNION SELECT animal_id FROM shown_ids WHERE id_dec LIKE ? OR id_hex LIKE ?";
+
 } // namespace
 
 QString HistoryFilter::normalizedFragment(const QString &typed, bool *valid)
@@ -355,6 +361,10 @@ bool HistoryStore::record(QVector<ScanRecord> &scans, bool skipKnown)
         "RETURNING id, seen_count, first_seen, last_seen"));
     QSqlQuery before(db);
     before.prepare(QStringLiteral("SELECT last_seen FROM animals WHERE tag_key = ?"));
+    QSqlQuery shownIds(db);
+    shownIds.prepare(
+        QStringLiteral("INSERT INTO shown_ids (animal_id, code, id_dec, id_hex) "
+                       "VALUES (?, ?, ?, ?) ON CONFLICT (animal_id, code) DO NOTHING"));
     QSqlQuery scan(db);
     scan.prepare(QStringLiteral(
         "INSERT INTO scans (uid, animal_id, received_at, source, record, tag_type, tag_date, "
@@ -383,6 +393,16 @@ bool HistoryStore::record(QVector<ScanRecord> &scans, bool skipKnown)
         r.lastSeen = animal.value(3).toLongLong();
         animal.finish();
 
+        ScanRecord::ShownId shown;
+        if (ScanRecord::shownId(r.record, &shown)) {
+            shownIds.addBindValue(qlonglong(animalId));
+            shownIds.addBindValue(shown.code);
+            shownIds.addBindValue(shown.dec);
+            shownIds.addBindValue(shown.hex);
+            if (!shownIds.exec())
+                return failWith(shownIds);
+        }
+
         scan.addBindValue(text(r.uid));
         scan.addBindValue(qlonglong(animalId));
         scan.addBindValue(qlonglong(r.receivedAt));
@@ -410,6 +430,7 @@ bool HistoryStore::record(QVector<ScanRecord> &scans, bool skipKnown)
     }
     before.finish();
     animal.finish();
+    shownIds.finish();
     scan.finish();
     return execOrFail(QStringLiteral("COMMIT"));
 }
@@ -417,10 +438,10 @@ bool HistoryStore::record(QVector<ScanRecord> &scans, bool skipKnown)
 qint64 HistoryStore::scansOfIds(const QString &pattern)
 {
     QSqlQuery q(db);
-    q.prepare(
-        QStringLiteral("SELECT SUM(seen_count) FROM animals WHERE id_dec LIKE ? OR id_hex LIKE ?"));
-    q.addBindValue(pattern);
-    q.addBindValue(pattern);
+    q.prepare(QStringLiteral("SELECT SUM(seen_count) FROM animals WHERE id IN (%1)")
+                  .arg(QLatin1String(AnimalsMatching)));
+    for (int i = 0; i < 4; ++i)
+        q.addBindValue(pattern);
     if (!q.exec() || !q.next())
         return -1;
     return q.value(0).toLongLong();
@@ -445,10 +466,8 @@ QString HistoryStore::filterSql(const HistoryFilter &filter, QVariantList &binds
             QString column = QStringLiteral("s.animal_id");
             if (paging && scansOfIds(pattern) > ManyScans)
                 column = sql.withoutIndex(column);
-            terms << QStringLiteral("%1 IN (SELECT id FROM animals "
-                                    "WHERE id_dec LIKE ? OR id_hex LIKE ?)")
-                         .arg(column);
-            binds << pattern << pattern;
+            terms << QStringLiteral("%1 IN (%2)").arg(column, QLatin1String(AnimalsMatching));
+            binds << pattern << pattern << pattern << pattern;
         }
     }
     if (filter.from > 0) {
@@ -626,6 +645,12 @@ qint64 HistoryStore::deleteScans(const QVector<qint64> &rowIds)
         const QString ids = idList(affected, from, IdsPerStatement);
         if (!execOrFail(QStringLiteral("DELETE FROM animals WHERE id IN (%1) AND NOT EXISTS "
                                        "(SELECT 1 FROM scans WHERE scans.animal_id = animals.id)")
+                            .arg(ids)) ||
+            // An ID no scan left shows finds the animal no more.
+            !execOrFail(QStringLiteral("DELETE FROM shown_ids WHERE animal_id IN (%1) AND NOT "
+                                       "EXISTS (SELECT 1 FROM scans WHERE scans.animal_id = "
+                                       "shown_ids.animal_id AND "
+                                       "UPPER(substr(scans.record, 15, 14)) = shown_ids.code)")
                             .arg(ids)) ||
             !execOrFail(
                 QStringLiteral(

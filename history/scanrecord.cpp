@@ -4,6 +4,19 @@
 
 #include <QUuid>
 
+namespace
+{
+
+// Country (3 digits) and national number (12 digits) in one base.
+QString idDigits(quint64 country, quint64 national, int base)
+{
+    return QStringLiteral("%1%2")
+        .arg(country, 3, base, QLatin1Char('0'))
+        .arg(national, 12, base, QLatin1Char('0'));
+}
+
+} // namespace
+
 ScanRecord ScanRecord::fromTagRecord(const QString &record, const QString &temperatureUnit,
                                      const QString &displayBase, Source source,
                                      const QDateTime &received, const QString &scannerName,
@@ -35,18 +48,25 @@ ScanRecord ScanRecord::fromTagRecord(const QString &record, const QString &tempe
         const quint64 national = animalNationalId(fields.typeCode, fields.national);
         r.countryCode = fields.country;
         r.nationalId = qint64(national);
-        r.idDec = QStringLiteral("%1%2")
-                      .arg(fields.country, 3, 10, QLatin1Char('0'))
-                      .arg(national, 12, 10, QLatin1Char('0'));
-        r.idHex = QStringLiteral("%1%2")
-                      .arg(fields.country, 3, 16, QLatin1Char('0'))
-                      .arg(national, 12, 16, QLatin1Char('0'));
+        r.idDec = idDigits(fields.country, national, 10);
+        r.idHex = idDigits(fields.country, national, 16);
     }
     r.receivedAt = received.toMSecsSinceEpoch();
     r.source = source;
     r.scannerName = scannerName;
     r.scannerAddress = scannerAddress;
     return r;
+}
+
+bool ScanRecord::shownId(const QString &record, ShownId *shown)
+{
+    const TagRecordFields fields = parseTagRecord(record);
+    if (fields.isFdxA() || animalNationalId(fields.typeCode, fields.national) == fields.national)
+        return false;
+    shown->code = record.mid(14, 14).toUpper();
+    shown->dec = idDigits(fields.country, fields.national, 10);
+    shown->hex = idDigits(fields.country, fields.national, 16);
+    return true;
 }
 
 QString ScanRecord::sourceText(Source source)

@@ -65,6 +65,17 @@ struct ScanRecord {
                                     const QDateTime &received, const QString &scannerName,
                                     const QString &scannerAddress);
 
+    // The ID as the tables show a scan of record when that is not the
+    // animal's ID (a temperature tag: the temperature byte within), so a
+    // search for what the operator saw finds the animal: the record's 14
+    // hex digits of country and number in capitals, and that ID's digits in
+    // decimal and hex as idDec and idHex hold the animal's. False for every
+    // other tag.
+    struct ShownId {
+        QString code, dec, hex;
+    };
+    static bool shownId(const QString &record, ShownId *shown);
+
     // "Live" or "Memory".
     static QString sourceText(Source source);
     // The national number of a tag without its temperature byte (type code

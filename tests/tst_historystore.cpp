@@ -189,6 +189,9 @@ private slots:
                                          "00AbCdEf12"); // FDX-A
         const QString d = QStringLiteral("042403151430050000"
                                          "00075BCD15"); // 000 000123456789
+        // The animal of b read warmer, shown "900 412316934981".
+        const QString b2 = QStringLiteral("022403151430050384"
+                                          "6000012345");
         const struct {
             const char *name;
             const char *typed;
@@ -200,9 +203,15 @@ private slots:
             {"decimal digits of two IDs", "123456", {a, a, d}},
             {"end of a hex ID", "1e240", {a, a}},
             {"FDX-A code in other case", "ABCDEF", {c}},
-            {"temperature tag by its ID in hex", "384.000000012345", {b}},
-            {"temperature tag by its ID in decimal", "900 000000074565", {b}},
-            {"temperature is no part of the ID", "5a000", {}},
+            {"temperature tag by its ID in hex", "384.000000012345", {b, b2}},
+            {"temperature tag by its ID in decimal", "900 000000074565", {b, b2}},
+            // The ID as the instant table showed it, temperature byte and
+            // all: copied from there, it finds the animal.
+            {"temperature tag as shown in decimal", "900 386547131205", {b, b2}},
+            {"temperature tag as shown in hex", "384.005a00012345", {b, b2}},
+            {"part of a shown ID", "412316934", {b, b2}},
+            {"hex part of a shown ID", "5a000", {b, b2}},
+            {"a temperature never read", "900 395137065797", {}},
             {"Trovan in hex", "75bcd15", {d}},
             {"no such ID", "424242", {}},
             {"not a number", "cow 7", {}},
@@ -237,6 +246,9 @@ private slots:
                 "00075BCD15",
                 at(11), "Hex"),
             tag("0124031514300503E7000001E240", at(12), "Hex"),
+            tag("022403151430050384"
+                "6000012345",
+                at(13), "Dec"),
         };
         // Only the four tags of the table plus two near misses are kept.
         scans.remove(1, 2);
@@ -254,7 +266,10 @@ private slots:
         HistoryCounts counts;
         QVERIFY(store.count(filter, &counts));
         QCOMPARE(counts.scans, expected.size());
-        QCOMPARE(counts.animals, QSet<QString>(expected.begin(), expected.end()).size());
+        QSet<QString> animals;
+        for (const QString &record : qAsConst(expected))
+            animals.insert(tag(record.toLatin1().constData(), 0).tagKey());
+        QCOMPARE(counts.animals, animals.size());
     }
 
     void filtersAndPaging_data()
@@ -428,6 +443,17 @@ private slots:
         QCOMPARE(warmAndCold.at(1).previousSeen, at(12));
         QCOMPARE(warmAndCold.at(0).idText, QStringLiteral("900 386547131205"));
         QCOMPARE(warmAndCold.at(1).idText, QStringLiteral("900 412316934981"));
+        // Found by either shown ID while a scan shows it, by neither after.
+        HistoryFilter shownWarm;
+        shownWarm.idFragment = QStringLiteral("386547131205");
+        QVERIFY(store.count(shownWarm, &counts));
+        QCOMPARE(counts.scans, 2);
+        QCOMPARE(store.deleteScans({warmAndCold.at(0).rowId}), 1);
+        QVERIFY(store.count(shownWarm, &counts));
+        QCOMPARE(counts.scans, 0);
+        shownWarm.idFragment = QStringLiteral("412316934981");
+        QVERIFY(store.count(shownWarm, &counts));
+        QCOMPARE(counts.scans, 1);
     }
 
     // A version 2 history counted a temperature tag as a new animal at every
@@ -505,6 +531,11 @@ private slots:
         HistoryCounts counts;
         QVERIFY(store.count(HistoryFilter(), &counts));
         QCOMPARE(counts.animals, 2);
+        // An ID as the tables showed it before the upgrade finds the animal.
+        HistoryFilter shown;
+        shown.idFragment = QStringLiteral("900 412316934981");
+        QVERIFY(store.count(shown, &counts));
+        QCOMPARE(counts.scans, 3);
         QVector<ScanRecord> more = {tag("0224031514300503847700012345", at(20))};
         QVERIFY(store.record(more));
         QCOMPARE(more.at(0).seenCount, 4);
