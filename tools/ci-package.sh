@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
-# Builds the Debian package in its own build directory (default build-pkg),
-# checks its contents and Depends, installs it with apt, checks the desktop
-# entry, icons and AppStream data on the system, starts the installed programs
-# for a moment and removes the package again.
+# Makes the Debian package from a build directory (default build-pkg), checks
+# its contents and Depends, installs it with apt, checks the desktop entry,
+# icons and AppStream data on the system, starts the installed programs for a
+# moment and removes the package again. A directory that holds a build
+# already (CI passes build/, where the tests ran) is packaged as it is; an
+# empty one gets a build of the program alone first.
 #   tools/ci-package.sh [build-dir]
 set -euo pipefail
 PELLORIN_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$PELLORIN_ROOT/tools/deps.sh"
-# dpkg-dev: dpkg-shlibdeps for the Depends line; the other two check what is installed.
-pellorin_install_deps dpkg-dev desktop-file-utils appstream
+pellorin_install_deps "${PELLORIN_PACKAGE_PACKAGES[@]}"
 dir="$(realpath -m "${1:-$PELLORIN_ROOT/build-pkg}")"
 app=io.github.pellorin.Pellorin
 
@@ -18,10 +19,15 @@ step() { echo "== $*"; }
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
 
-step "build"
 rm -f "$dir"/pellorin_*.deb
-pellorin_build "$dir" -DPELLORIN_BUILD_TESTS=OFF -DPELLORIN_BUILD_BENCH=OFF \
-    -DPELLORIN_BUILD_FUZZ=OFF
+if [ -f "$dir/CMakeCache.txt" ]; then
+    step "package the build in $dir"
+    cmake --build "$dir" -j"$(nproc)"
+else
+    step "build"
+    pellorin_build "$dir" -DPELLORIN_BUILD_TESTS=OFF -DPELLORIN_BUILD_BENCH=OFF \
+        -DPELLORIN_BUILD_FUZZ=OFF
+fi
 (cd "$dir" && cpack -G DEB)
 debs=("$dir"/pellorin_*.deb)
 [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one pellorin_*.deb in $dir"

@@ -1,15 +1,23 @@
 #!/usr/bin/env bash
 # Builds Pellorin against Debian's Qt 6 packages and runs the whole test suite
-# there, in its own build directory (default build-qt6).
+# there, in its own build directory (default build-qt6). The benchmarks are
+# left out: they are built and run with Qt 5 only.
 #   tools/ci-qt6.sh [build-dir]
+#   PELLORIN_STEPS=build tools/ci-qt6.sh    # build or test alone
 set -euo pipefail
 PELLORIN_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$PELLORIN_ROOT/tools/deps.sh"
-pellorin_install_deps qt6-base-dev qt6-base-dev-tools qt6-serialport-dev libgl-dev \
-    libqt6sql6-sqlite libqt6sql6-psql postgresql
+source "$PELLORIN_ROOT/tools/testing.sh"
+pellorin_install_deps "${PELLORIN_QT6_PACKAGES[@]}" "${PELLORIN_TEST_PACKAGES[@]}"
 dir="$(realpath -m "${1:-$PELLORIN_ROOT/build-qt6}")"
-# Everything is compiled, benchmarks included, so that nothing stops building with Qt 6.
-pellorin_build "$dir" -DPELLORIN_QT6=ON -DPELLORIN_BUILD_BENCH=ON
-pellorin_start_database
-cd "$dir"
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 600
+steps=" ${PELLORIN_STEPS:-build test} "
+if [[ $steps == *" build "* ]]; then
+    step=$SECONDS
+    pellorin_build "$dir" -DPELLORIN_QT6=ON -DPELLORIN_BUILD_BENCH=OFF
+    pellorin_stage_done "Qt 6: build" "$step"
+fi
+if [[ $steps == *" test "* ]]; then
+    step=$SECONDS
+    pellorin_run_tests "$dir"
+    pellorin_stage_done "Qt 6: tests" "$step"
+fi

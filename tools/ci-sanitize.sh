@@ -1,32 +1,39 @@
 #!/usr/bin/env bash
-# The sanitizer run: builds everything with clang under AddressSanitizer and
-# UndefinedBehaviorSanitizer, runs the whole test suite there, then lets each
+# The sanitizer run: builds the program, the tests and the fuzzers with clang
+# under AddressSanitizer and UndefinedBehaviorSanitizer (no benchmarks: they
+# are not run here), runs the whole test suite there, then lets each
 # libFuzzer program work on a scratch copy of its corpus for FUZZ_SECONDS
-# (default 60) seconds. Exits non-zero on any test failure or fuzz finding.
+# (default 60) seconds, as many programs at once as there are cores. Exits
+# non-zero on any test failure or fuzz finding.
 #   FUZZ_SECONDS=600 bash tools/ci-sanitize.sh     # longer fuzzing
 #   PELLORIN_ASAN_BUILD=/tmp/asan bash tools/ci-sanitize.sh
+#   PELLORIN_STEPS="build" bash tools/ci-sanitize.sh  # some of build, test, fuzz
 set -euo pipefail
 PELLORIN_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$PELLORIN_ROOT/tools/deps.sh"
-pellorin_install_deps clang-14 libclang-rt-14-dev llvm-14 lrzsz "${PELLORIN_DATABASE_PACKAGES[@]}"
+source "$PELLORIN_ROOT/tools/testing.sh"
+pellorin_install_deps "${PELLORIN_SANITIZE_PACKAGES[@]}" "${PELLORIN_TEST_PACKAGES[@]}"
 
 BUILD="${PELLORIN_ASAN_BUILD:-$PELLORIN_ROOT/build-asan}"
 FUZZ_SECONDS="${FUZZ_SECONDS:-60}"
 JOBS="$(nproc)"
-started=$SECONDS
+steps=" ${PELLORIN_STEPS:-build test fuzz} "
 
-# -O1 with line tables only: quicker to build than full debug information,
-# and reports still name file and line.
-sanitize="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
-CC=clang-14 CXX=clang++-14 cmake -S "$PELLORIN_ROOT" -B "$BUILD" \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
-    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
-    -DCMAKE_C_FLAGS="$sanitize" -DCMAKE_CXX_FLAGS="$sanitize" \
-    -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
-    -DPELLORIN_BUILD_BENCH=OFF -DPELLORIN_BUILD_FUZZ=ON
-cmake --build "$BUILD" -j"$JOBS"
-echo "== sanitizer build ready after $((SECONDS - started)) s"
+if [[ $steps == *" build "* ]]; then
+    step=$SECONDS
+    # -O1 with line tables only: quicker to build than full debug information,
+    # and reports still name file and line.
+    sanitize="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+    CC=clang-14 CXX=clang++-14 cmake -S "$PELLORIN_ROOT" -B "$BUILD" \
+        -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
+        -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
+        -DCMAKE_C_FLAGS="$sanitize" -DCMAKE_CXX_FLAGS="$sanitize" \
+        -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
+        -DPELLORIN_BUILD_BENCH=OFF -DPELLORIN_BUILD_FUZZ=ON -DPELLORIN_TEST_TIME_SCALE=2
+    cmake --build "$BUILD" -j"$JOBS"
+    pellorin_stage_done "sanitizers: build" "$step"
+fi
 
 # llvm-symbolizer turns the reports' addresses into file:line.
 export ASAN_SYMBOLIZER_PATH="${ASAN_SYMBOLIZER_PATH:-$(command -v llvm-symbolizer-14 || command -v llvm-symbolizer || true)}"
@@ -39,36 +46,65 @@ export LSAN_OPTIONS="suppressions=$PELLORIN_ROOT/tools/lsan-qt.supp:print_suppre
 unset QT_FATAL_WARNINGS
 export QT_QPA_PLATFORM=offscreen
 
-pellorin_start_database
-(cd "$BUILD" && ctest --output-on-failure --timeout 900)
-pellorin_stop_database
-echo "== test suite under sanitizers done after $((SECONDS - started)) s"
+if [[ $steps == *" test "* ]]; then
+    step=$SECONDS
+    pellorin_run_tests "$BUILD"
+    pellorin_stage_done "sanitizers: tests" "$step"
+fi
+[[ $steps == *" fuzz "* ]] || exit 0
 
-# Fuzzing: new inputs go to a scratch copy; the committed corpus stays as it is.
+# Fuzzing: new inputs go to a scratch copy; the committed corpus stays as it
+# is. Each program has a core to itself for its FUZZ_SECONDS (in CI they run
+# at the lowest priority beside the Qt 6 suite, which needs little of it).
+fuzz() {
+    local target="$1" program="$BUILD/fuzz/fuzz_$1" work="$BUILD/fuzz-work/$1"
+    mkdir -p "$work" "$BUILD/fuzz-findings"
+    rm -f "$BUILD/fuzz-$target.rc"
+    cp -n "$PELLORIN_ROOT/fuzz/corpus/$target/"* "$work/" || true # kept from an earlier run
+    if "$program" -max_total_time="$FUZZ_SECONDS" -timeout=10 -print_final_stats=1 \
+        -artifact_prefix="$BUILD/fuzz-findings/$target-" "$work" >"$BUILD/fuzz-$target.log" 2>&1; then
+        echo 0 >"$BUILD/fuzz-$target.rc"
+    else
+        echo $? >"$BUILD/fuzz-$target.rc"
+    fi
+}
+step=$SECONDS
 failed=()
+targets=()
 for source in "$PELLORIN_ROOT"/fuzz/fuzz_*.cpp; do
     target="$(basename "$source" .cpp)"
     target="${target#fuzz_}"
-    program="$BUILD/fuzz/fuzz_$target"
-    if [ ! -x "$program" ]; then
+    if [ ! -x "$BUILD/fuzz/fuzz_$target" ]; then
         echo "No libFuzzer program for $target (is the compiler clang?)"
         failed+=("$target")
         continue
     fi
-    work="$BUILD/fuzz-work/$target"
-    mkdir -p "$work" "$BUILD/fuzz-findings"
-    cp -n "$PELLORIN_ROOT/fuzz/corpus/$target/"* "$work/" || true # kept from an earlier run
+    targets+=("$target")
+done
+declare -A fuzzing=() # pid -> target
+for target in "${targets[@]}"; do
+    while [ ${#fuzzing[@]} -ge "$JOBS" ]; do
+        pid=""
+        wait -n -p pid || true
+        [ -n "$pid" ] && unset "fuzzing[$pid]"
+    done
     echo "== fuzzing $target for $FUZZ_SECONDS s"
-    if ! "$program" -max_total_time="$FUZZ_SECONDS" -timeout=10 -print_final_stats=1 \
-            -artifact_prefix="$BUILD/fuzz-findings/$target-" "$work" \
-            > "$BUILD/fuzz-$target.log" 2>&1; then
-        tail -n 60 "$BUILD/fuzz-$target.log"
-        failed+=("$target")
+    fuzz "$target" &
+    fuzzing[$!]="$target"
+done
+for pid in "${!fuzzing[@]}"; do
+    wait "$pid" || true
+done
+for target in "${targets[@]}"; do
+    log="$BUILD/fuzz-$target.log"
+    if [ "$(cat "$BUILD/fuzz-$target.rc" 2>/dev/null)" = 0 ]; then
+        echo "$target: $(grep -E "^stat::number_of_executed_units" "$log" || true)"
     else
-        grep -E "^(stat::number_of_executed_units|Done)" "$BUILD/fuzz-$target.log" || true
+        tail -n 60 "$log"
+        failed+=("$target")
     fi
 done
-echo "== sanitizer run took $((SECONDS - started)) s"
+pellorin_stage_done "sanitizers: fuzzing" "$step"
 if [ ${#failed[@]} -gt 0 ]; then
     echo "Fuzz findings in: ${failed[*]} (inputs in $BUILD/fuzz-findings)"
     exit 1

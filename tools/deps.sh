@@ -1,4 +1,4 @@
-# Sourced by the start and test scripts: installs the Debian packages the
+# Sourced by the start, test and CI scripts: installs the Debian packages the
 # build, the tests and the virtual scanner need, when any is missing
 # (help2man writes pellorin-cli's man page from its --help).
 PELLORIN_PACKAGES=(build-essential cmake pkg-config qtbase5-dev qtbase5-dev-tools
@@ -7,19 +7,45 @@ PELLORIN_PACKAGES=(build-essential cmake pkg-config qtbase5-dev qtbase5-dev-tool
 # The history tests also need a PostgreSQL server and Qt's driver for it.
 PELLORIN_DATABASE_PACKAGES=(postgresql libqt5sql5-psql)
 
+# What each further script needs besides; .ci/run installs all of them at once.
+# Running the tests: an independent XModem receiver, LibreOffice for the CSV
+# check and the database server (tools/services/postgresql.sh).
+PELLORIN_TEST_PACKAGES=(lrzsz libreoffice-calc-nogui "${PELLORIN_DATABASE_PACKAGES[@]}")
+# tools/ci-sanitize.sh: clang with its sanitizer and libFuzzer runtimes.
+PELLORIN_SANITIZE_PACKAGES=(clang-14 libclang-rt-14-dev llvm-14)
+# tools/ci-qt6.sh
+PELLORIN_QT6_PACKAGES=(qt6-base-dev qt6-base-dev-tools qt6-serialport-dev libgl-dev
+                       libqt6sql6-sqlite libqt6sql6-psql)
+# tools/ci-package.sh: dpkg-shlibdeps for the Depends line; the others check
+# what is installed.
+PELLORIN_PACKAGE_PACKAGES=(dpkg-dev desktop-file-utils appstream)
+
+# Installs the base packages and the given ones that are missing. In CI
+# (CI=true) the package lists are refreshed once per run, before the first
+# install; PELLORIN_APT_UPDATED=1 in the environment says it has been done.
 pellorin_install_deps() {
     local missing=()
     for p in "${PELLORIN_PACKAGES[@]}" "$@"; do
         dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
     done
-    if [ "${CI:-}" != "true" ] && [ ${#missing[@]} -eq 0 ]; then
+    if [ ${#missing[@]} -eq 0 ] &&
+       { [ "${CI:-}" != "true" ] || [ "${PELLORIN_APT_UPDATED:-}" = 1 ]; }; then
         return 0
     fi
     local sudo=""
     [ "$(id -u)" -ne 0 ] && sudo="sudo"
     echo "Installing: ${missing[*]:-(refreshing package lists)}"
-    $sudo apt-get update
+    if [ "${PELLORIN_APT_UPDATED:-}" != 1 ]; then
+        $sudo apt-get update
+        export PELLORIN_APT_UPDATED=1
+    fi
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y "${PELLORIN_PACKAGES[@]}" "$@"
+}
+
+# Every package any script needs, in one apt-get call (.ci/run does this first).
+pellorin_install_all_deps() {
+    pellorin_install_deps "${PELLORIN_TEST_PACKAGES[@]}" "${PELLORIN_SANITIZE_PACKAGES[@]}" \
+        "${PELLORIN_QT6_PACKAGES[@]}" "${PELLORIN_PACKAGE_PACKAGES[@]}"
 }
 
 pellorin_build() {
@@ -28,21 +54,13 @@ pellorin_build() {
     cmake --build "$dir" -j"$(nproc)"
 }
 
-# Starts a throw-away PostgreSQL cluster for the history tests and exports
-# PELLORIN_TEST_DATABASE_URL; it is stopped and removed when the calling
-# script exits, whether its tests passed or not.
-pellorin_start_database() {
-    PELLORIN_PG_DIR="$(mktemp -d "${TMPDIR:-/tmp}/pellorin-pg.XXXXXX")"
-    trap pellorin_stop_database EXIT
-    local env
-    env="$(bash "$PELLORIN_ROOT/tools/pg-cluster.sh" start "$PELLORIN_PG_DIR")"
-    eval "$env"
-    echo "PostgreSQL test server: $PELLORIN_TEST_DATABASE_URL"
-}
-
-pellorin_stop_database() {
-    if [ -n "${PELLORIN_PG_DIR:-}" ]; then
-        bash "$PELLORIN_ROOT/tools/pg-cluster.sh" stop "$PELLORIN_PG_DIR" || true
-        PELLORIN_PG_DIR=""
+# Prints how long a stage took since `start` (a $SECONDS value) as
+# "== stage NAME: N s"; .ci/run gathers these lines into its closing table
+# through the file named by PELLORIN_STAGE_LOG (with the lane it ran in).
+pellorin_stage_done() {
+    local name="$1" took=$((SECONDS - $2))
+    echo "== stage $name: $took s"
+    if [ -n "${PELLORIN_STAGE_LOG:-}" ]; then
+        echo "$name|$took|${PELLORIN_STAGE_LANE:-}" >>"$PELLORIN_STAGE_LOG"
     fi
 }

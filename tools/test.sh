@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test.
+# Installs what is missing, builds everything into build/ and runs every test
+# with the services they need (tools/testing.sh).
 set -euo pipefail
 PELLORIN_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$PELLORIN_ROOT/tools/deps.sh"
-# lrzsz: an independent XModem receiver; LibreOffice: checks exported CSV files open right.
-pellorin_install_deps lrzsz libreoffice-calc-nogui "${PELLORIN_DATABASE_PACKAGES[@]}"
+source "$PELLORIN_ROOT/tools/testing.sh"
+pellorin_install_deps "${PELLORIN_TEST_PACKAGES[@]}"
+step=$SECONDS
 pellorin_build "$PELLORIN_ROOT/build"
-pellorin_start_database
-cd "$PELLORIN_ROOT/build"
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 600
+pellorin_stage_done "tests: build" "$step"
+step=$SECONDS
+pellorin_run_tests "$PELLORIN_ROOT/build"
+pellorin_stage_done "tests: run" "$step"
