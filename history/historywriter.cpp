@@ -1,5 +1,8 @@
 #include "history/historywriter.h"
 
+#include "link/logging.h"
+
+#include <QFileInfo>
 #include <QMutexLocker>
 #include <QSet>
 #include <QTimer>
@@ -46,11 +49,13 @@ public:
                 return;
             }
             if (status == HistoryStore::Status::Open && outbox) {
-                drain();
+                drain(outbox.get());
                 if (outboxHasRows)
                     retryTimer->start(owner->options.retryMs);
             }
         }
+        if (status == HistoryStore::Status::Open && !outbox)
+            takeUnwritten();
         emit owner->opened(status, main->errorString());
     }
 
@@ -91,7 +96,8 @@ public:
             retryPending();
         flush();
         if (outbox && main->isOpen())
-            drain();
+            drain(outbox.get());
+        keepUnwritten();
         main.reset();
         outbox.reset();
     }
@@ -207,24 +213,26 @@ private:
         if (!pending.isEmpty())
             retryPending();
         if (outbox && main->isOpen())
-            drain();
+            drain(outbox.get());
         if (pending.isEmpty())
             flush();
         if (!pending.isEmpty() || (outbox && outboxHasRows))
             retryTimer->start(owner->options.retryMs);
     }
 
-    // Sends the outbox to the server, oldest first, one batch per
-    // transaction; a scan leaves the outbox only after the server has it.
-    void drain()
+    // Sends the scans waiting in from (the outbox, or what an earlier run
+    // could not write) to the history, oldest first, one batch per
+    // transaction; a scan leaves from only after the history has it.
+    void drain(HistoryStore *from)
     {
         for (;;) {
-            QVector<ScanRecord> batch = outbox->query(HistoryFilter(), MaxBatch, HistoryCursor(),
-                                                      HistoryStore::Order::OldestFirst);
-            if (!outbox->isOpen())
+            QVector<ScanRecord> batch = from->query(HistoryFilter(), MaxBatch, HistoryCursor(),
+                                                    HistoryStore::Order::OldestFirst);
+            if (!from->isOpen())
                 return;
             if (batch.isEmpty()) {
-                outboxHasRows = false;
+                if (from == outbox.get())
+                    outboxHasRows = false;
                 return;
             }
             QVector<qint64> ids;
@@ -236,9 +244,84 @@ private:
                 return;
             if (!batch.isEmpty())
                 emit owner->committed(batch);
-            if (outbox->deleteScans(ids) < 0)
+            if (from->deleteScans(ids) < 0)
                 return;
         }
+    }
+
+    // Beside a SQLite history: the scans a run could not write to it when it
+    // closed (a full disk, a lock held too long), for the next run to write.
+    QString unwrittenPath() const
+    {
+        const QFileInfo history(owner->where.sqlitePath);
+        return history.path() + QLatin1Char('/') + history.completeBaseName() +
+               QStringLiteral("-unwritten.sqlite");
+    }
+
+    std::unique_ptr<HistoryStore> openUnwritten() const
+    {
+        HistoryLocation local;
+        local.sqlitePath = unwrittenPath();
+        auto store = std::make_unique<HistoryStore>(local);
+        store->open();
+        return store;
+    }
+
+    void takeUnwritten()
+    {
+        if (owner->where.engine != HistoryLocation::Engine::SQLite ||
+            !QFileInfo::exists(unwrittenPath()))
+            return;
+        std::unique_ptr<HistoryStore> unwritten = openUnwritten();
+        if (!unwritten->isOpen()) {
+            qCWarning(lcTags).noquote() << "Scans left unwritten by an earlier run cannot be read:"
+                                        << unwritten->errorString();
+            return;
+        }
+        drain(unwritten.get());
+        HistoryCounts left;
+        if (unwritten->count(HistoryFilter(), &left) && left.scans == 0) {
+            unwritten.reset();
+            for (const char *suffix : {"", "-wal", "-shm"})
+                QFile::remove(unwrittenPath() + QLatin1String(suffix));
+        }
+    }
+
+    // At the end of the run: what could not be written now must not be lost.
+    // A SQLite history keeps it in a file beside for the next start; with a
+    // server, the outbox is that file already and only its own failure is
+    // left to say.
+    void keepUnwritten()
+    {
+        QVector<ScanRecord> left;
+        left.swap(pending);
+        {
+            QMutexLocker lock(&owner->mutex);
+            left += owner->queue;
+            owner->queue.clear();
+        }
+        if (left.isEmpty())
+            return;
+        // A history that is off (damaged, newer, out of reach) was said so
+        // when found; its scans stay in the window as before.
+        if (owner->where.engine == HistoryLocation::Engine::SQLite && main->isOpen()) {
+            std::unique_ptr<HistoryStore> unwritten = openUnwritten();
+            if (unwritten->isOpen() && unwritten->record(left)) {
+                qCWarning(lcTags).noquote()
+                    << left.size() << "scans could not be written to the history"
+                    << owner->where.displayName() << "(" + main->errorString() + ");"
+                    << "they wait in" << unwrittenPath() << "for the next start.";
+                return;
+            }
+            qCWarning(lcTags).noquote() << left.size() << "scans are lost to the history: neither"
+                                        << owner->where.displayName() << "nor" << unwrittenPath()
+                                        << "could take them:" << unwritten->errorString();
+            return;
+        }
+        if (outbox)
+            qCWarning(lcTags).noquote()
+                << left.size() << "scans are lost to the history: the outbox"
+                << owner->where.outboxPath << "could not take them:" << outbox->errorString();
     }
 
     HistoryWriter *owner;

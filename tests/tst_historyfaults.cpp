@@ -9,6 +9,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSet>
 #include <QSignalSpy>
@@ -290,6 +291,55 @@ private slots:
         HistoryCounts waiting;
         QVERIFY(outbox.count(HistoryFilter(), &waiting));
         QCOMPARE(waiting.scans, 0);
+    }
+
+    // The last batch of a run meets a history it cannot write (here another
+    // program holds the write lock past the wait): the scans are kept beside
+    // the history and written by the next start, none lost, none twice.
+    void lastBatchKeptWhenCloseFails()
+    {
+        const HistoryLocation location = sqliteHistory();
+        HistoryWriter::Options options;
+        options.flushMs = 0;
+        {
+            HistoryWriter writer(location, options);
+            QSignalSpy opened(&writer, &HistoryWriter::opened);
+            writer.start();
+            QTRY_VERIFY_WITH_TIMEOUT(!opened.isEmpty(), 10000);
+            QCOMPARE(opened.at(0).at(0).value<HistoryStore::Status>(), HistoryStore::Status::Open);
+
+            QSqlDatabase other =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("lock holder"));
+            other.setDatabaseName(location.sqlitePath);
+            QVERIFY(other.open());
+            QSqlQuery lock(other);
+            QVERIFY2(lock.exec(QStringLiteral("BEGIN IMMEDIATE")),
+                     qPrintable(lock.lastError().text()));
+            for (int n = 50; n < 80; ++n)
+                writer.record(historysamples::scan(n));
+            writer.close();
+            QVERIFY(lock.exec(QStringLiteral("ROLLBACK")));
+            lock.finish();
+            other.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("lock holder"));
+        const QFileInfo history(location.sqlitePath);
+        const QString unwritten =
+            history.path() + QLatin1Char('/') + history.completeBaseName() + "-unwritten.sqlite";
+        QVERIFY(QFile::exists(unwritten));
+
+        HistoryWriter next(location, options);
+        QSignalSpy opened(&next, &HistoryWriter::opened);
+        next.start();
+        QTRY_VERIFY_WITH_TIMEOUT(!opened.isEmpty(), 10000);
+        next.close();
+        QVERIFY(!QFile::exists(unwritten));
+        HistoryStore store(location);
+        QCOMPARE(store.open(), HistoryStore::Status::Open);
+        QSet<qint64> stored;
+        QString problem;
+        QVERIFY2(storedSamples(store, &stored, &problem), qPrintable(problem));
+        QCOMPARE(stored.size(), 80);
     }
 
     // kill -9 of a process mid-burst: what is stored is whole, in order, and
