@@ -87,8 +87,16 @@ WindowTimes windowTimes(const HistoryLocation &location, const QString &fragment
     QElapsedTimer timer;
     timer.start();
     HistoryWindow window(location);
+    // The rows come from the window's query thread: wait for the first page.
+    const auto firstPage = [&window] {
+        QEventLoop loop;
+        QObject::connect(window.model(), &HistoryModel::pageLoaded, &loop, &QEventLoop::quit);
+        QObject::connect(window.model(), &HistoryModel::queryFailed, &loop, &QEventLoop::quit);
+        QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+        loop.exec();
+    };
     window.show();
-    QCoreApplication::processEvents();
+    firstPage();
     WindowTimes t;
     if (window.model()->rowCount() == 0)
         std::fprintf(stderr, "no rows on opening\n");
@@ -97,7 +105,7 @@ WindowTimes windowTimes(const HistoryLocation &location, const QString &fragment
     timer.restart();
     search->setText(fragment);
     QMetaObject::invokeMethod(search, "returnPressed");
-    QCoreApplication::processEvents();
+    firstPage();
     if (window.model()->rowCount() == 0)
         std::fprintf(stderr, "no rows for %s\n", qPrintable(fragment));
     t.search = timer.nsecsElapsed() / 1e6;

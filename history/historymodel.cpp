@@ -1,12 +1,27 @@
 #include "history/historymodel.h"
 
+#include "history/historyworker.h"
+
 #include <QHash>
 
 #include <algorithm>
 
-HistoryModel::HistoryModel(HistoryStore *store, QObject *parent)
-    : QAbstractTableModel(parent), store(store)
+HistoryModel::HistoryModel(HistoryWorker *worker, QObject *parent)
+    : QAbstractTableModel(parent), worker(worker)
 {
+}
+
+HistoryModel::Page HistoryModel::readPage(HistoryStore &store, const HistoryFilter &filter,
+                                          int limit, const HistoryCursor &after,
+                                          HistoryStore::Order order)
+{
+    Page page;
+    if (store.isOpen())
+        page.rows = store.query(filter, limit, after, order);
+    page.ok = store.isOpen();
+    if (!page.ok)
+        page.error = store.errorString();
+    return page;
 }
 
 void HistoryModel::setFilter(const HistoryFilter &filter)
@@ -17,6 +32,11 @@ void HistoryModel::setFilter(const HistoryFilter &filter)
 
 void HistoryModel::refresh()
 {
+    ++generation;
+    fetching = false;
+    fetchingNewer = false;
+    // The first page is read after every scan reported so far was committed.
+    recordedPending.clear();
     beginResetModel();
     rows.clear();
     more = true;
@@ -24,13 +44,17 @@ void HistoryModel::refresh()
     fetchMore();
 }
 
-int HistoryModel::addNewer(const QVector<ScanRecord> &recorded)
+void HistoryModel::addNewer(const QVector<ScanRecord> &recorded)
 {
     if (recorded.isEmpty())
-        return 0;
+        return;
+    if (fetchingNewer || (fetching && rows.isEmpty())) {
+        recordedPending += recorded;
+        return;
+    }
     if (rows.isEmpty()) {
         refresh();
-        return rows.size();
+        return;
     }
     // Newest counts of each animal among the new scans.
     QHash<QString, const ScanRecord *> latest;
@@ -49,24 +73,49 @@ int HistoryModel::addNewer(const QVector<ScanRecord> &recorded)
         shown.lastSeen = it.value()->lastSeen;
         emit dataChanged(index(row, 0), index(row, columnCount() - 1));
     }
+    readNewer();
+}
 
+void HistoryModel::readNewer()
+{
+    fetchingNewer = true;
     HistoryCursor after;
     after.receivedAt = rows.constFirst().receivedAt;
     after.rowId = rows.constFirst().rowId;
-    QVector<ScanRecord> newer =
-        store->query(current, MaxAdded + 1, after, HistoryStore::Order::OldestFirst);
-    if (newer.isEmpty())
-        return 0;
-    if (newer.size() > MaxAdded) {
-        // More than a view follows row by row: start again from the newest.
-        refresh();
-        return rows.size();
-    }
-    std::reverse(newer.begin(), newer.end());
-    beginInsertRows(QModelIndex(), 0, newer.size() - 1);
-    rows = newer + rows;
-    endInsertRows();
-    return newer.size();
+    const int asked = generation;
+    worker->run(
+        this,
+        [filter = current, after](HistoryStore &store) {
+            return readPage(store, filter, MaxAdded + 1, after, HistoryStore::Order::OldestFirst);
+        },
+        [this, asked](Page page) {
+            if (asked != generation)
+                return;
+            fetchingNewer = false;
+            if (!page.ok) {
+                emit queryFailed(page.error);
+            } else if (page.rows.size() > MaxAdded) {
+                // More than a view follows row by row: start again from the newest.
+                refresh();
+                return;
+            } else if (!page.rows.isEmpty()) {
+                std::reverse(page.rows.begin(), page.rows.end());
+                beginInsertRows(QModelIndex(), 0, page.rows.size() - 1);
+                rows = page.rows + rows;
+                endInsertRows();
+                emit addedOnTop(page.rows.size());
+            }
+            takePending();
+        });
+}
+
+void HistoryModel::takePending()
+{
+    if (recordedPending.isEmpty())
+        return;
+    QVector<ScanRecord> recorded;
+    recorded.swap(recordedPending);
+    addNewer(recorded);
 }
 
 historyexport::Column HistoryModel::columnKind(int column) const
@@ -106,26 +155,39 @@ QVariant HistoryModel::headerData(int section, Qt::Orientation orientation, int 
 
 bool HistoryModel::canFetchMore(const QModelIndex &parent) const
 {
-    return !parent.isValid() && more;
+    return !parent.isValid() && more && !fetching;
 }
 
 void HistoryModel::fetchMore(const QModelIndex &parent)
 {
-    if (parent.isValid() || !more)
+    if (parent.isValid() || !more || fetching)
         return;
+    fetching = true;
     HistoryCursor after;
     if (!rows.isEmpty()) {
         after.receivedAt = rows.constLast().receivedAt;
         after.rowId = rows.constLast().rowId;
     }
-    const QVector<ScanRecord> page = store->query(current, pageSize, after);
-    more = page.size() == pageSize;
-    if (page.isEmpty()) {
-        if (!store->isOpen())
-            emit queryFailed(store->errorString());
-        return;
-    }
-    beginInsertRows(QModelIndex(), rows.size(), rows.size() + page.size() - 1);
-    rows += page;
-    endInsertRows();
+    const int asked = generation;
+    const int limit = pageSize;
+    worker->run(
+        this,
+        [filter = current, limit, after](HistoryStore &store) {
+            return readPage(store, filter, limit, after, HistoryStore::Order::NewestFirst);
+        },
+        [this, asked, limit](Page page) {
+            if (asked != generation)
+                return;
+            fetching = false;
+            more = page.ok && page.rows.size() == limit;
+            if (!page.ok)
+                emit queryFailed(page.error);
+            if (!page.rows.isEmpty()) {
+                beginInsertRows(QModelIndex(), rows.size(), rows.size() + page.rows.size() - 1);
+                rows += page.rows;
+                endInsertRows();
+            }
+            emit pageLoaded();
+            takePending();
+        });
 }

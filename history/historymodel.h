@@ -6,9 +6,12 @@
 #include <QAbstractTableModel>
 #include <QVector>
 
+class HistoryWorker;
+
 // The history as a table, newest first, for a view. Rows are fetched a page
 // at a time as the view scrolls (canFetchMore/fetchMore); the whole history
-// is never loaded.
+// is never loaded. Every query runs on the worker's thread: rows come a
+// moment after they are asked for (pageLoaded(), addedOnTop()).
 class HistoryModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -18,8 +21,9 @@ public:
     // New rows addNewer() puts on top at most; past that it starts again.
     static constexpr int MaxAdded = 2000;
 
-    // store must be open and outlive the model; it is used on this thread.
-    explicit HistoryModel(HistoryStore *store, QObject *parent = nullptr);
+    // worker reads the rows for the model; it must outlive the model's queries
+    // (what it answers after the model is gone is dropped).
+    explicit HistoryModel(HistoryWorker *worker, QObject *parent = nullptr);
 
     void setPageSize(int rows) { pageSize = rows; }
     const HistoryFilter &filter() const { return current; }
@@ -27,11 +31,13 @@ public:
     void setFilter(const HistoryFilter &filter);
     // Reads the first page again (after a deletion).
     void refresh();
-    // New scans were recorded: those that match and are newer than the
-    // newest row shown are put on top (rows already shown stay as they are,
-    // so a view keeps its selection), and the rows of the same animals show
-    // their new counts. Returns how many rows were added.
-    int addNewer(const QVector<ScanRecord> &recorded);
+    // New scans were recorded: the rows of the same animals show their new
+    // counts at once, and those that match and are newer than the newest
+    // row shown are put on top when read (rows already shown stay as they
+    // are, so a view keeps its selection); addedOnTop() says how many.
+    void addNewer(const QVector<ScanRecord> &recorded);
+    // A page or the newer rows are being read.
+    bool isLoading() const { return fetching || fetchingNewer; }
 
     const ScanRecord &scanAt(int row) const { return rows.at(row); }
     historyexport::Column columnKind(int column) const;
@@ -47,11 +53,32 @@ public:
 signals:
     // A query failed; message says why.
     void queryFailed(const QString &message);
+    // A page was read (it may have been empty).
+    void pageLoaded();
+    // Newer scans were put on top (rows 0 .. rows - 1).
+    void addedOnTop(int rows);
 
 private:
-    HistoryStore *store;
+    struct Page {
+        QVector<ScanRecord> rows;
+        bool ok = false;
+        QString error;
+    };
+    void readNewer();
+    void takePending();
+    // Queries on the worker's thread, for one filter and one cursor.
+    static Page readPage(HistoryStore &store, const HistoryFilter &filter, int limit,
+                         const HistoryCursor &after, HistoryStore::Order order);
+
+    HistoryWorker *worker;
     HistoryFilter current;
     QVector<ScanRecord> rows;
     bool more = false;
     int pageSize = DefaultPageSize;
+    // Answers to queries asked before the last filter or refresh are dropped.
+    int generation = 0;
+    bool fetching = false;
+    bool fetchingNewer = false;
+    // Recorded while the rows were being read: looked for when they are in.
+    QVector<ScanRecord> recordedPending;
 };

@@ -5,6 +5,7 @@
 #include "export/csvformat.h"
 #include "history/historyexport.h"
 #include "history/historymodel.h"
+#include "history/historyworker.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,53 +25,18 @@
 
 #include <algorithm>
 
-Q_DECLARE_METATYPE(HistoryFilter)
-Q_DECLARE_METATYPE(HistoryCounts)
-
-// Counts the matching scans and animals on a connection of its own, so a
-// count over a long history never holds up the window.
-class HistoryCounter : public QObject
-{
-    Q_OBJECT
-
-public:
-    explicit HistoryCounter(const HistoryLocation &location) : location(location) {}
-
-    void count(const HistoryFilter &filter, int generation)
-    {
-        if (!store) {
-            store = std::make_unique<HistoryStore>(location);
-            store->open();
-        }
-        if (!store->isOpen() && store->connectionLost())
-            store->open();
-        HistoryCounts counts;
-        const bool ok = store->count(filter, &counts);
-        emit counted(generation, counts, ok);
-    }
-    void stop() { store.reset(); }
-
-signals:
-    void counted(int generation, const HistoryCounts &counts, bool ok);
-
-private:
-    HistoryLocation location;
-    std::unique_ptr<HistoryStore> store;
-};
-
 HistoryWindow::HistoryWindow(const HistoryLocation &location, QWidget *parent)
-    : QWidget(parent), ui(std::make_unique<Ui::HistoryWindow>()),
-      store(std::make_unique<HistoryStore>(location))
+    : QWidget(parent), ui(std::make_unique<Ui::HistoryWindow>()), location(location)
 {
-    qRegisterMetaType<HistoryFilter>();
-    qRegisterMetaType<HistoryCounts>();
     ui->setupUi(this);
     setWindowFlag(Qt::Window);
     const QDate today = QDate::currentDate();
     ui->dateEdit_From->setDate(today);
     ui->dateEdit_Until->setDate(today);
 
-    tableModel = new HistoryModel(store.get(), this);
+    rowsWorker = new HistoryWorker(location, QStringLiteral("history rows"), this);
+    countWorker = new HistoryWorker(location, QStringLiteral("history count"), this);
+    tableModel = new HistoryModel(rowsWorker, this);
     ui->tableView_History->setModel(tableModel);
     ui->tableView_History->verticalHeader()->hide();
     ui->tableView_History->horizontalHeader()->setStretchLastSection(true);
@@ -84,6 +50,23 @@ HistoryWindow::HistoryWindow(const HistoryLocation &location, QWidget *parent)
         ui->tableView_History->setColumnWidth(
             c, metrics.horizontalAdvance(QLatin1Char('0')) * widths[c] + 12);
     connect(tableModel, &HistoryModel::queryFailed, this, &HistoryWindow::showQueryError);
+    // The row at the top of the view stays there when new rows come in on
+    // top, unless the view shows the newest rows: then they come into view.
+    connect(tableModel, &QAbstractItemModel::rowsAboutToBeInserted, this,
+            [this](const QModelIndex &, int first) {
+                topBeforeAdding = first == 0 && tableModel->rowCount() > 0
+                                      ? ui->tableView_History->indexAt(QPoint(0, 0)).row()
+                                      : -1;
+            });
+    connect(tableModel, &HistoryModel::addedOnTop, this, [this](int added) {
+        if (topBeforeAdding > 0)
+            ui->tableView_History->scrollTo(tableModel->index(topBeforeAdding + added, 0),
+                                            QAbstractItemView::PositionAtTop);
+        bool valid = true;
+        HistoryFilter::normalizedFragment(tableModel->filter().idFragment, &valid);
+        if (valid)
+            startCount(tableModel->filter());
+    });
 
     menu = new QMenu(this);
     connect(menu->addAction(tr("Copy Text Format")), &QAction::triggered, this,
@@ -117,33 +100,16 @@ HistoryWindow::HistoryWindow(const HistoryLocation &location, QWidget *parent)
     connect(ui->pushButton_Export, &QPushButton::clicked, this, &HistoryWindow::exportCsv);
     connect(ui->pushButton_Delete, &QPushButton::clicked, this, &HistoryWindow::deleteSelected);
 
-    counter = new HistoryCounter(location);
-    counter->moveToThread(&countThread);
-    connect(&countThread, &QThread::finished, counter, &QObject::deleteLater);
-    connect(counter, &HistoryCounter::counted, this,
-            [this](int generation, const HistoryCounts &counts, bool ok) {
-                if (generation != countGeneration || !store->isOpen())
-                    return;
-                ui->label_Summary->setText(ok ? tr("%1 of %2")
-                                                    .arg(historyexport::scansText(counts.scans),
-                                                         historyexport::animalsText(counts.animals))
-                                              : tr("The scans could not be counted."));
-            });
-    countThread.setObjectName(QStringLiteral("history count"));
-    countThread.start();
-
-    if (store->open() != HistoryStore::Status::Open) {
-        showQueryError(store->errorString());
-        return;
-    }
+    ui->label_Summary->setText(tr("Opening the history..."));
     applyFilter();
 }
 
 HistoryWindow::~HistoryWindow()
 {
-    QMetaObject::invokeMethod(counter, &HistoryCounter::stop, Qt::BlockingQueuedConnection);
-    countThread.quit();
-    countThread.wait();
+    // Each waits for the query it runs; what they answer after is dropped.
+    delete exporter;
+    delete countWorker;
+    delete rowsWorker;
 }
 
 HistoryFilter HistoryWindow::filter() const
@@ -170,9 +136,6 @@ QString HistoryWindow::summaryText() const
 void HistoryWindow::applyFilter()
 {
     searchDelay.stop();
-    if (!store->isOpen() &&
-        !(store->connectionLost() && store->open() == HistoryStore::Status::Open))
-        return;
     const HistoryFilter f = filter();
     bool valid = true;
     HistoryFilter::normalizedFragment(f.idFragment, &valid);
@@ -188,8 +151,28 @@ void HistoryWindow::applyFilter()
 
 void HistoryWindow::startCount(const HistoryFilter &f)
 {
-    QMetaObject::invokeMethod(
-        counter, [c = counter, f, g = ++countGeneration] { c->count(f, g); }, Qt::QueuedConnection);
+    struct Counted {
+        HistoryCounts counts;
+        bool ok = false;
+        bool open = false;
+    };
+    countWorker->run(
+        this,
+        [f](HistoryStore &store) {
+            Counted c;
+            c.open = store.isOpen();
+            c.ok = c.open && store.count(f, &c.counts);
+            return c;
+        },
+        [this, asked = ++countGeneration](const Counted &c) {
+            // When the history cannot be opened, the rows' query says why.
+            if (asked != countGeneration || !c.open)
+                return;
+            ui->label_Summary->setText(c.ok ? tr("%1 of %2")
+                                                  .arg(historyexport::scansText(c.counts.scans),
+                                                       historyexport::animalsText(c.counts.animals))
+                                            : tr("The scans could not be counted."));
+        });
 }
 
 void HistoryWindow::refresh()
@@ -208,19 +191,7 @@ void HistoryWindow::showRecorded()
 {
     QVector<ScanRecord> scans;
     scans.swap(recordedPending);
-    if (!store->isOpen() || scans.isEmpty())
-        return;
-    QTableView *view = ui->tableView_History;
-    // The row at the top of the view stays there, unless the view shows the
-    // newest rows: then the new ones come into view above them.
-    const int top = view->indexAt(QPoint(0, 0)).row();
-    const int added = tableModel->addNewer(scans);
-    if (added > 0 && top > 0)
-        view->scrollTo(tableModel->index(top + added, 0), QAbstractItemView::PositionAtTop);
-    bool valid = true;
-    HistoryFilter::normalizedFragment(tableModel->filter().idFragment, &valid);
-    if (added > 0 && valid)
-        startCount(tableModel->filter());
+    tableModel->addNewer(scans);
 }
 
 void HistoryWindow::showQueryError(const QString &message)
@@ -256,13 +227,22 @@ void HistoryWindow::deleteSelected()
     QVector<qint64> ids;
     for (int row : rows)
         ids << tableModel->scanAt(row).rowId;
-    const qint64 deleted = store->deleteScans(ids);
-    if (deleted < 0) {
-        QMessageBox::warning(this, tr("Delete Scans"),
-                             tr("The scans could not be deleted: %1").arg(store->errorString()));
-        return;
-    }
-    applyFilter();
+    deleting = true;
+    rowsWorker->run(
+        this,
+        [ids](HistoryStore &store) {
+            const qint64 deleted = store.isOpen() ? store.deleteScans(ids) : -1;
+            return qMakePair(deleted, deleted < 0 ? store.errorString() : QString());
+        },
+        [this](const QPair<qint64, QString> &outcome) {
+            deleting = false;
+            if (outcome.first < 0)
+                QMessageBox::warning(this, tr("Delete Scans"),
+                                     tr("The scans could not be deleted: %1").arg(outcome.second));
+            else
+                applyFilter();
+            emit finished();
+        });
 }
 
 namespace
@@ -300,8 +280,8 @@ void HistoryWindow::copyExcel()
 
 void HistoryWindow::exportCsv()
 {
-    if (!store->isOpen())
-        return;
+    if (exporter)
+        return; // one at a time
     QString start = exportFolder;
     if (start.isEmpty()) {
         start = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -321,57 +301,114 @@ void HistoryWindow::exportCsv()
     if (fileName.isEmpty())
         return;
     exportFolder = QFileInfo(fileName).absolutePath();
-
-    const HistoryFilter f = filter();
-    HistoryCounts counts;
-    store->count(f, &counts);
-    QProgressDialog progress(tr("Exporting the history..."), tr("Cancel"), 0,
-                             int(qMin<qint64>(counts.scans, INT_MAX)), this);
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(500);
-
-    // Written under a temporary name and renamed when complete, as the
-    // tables' export does: a failure never leaves half a file.
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
-        QMessageBox::warning(this, tr("Open CSV File"),
-                             tr("Open CSV File failed") + QStringLiteral("\n") +
-                                 file.errorString());
-        return;
-    }
-    const QByteArray lineEnd = csvformat::nativeLineEnd();
-    QByteArray chunk;
-    qint64 index = 0;
-    bool writeFailed = false;
-    bool cancelled = false;
-    const bool read = store->forEach(f, [&](const ScanRecord &scan) {
-        historyexport::appendCsvRow(chunk, scan, ++index, lineEnd);
-        if (chunk.size() >= 1 << 16) {
-            writeFailed = file.write(chunk) != chunk.size();
-            chunk.clear();
-            progress.setValue(int(qMin<qint64>(index, INT_MAX)));
-            cancelled = progress.wasCanceled();
-            if (writeFailed || cancelled)
-                return false;
-        }
-        return true;
-    });
-    if (!writeFailed && !cancelled && !chunk.isEmpty())
-        writeFailed = file.write(chunk) != chunk.size();
-    progress.reset();
-    if (cancelled) {
-        file.cancelWriting();
-        return;
-    }
-    if (!read || writeFailed || !file.commit()) {
-        file.cancelWriting();
-        QMessageBox::warning(this, tr("Open CSV File"),
-                             tr("Open CSV File failed") + QStringLiteral("\n") +
-                                 (read ? file.errorString() : store->errorString()));
-        return;
-    }
-    ui->label_Summary->setText(
-        tr("%1 scans exported to %2").arg(QLocale().toString(index), fileName));
+    exportTo(fileName);
 }
 
-#include "historywindow.moc"
+namespace
+{
+
+struct ExportOutcome {
+    qint64 rows = 0;
+    bool cancelled = false;
+    bool failed = false;
+    QString error;
+};
+
+} // namespace
+
+void HistoryWindow::exportTo(const QString &fileName)
+{
+    const HistoryFilter f = filter();
+    // A connection of its own: the rows and counts go on while it writes.
+    HistoryWorker *worker = new HistoryWorker(location, QStringLiteral("history export"), this);
+    exporter = worker;
+    const auto cancel = std::make_shared<std::atomic_bool>(false);
+    auto *progress = new QProgressDialog(tr("Exporting the history..."), tr("Cancel"), 0, 0, this);
+    exportProgress = progress;
+    progress->setWindowModality(Qt::WindowModal);
+    progress->setMinimumDuration(500);
+    progress->setAutoClose(false);
+    progress->setAutoReset(false);
+    connect(progress, &QProgressDialog::canceled, this, [cancel] { *cancel = true; });
+
+    worker->run(
+        this,
+        [this, window = QPointer<QObject>(this), f, fileName, cancel, worker](HistoryStore &store) {
+            ExportOutcome out;
+            if (!store.isOpen()) {
+                out.failed = true;
+                out.error = store.errorString();
+                return out;
+            }
+            // Progress is shown by the window's thread; this one only reports it.
+            const auto show = [this, worker, &window](qint64 value, qint64 maximum) {
+                worker->deliver(window, [this, value, maximum] {
+                    if (!exportProgress)
+                        return;
+                    if (maximum >= 0)
+                        exportProgress->setMaximum(int(qMin<qint64>(maximum, INT_MAX)));
+                    exportProgress->setValue(int(qMin<qint64>(value, INT_MAX)));
+                });
+            };
+            HistoryCounts counts;
+            if (store.count(f, &counts))
+                show(0, counts.scans);
+
+            // Written under a temporary name and renamed when complete, as the
+            // tables' export does: a failure never leaves half a file. Where no
+            // file may be made beside it, the file is written in place.
+            QSaveFile file(fileName);
+            file.setDirectWriteFallback(true);
+            if (!file.open(QIODevice::WriteOnly)) {
+                out.failed = true;
+                out.error = file.errorString();
+                return out;
+            }
+            const QByteArray lineEnd = csvformat::nativeLineEnd();
+            QByteArray chunk;
+            qint64 index = 0;
+            bool writeFailed = false;
+            const bool read = store.forEach(f, [&](const ScanRecord &scan) {
+                historyexport::appendCsvRow(chunk, scan, ++index, lineEnd);
+                if (chunk.size() >= 1 << 16) {
+                    writeFailed = file.write(chunk) != chunk.size();
+                    chunk.clear();
+                    show(index, -1);
+                    out.cancelled = *cancel || worker->stopRequested();
+                    if (writeFailed || out.cancelled)
+                        return false;
+                }
+                return true;
+            });
+            if (out.cancelled) {
+                file.cancelWriting();
+                return out;
+            }
+            if (!writeFailed && !chunk.isEmpty())
+                writeFailed = file.write(chunk) != chunk.size();
+            if (!read || writeFailed || !file.commit()) {
+                file.cancelWriting();
+                out.failed = true;
+                out.error = read ? file.errorString() : store.errorString();
+                return out;
+            }
+            out.rows = index;
+            return out;
+        },
+        [this, fileName](const ExportOutcome &out) {
+            if (exportProgress) {
+                exportProgress->reset();
+                exportProgress->deleteLater();
+            }
+            // This runs on the worker's behalf: it goes once this returns.
+            exporter->deleteLater();
+            exporter = nullptr;
+            if (out.failed)
+                QMessageBox::warning(this, tr("Open CSV File"),
+                                     tr("Open CSV File failed") + QStringLiteral("\n") + out.error);
+            else if (!out.cancelled)
+                ui->label_Summary->setText(
+                    tr("%1 scans exported to %2").arg(QLocale().toString(out.rows), fileName));
+            emit finished();
+        });
+}

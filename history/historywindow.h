@@ -2,11 +2,13 @@
 
 #include "history/historylocation.h"
 #include "history/historystore.h"
+#include "history/historyworker.h"
 
-#include <QThread>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -15,13 +17,14 @@ namespace Ui
 class HistoryWindow;
 }
 class HistoryModel;
-class HistoryCounter;
 class QMenu;
+class QProgressDialog;
 
 // The scan history: a table over the database, newest first, with a search
 // by ID, a date range, type and source filters, each ID's count and first
 // and last time seen; export of the matching scans to CSV, copy of selected
-// cells, deletion of selected scans.
+// cells, deletion of selected scans. Every query runs on a thread of its
+// own, so a long history or a server that does not answer never freezes it.
 class HistoryWindow : public QWidget
 {
     Q_OBJECT
@@ -37,6 +40,12 @@ public:
     HistoryModel *model() const { return tableModel; }
     HistoryFilter filter() const;
     QString summaryText() const;
+    // An export or a deletion is under way.
+    bool isBusy() const { return exporter || deleting; }
+
+signals:
+    // An export or a deletion ended (its outcome is on the screen).
+    void finished();
 
 public slots:
     // Reads the matching scans again.
@@ -54,19 +63,29 @@ private:
     void startCount(const HistoryFilter &filter);
     void showQueryError(const QString &message);
     QVector<int> selectedRows() const;
+    void exportTo(const QString &fileName);
 
     std::unique_ptr<Ui::HistoryWindow> ui;
-    std::unique_ptr<HistoryStore> store;
+    HistoryLocation location;
+    // Pages, newer rows and deletions; counts on a connection of their
+    // own, so a count over a long history never holds up the rows.
+    HistoryWorker *rowsWorker = nullptr;
+    HistoryWorker *countWorker = nullptr;
     HistoryModel *tableModel = nullptr;
     QMenu *menu = nullptr;
     QTimer searchDelay;
     // New scans are shown a few times a second, not batch by batch: each
-    // look for them is a query on this thread.
+    // look for them is a query.
     QTimer recordedDelay;
     QVector<ScanRecord> recordedPending;
     void showRecorded();
-    QThread countThread;
-    HistoryCounter *counter = nullptr;
+    // The row at the top of the view before new rows came in on top.
+    int topBeforeAdding = -1;
     int countGeneration = 0;
     QString exportFolder;
+    // The export under way: its own connection, its progress, its cancel.
+    QPointer<HistoryWorker> exporter;
+    QPointer<QProgressDialog> exportProgress;
+    std::shared_ptr<std::atomic_bool> exportCancel;
+    bool deleting = false;
 };

@@ -144,7 +144,7 @@ void TestHistoryInWindow::scansAppearInTheHistoryWindow()
     window->scanHistoryAction()->trigger();
     QCOMPARE(window->historyWindow(), history);
     HistoryModel *model = history->model();
-    QCOMPARE(model->rowCount(), 7);
+    QTRY_COMPARE(model->rowCount(), 7);
     QCOMPARE(model->scanAt(0).source, ScanRecord::Source::Memory); // newest first
     const ScanRecord cowScan = model->scanAt(6);
     QCOMPARE(cowScan.record, QString::fromStdString(cow));

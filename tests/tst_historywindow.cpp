@@ -16,9 +16,17 @@
 #include <QDateEdit>
 #include <QFile>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QScrollBar>
+#include <QSqlDatabase>
 #include <QTableView>
+#include <QTimer>
 #include <QtTest>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 class TestHistoryWindow : public QObject
 {
@@ -50,6 +58,18 @@ private:
         return found;
     }
 
+    // Reads every page of the current filter.
+    static bool readAll(HistoryModel *model)
+    {
+        for (;;) {
+            if (!QTest::qWaitFor([model] { return !model->isLoading(); }, 10000))
+                return false;
+            if (!model->canFetchMore())
+                return true;
+            model->fetchMore();
+        }
+    }
+
     static QStringList column(HistoryModel *model, historyexport::Column kind)
     {
         const int c = historyexport::windowColumns().indexOf(kind);
@@ -67,17 +87,18 @@ private slots:
         HistoryWindow window(location);
         window.show();
         HistoryModel *model = window.model();
-        QCOMPARE(model->rowCount(), HistoryModel::DefaultPageSize);
+        QTRY_COMPARE(model->rowCount(), HistoryModel::DefaultPageSize);
         QCOMPARE(historysamples::sequenceOf(model->scanAt(0)), Scans - 1);
         QVERIFY(model->canFetchMore());
         QTRY_COMPARE(window.summaryText(), QStringLiteral("450 scans of 40 animals"));
         // Scrolling to the end fetches the next pages, then stops.
         auto *view = child<QTableView>(window, "tableView_History");
-        for (int i = 0; i < 5 && model->canFetchMore(); ++i) {
+        for (int i = 0; i < 5 && model->rowCount() < Scans; ++i) {
+            const int before = model->rowCount();
             view->scrollToBottom();
-            QTRY_VERIFY(model->rowCount() >= qMin(Scans, (i + 2) * HistoryModel::DefaultPageSize) ||
-                        !model->canFetchMore());
+            QTRY_VERIFY(model->rowCount() > before);
         }
+        QTRY_VERIFY(!model->isLoading());
         QCOMPARE(model->rowCount(), Scans);
         QVERIFY(!model->canFetchMore());
         QCOMPARE(historysamples::sequenceOf(model->scanAt(Scans - 1)), 0);
@@ -127,8 +148,7 @@ private slots:
         child<QComboBox>(window, "comboBox_Source")->setCurrentIndex(source);
         child<QCheckBox>(window, "checkBox_From")->setChecked(today);
         HistoryModel *model = window.model();
-        while (model->canFetchMore())
-            model->fetchMore();
+        QVERIFY(readAll(model));
         QCOMPARE(model->rowCount(), expected);
         if (!type.isEmpty())
             QVERIFY(column(model, historyexport::Column::Type).filter(type).size() == expected);
@@ -150,6 +170,8 @@ private slots:
         window.fileChooser = [&](const QString &) { return file; };
         child<QComboBox>(window, "comboBox_Type")->setCurrentText(QStringLiteral("Trovan"));
         window.exportCsv();
+        QTRY_VERIFY_WITH_TIMEOUT(!window.isBusy(), 10000);
+        QVERIFY(window.summaryText().endsWith(QStringLiteral("exported to ") + file));
         QFile in(file);
         QVERIFY(in.open(QIODevice::ReadOnly));
         const QByteArray bytes = in.readAll();
@@ -183,6 +205,7 @@ private slots:
         window.show();
         auto *view = child<QTableView>(window, "tableView_History");
         HistoryModel *model = window.model();
+        QTRY_COMPARE(model->rowCount(), HistoryModel::DefaultPageSize);
         const QModelIndex topLeft = model->index(1, 1);
         const QModelIndex bottomRight = model->index(2, 4);
         view->selectionModel()->select(QItemSelection(topLeft, bottomRight),
@@ -210,6 +233,7 @@ private slots:
         window.show();
         auto *view = child<QTableView>(window, "tableView_History");
         HistoryModel *model = window.model();
+        QTRY_COMPARE(model->rowCount(), HistoryModel::DefaultPageSize);
         const qint64 newest = model->scanAt(0).rowId;
         view->selectionModel()->select(QItemSelection(model->index(0, 0), model->index(2, 3)),
                                        QItemSelectionModel::Select);
@@ -227,6 +251,8 @@ private slots:
             window.deleteSelected();
             QCOMPARE(yes.count(), 1);
         }
+        QTRY_VERIFY_WITH_TIMEOUT(!window.isBusy(), 10000);
+        QTRY_COMPARE(model->rowCount(), HistoryModel::DefaultPageSize);
         QCOMPARE(historysamples::sequenceOf(model->scanAt(0)), Scans - 4);
         QTRY_VERIFY(window.summaryText().startsWith(QStringLiteral("447 scans")));
     }
@@ -240,8 +266,46 @@ private slots:
         file.close();
         HistoryWindow window(broken);
         window.show();
+        QTRY_VERIFY(window.summaryText().contains(QStringLiteral("not a database file")));
         QCOMPARE(window.model()->rowCount(), 0);
-        QVERIFY(window.summaryText().contains(QStringLiteral("not a database file")));
+    }
+
+    // A server that takes the connection and never answers: the window is
+    // there at once and keeps turning while the connection waits, then says
+    // why it has no rows.
+    void silentServerNeverHoldsTheWindow()
+    {
+        if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL")))
+            QSKIP("the PostgreSQL driver is not installed");
+        // Listening is enough: the system completes the connection, and
+        // nobody ever reads the client's greeting.
+        const int silent = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        QVERIFY(silent >= 0);
+        const auto closeSilent = qScopeGuard([silent] { ::close(silent); });
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        QVERIFY(::bind(silent, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0);
+        QVERIFY(::listen(silent, 8) == 0);
+        QVERIFY(::getsockname(silent, reinterpret_cast<sockaddr *>(&address), &length) == 0);
+        const HistoryLocation server = HistoryLocation::parse(
+            QStringLiteral("postgresql://pellorin@127.0.0.1:%1/pellorin?connect_timeout=4")
+                .arg(ntohs(address.sin_port)));
+        QVERIFY2(server.isValid(), qPrintable(server.error));
+        int ticks = 0;
+        QTimer ticker;
+        ticker.setInterval(20);
+        connect(&ticker, &QTimer::timeout, this, [&ticks] { ++ticks; });
+        ticker.start();
+        const QString cannotRead = QStringLiteral("The history cannot be read");
+        HistoryWindow window(server);
+        window.show();
+        QVERIFY(!window.summaryText().startsWith(cannotRead));
+        QTRY_VERIFY(ticks >= 5);
+        QVERIFY2(!window.summaryText().startsWith(cannotRead), "the connection gave up too soon");
+        QTRY_VERIFY_WITH_TIMEOUT(window.summaryText().startsWith(cannotRead), 30000);
+        QCOMPARE(window.model()->rowCount(), 0);
     }
 };
 
