@@ -701,20 +701,13 @@ bool HistoryStore::updateUnsaved(const QStringList &runs, const QString &into)
     if (!into.isEmpty())
         binds << into;
     const QString list = runList(runs, binds);
-    QSqlQuery q(db);
-    q.prepare(
+    return execBound(
         into.isEmpty()
             ? QStringLiteral("UPDATE scans SET unsaved = 0 WHERE unsaved = 1 AND run_id IN (%1)")
                   .arg(list)
             : QStringLiteral("UPDATE scans SET run_id = ? WHERE unsaved = 1 AND run_id IN (%1)")
-                  .arg(list));
-    for (const QVariant &v : qAsConst(binds))
-        q.addBindValue(v);
-    if (!q.exec()) {
-        noteFailure(q.lastError());
-        return false;
-    }
-    return true;
+                  .arg(list),
+        binds);
 }
 
 bool HistoryStore::settleScans(const QStringList &uids)
@@ -724,15 +717,11 @@ bool HistoryStore::settleScans(const QStringList &uids)
     for (int from = 0; from < uids.size(); from += IdsPerStatement) {
         QVariantList binds;
         const QString list = runList(uids.mid(from, IdsPerStatement), binds);
-        QSqlQuery q(db);
-        q.prepare(QStringLiteral("UPDATE scans SET unsaved = 0 WHERE unsaved = 1 AND uid IN (%1)")
-                      .arg(list));
-        for (const QVariant &v : qAsConst(binds))
-            q.addBindValue(v);
-        if (!q.exec()) {
-            noteFailure(q.lastError());
+        if (!execBound(
+                QStringLiteral("UPDATE scans SET unsaved = 0 WHERE unsaved = 1 AND uid IN (%1)")
+                    .arg(list),
+                binds))
             return false;
-        }
     }
     return true;
 }
