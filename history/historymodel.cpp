@@ -30,9 +30,26 @@ void HistoryModel::setFilter(const HistoryFilter &filter)
     refresh();
 }
 
+void HistoryModel::ask(int limit, const HistoryCursor &after, HistoryStore::Order order,
+                       std::function<void(Page)> answer)
+{
+    const int asked = generation;
+    worker->run(
+        this,
+        [filter = current, limit, after, order, asked, latest = latest](HistoryStore &store) {
+            if (latest->load() != asked)
+                return Page();
+            return readPage(store, filter, limit, after, order);
+        },
+        [this, asked, answer = std::move(answer)](Page page) {
+            if (asked == generation)
+                answer(std::move(page));
+        });
+}
+
 void HistoryModel::refresh()
 {
-    ++generation;
+    *latest = ++generation;
     fetching = false;
     fetchingNewer = false;
     // The first page is read after every scan reported so far was committed.
@@ -82,31 +99,23 @@ void HistoryModel::readNewer()
     HistoryCursor after;
     after.receivedAt = rows.constFirst().receivedAt;
     after.rowId = rows.constFirst().rowId;
-    const int asked = generation;
-    worker->run(
-        this,
-        [filter = current, after](HistoryStore &store) {
-            return readPage(store, filter, MaxAdded + 1, after, HistoryStore::Order::OldestFirst);
-        },
-        [this, asked](Page page) {
-            if (asked != generation)
-                return;
-            fetchingNewer = false;
-            if (!page.ok) {
-                emit queryFailed(page.error);
-            } else if (page.rows.size() > MaxAdded) {
-                // More than a view follows row by row: start again from the newest.
-                refresh();
-                return;
-            } else if (!page.rows.isEmpty()) {
-                std::reverse(page.rows.begin(), page.rows.end());
-                beginInsertRows(QModelIndex(), 0, page.rows.size() - 1);
-                rows = page.rows + rows;
-                endInsertRows();
-                emit addedOnTop(page.rows.size());
-            }
-            takePending();
-        });
+    ask(MaxAdded + 1, after, HistoryStore::Order::OldestFirst, [this](Page page) {
+        fetchingNewer = false;
+        if (!page.ok) {
+            emit queryFailed(page.error);
+        } else if (page.rows.size() > MaxAdded) {
+            // More than a view follows row by row: start again from the newest.
+            refresh();
+            return;
+        } else if (!page.rows.isEmpty()) {
+            std::reverse(page.rows.begin(), page.rows.end());
+            beginInsertRows(QModelIndex(), 0, page.rows.size() - 1);
+            rows = page.rows + rows;
+            endInsertRows();
+            emit addedOnTop(page.rows.size());
+        }
+        takePending();
+    });
 }
 
 void HistoryModel::takePending()
@@ -168,26 +177,18 @@ void HistoryModel::fetchMore(const QModelIndex &parent)
         after.receivedAt = rows.constLast().receivedAt;
         after.rowId = rows.constLast().rowId;
     }
-    const int asked = generation;
     const int limit = pageSize;
-    worker->run(
-        this,
-        [filter = current, limit, after](HistoryStore &store) {
-            return readPage(store, filter, limit, after, HistoryStore::Order::NewestFirst);
-        },
-        [this, asked, limit](Page page) {
-            if (asked != generation)
-                return;
-            fetching = false;
-            more = page.ok && page.rows.size() == limit;
-            if (!page.ok)
-                emit queryFailed(page.error);
-            if (!page.rows.isEmpty()) {
-                beginInsertRows(QModelIndex(), rows.size(), rows.size() + page.rows.size() - 1);
-                rows += page.rows;
-                endInsertRows();
-            }
-            emit pageLoaded();
-            takePending();
-        });
+    ask(limit, after, HistoryStore::Order::NewestFirst, [this, limit](Page page) {
+        fetching = false;
+        more = page.ok && page.rows.size() == limit;
+        if (!page.ok)
+            emit queryFailed(page.error);
+        if (!page.rows.isEmpty()) {
+            beginInsertRows(QModelIndex(), rows.size(), rows.size() + page.rows.size() - 1);
+            rows += page.rows;
+            endInsertRows();
+        }
+        emit pageLoaded();
+        takePending();
+    });
 }

@@ -6,6 +6,10 @@
 #include <QAbstractTableModel>
 #include <QVector>
 
+#include <atomic>
+#include <functional>
+#include <memory>
+
 class HistoryWorker;
 
 // The history as a table, newest first, for a view. Rows are fetched a page
@@ -69,14 +73,19 @@ private:
     // Queries on the worker's thread, for one filter and one cursor.
     static Page readPage(HistoryStore &store, const HistoryFilter &filter, int limit,
                          const HistoryCursor &after, HistoryStore::Order order);
+    // The page after cursor, read on the worker's thread unless outdated by then.
+    void ask(int limit, const HistoryCursor &after, HistoryStore::Order order,
+             std::function<void(Page)> answer);
 
     HistoryWorker *worker;
     HistoryFilter current;
     QVector<ScanRecord> rows;
     bool more = false;
     int pageSize = DefaultPageSize;
-    // Answers to queries asked before the last filter or refresh are dropped.
+    // Answers to queries asked before the last filter or refresh are
+    // dropped; queries still waiting on the worker's thread by then are not run.
     int generation = 0;
+    std::shared_ptr<std::atomic_int> latest = std::make_shared<std::atomic_int>(0);
     bool fetching = false;
     bool fetchingNewer = false;
     // Recorded while the rows were being read: looked for when they are in.

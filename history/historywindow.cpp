@@ -156,15 +156,18 @@ void HistoryWindow::startCount(const HistoryFilter &f)
         bool ok = false;
         bool open = false;
     };
+    *latestCount = ++countGeneration;
     countWorker->run(
         this,
-        [f](HistoryStore &store) {
+        [f, asked = countGeneration, latest = latestCount](HistoryStore &store) {
             Counted c;
+            if (latest->load() != asked)
+                return c;
             c.open = store.isOpen();
             c.ok = c.open && store.count(f, &c.counts);
             return c;
         },
-        [this, asked = ++countGeneration](const Counted &c) {
+        [this, asked = countGeneration](const Counted &c) {
             // When the history cannot be opened, the rows' query says why.
             if (asked != countGeneration || !c.open)
                 return;

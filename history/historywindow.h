@@ -81,7 +81,9 @@ private:
     void showRecorded();
     // The row at the top of the view before new rows came in on top.
     int topBeforeAdding = -1;
+    // Counts asked before the last one are not run, or their answer is dropped.
     int countGeneration = 0;
+    std::shared_ptr<std::atomic_int> latestCount = std::make_shared<std::atomic_int>(0);
     QString exportFolder;
     // The export under way: its own connection, its progress, its cancel.
     QPointer<HistoryWorker> exporter;
