@@ -13,7 +13,10 @@ dir="$(realpath -m "${1:-$PELLORIN_ROOT/build-qt6}")"
 steps=" ${PELLORIN_STEPS:-build test} "
 if [[ $steps == *" build "* ]]; then
     step=$SECONDS
-    pellorin_build "$dir" -DPELLORIN_QT6=ON -DPELLORIN_BUILD_BENCH=OFF
+    # This build shows that the code compiles and passes on Qt 6; -O1 without
+    # debug information does that and builds much sooner than -O2 -g.
+    pellorin_build "$dir" -DPELLORIN_QT6=ON -DPELLORIN_BUILD_BENCH=OFF \
+        -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -DNDEBUG"
     pellorin_stage_done "Qt 6: build" "$step"
 fi
 if [[ $steps == *" test "* ]]; then

@@ -24,7 +24,7 @@ if [[ $steps == *" build "* ]]; then
     # -O1 with line tables only: quicker to build than full debug information,
     # and reports still name file and line.
     sanitize="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
-    CC=clang-14 CXX=clang++-14 cmake -S "$PELLORIN_ROOT" -B "$BUILD" \
+    CC=clang-14 CXX=clang++-14 pellorin_configure "$BUILD" \
         -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
         -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \

@@ -1,7 +1,7 @@
 # Sourced by the start, test and CI scripts: installs the Debian packages the
 # build, the tests and the virtual scanner need, when any is missing
-# (help2man writes pellorin-cli's man page from its --help).
-PELLORIN_PACKAGES=(build-essential cmake pkg-config qtbase5-dev qtbase5-dev-tools
+# (help2man writes pellorin-cli's man page from its --help; Ninja builds).
+PELLORIN_PACKAGES=(build-essential cmake ninja-build pkg-config qtbase5-dev qtbase5-dev-tools
                    libqt5serialport5-dev libqt5sql5-sqlite fonts-dejavu-core fonts-droid-fallback lrzsz
                    help2man)
 # The history tests also need a PostgreSQL server and Qt's driver for it.
@@ -48,9 +48,21 @@ pellorin_install_all_deps() {
         "${PELLORIN_QT6_PACKAGES[@]}" "${PELLORIN_PACKAGE_PACKAGES[@]}"
 }
 
+# Configures a build folder. A new one is made for Ninja, which schedules
+# moc, compiles and links of the whole tree at once; one made earlier keeps
+# its generator.
+pellorin_configure() {
+    local dir="$1"; shift
+    local generator=()
+    if [ ! -e "$dir/CMakeCache.txt" ] && command -v ninja >/dev/null; then
+        generator=(-G Ninja)
+    fi
+    cmake "${generator[@]}" -S "$PELLORIN_ROOT" -B "$dir" "$@"
+}
+
 pellorin_build() {
     local dir="$1"; shift
-    cmake -S "$PELLORIN_ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+    pellorin_configure "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
     cmake --build "$dir" -j"$(nproc)"
 }
 
