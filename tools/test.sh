@@ -7,7 +7,10 @@ source "$PELLORIN_ROOT/tools/deps.sh"
 source "$PELLORIN_ROOT/tools/testing.sh"
 pellorin_install_deps "${PELLORIN_TEST_PACKAGES[@]}"
 step=$SECONDS
-pellorin_build "$PELLORIN_ROOT/build"
+# build/ may have been made by tools/start.sh, which leaves out the tests and
+# benchmarks; they are asked for here, or the suite would be empty.
+pellorin_build "$PELLORIN_ROOT/build" -DPELLORIN_BUILD_TESTS=ON -DPELLORIN_BUILD_BENCH=ON \
+    -DPELLORIN_BUILD_FUZZ=ON
 pellorin_stage_done "tests: build" "$step"
 step=$SECONDS
 pellorin_run_tests "$PELLORIN_ROOT/build"

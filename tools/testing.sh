@@ -48,7 +48,7 @@ pellorin_run_tests() {
     pellorin_services_start || return 1
     trap pellorin_services_stop EXIT
     local rc=0
-    (cd "$dir" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs" "$@") || rc=$?
+    (cd "$dir" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --no-tests=error -j"$jobs" "$@") || rc=$?
     trap - EXIT
     pellorin_services_stop
     return $rc
