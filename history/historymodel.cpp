@@ -33,23 +33,24 @@ void HistoryModel::setFilter(const HistoryFilter &filter)
 void HistoryModel::ask(int limit, const HistoryCursor &after, HistoryStore::Order order,
                        std::function<void(Page)> answer)
 {
-    const int asked = generation;
+    const int asked = queries.asked();
     worker->run(
         this,
-        [filter = current, limit, after, order, asked, latest = latest](HistoryStore &store) {
-            if (latest->load() != asked)
+        [filter = current, limit, after, order, asked,
+         skipped = queries.skipped()](HistoryStore &store) {
+            if (skipped(asked))
                 return Page();
             return readPage(store, filter, limit, after, order);
         },
         [this, asked, answer = std::move(answer)](Page page) {
-            if (asked == generation)
+            if (queries.isLatest(asked))
                 answer(std::move(page));
         });
 }
 
 void HistoryModel::refresh()
 {
-    *latest = ++generation;
+    queries.next();
     fetching = false;
     fetchingNewer = false;
     // The first page is read after every scan reported so far was committed.
@@ -74,16 +75,16 @@ void HistoryModel::addNewer(const QVector<ScanRecord> &recorded)
         return;
     }
     // Newest counts of each animal among the new scans.
-    QHash<QString, const ScanRecord *> latest;
+    QHash<QString, const ScanRecord *> newestOf;
     for (const ScanRecord &r : recorded) {
-        const ScanRecord *&known = latest[r.tagKey()];
+        const ScanRecord *&known = newestOf[r.tagKey()];
         if (!known || r.seenCount > known->seenCount)
             known = &r;
     }
     for (int row = 0; row < rows.size(); ++row) {
         ScanRecord &shown = rows[row];
-        const auto it = latest.constFind(shown.tagKey());
-        if (it == latest.constEnd() || it.value()->seenCount <= shown.seenCount)
+        const auto it = newestOf.constFind(shown.tagKey());
+        if (it == newestOf.constEnd() || it.value()->seenCount <= shown.seenCount)
             continue;
         shown.seenCount = it.value()->seenCount;
         shown.firstSeen = it.value()->firstSeen;

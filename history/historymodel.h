@@ -2,15 +2,13 @@
 
 #include "history/historyexport.h"
 #include "history/historystore.h"
+#include "history/historyworker.h"
 
 #include <QAbstractTableModel>
 #include <QVector>
 
-#include <atomic>
 #include <functional>
 #include <memory>
-
-class HistoryWorker;
 
 // The history as a table, newest first, for a view. Rows are fetched a page
 // at a time as the view scrolls (canFetchMore/fetchMore); the whole history
@@ -84,8 +82,7 @@ private:
     int pageSize = DefaultPageSize;
     // Answers to queries asked before the last filter or refresh are
     // dropped; queries still waiting on the worker's thread by then are not run.
-    int generation = 0;
-    std::shared_ptr<std::atomic_int> latest = std::make_shared<std::atomic_int>(0);
+    HistoryWorker::Latest queries;
     bool fetching = false;
     bool fetchingNewer = false;
     // Recorded while the rows were being read: looked for when they are in.

@@ -24,6 +24,7 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <atomic>
 
 HistoryWindow::HistoryWindow(const HistoryLocation &location, QWidget *parent)
     : QWidget(parent), ui(std::make_unique<Ui::HistoryWindow>()), location(location)
@@ -156,20 +157,20 @@ void HistoryWindow::startCount(const HistoryFilter &f)
         bool ok = false;
         bool open = false;
     };
-    *latestCount = ++countGeneration;
+    const int asked = countQueries.next();
     countWorker->run(
         this,
-        [f, asked = countGeneration, latest = latestCount](HistoryStore &store) {
+        [f, asked, skipped = countQueries.skipped()](HistoryStore &store) {
             Counted c;
-            if (latest->load() != asked)
+            if (skipped(asked))
                 return c;
             c.open = store.isOpen();
             c.ok = c.open && store.count(f, &c.counts);
             return c;
         },
-        [this, asked = countGeneration](const Counted &c) {
+        [this, asked](const Counted &c) {
             // When the history cannot be opened, the rows' query says why.
-            if (asked != countGeneration || !c.open)
+            if (!countQueries.isLatest(asked) || !c.open)
                 return;
             ui->label_Summary->setText(c.ok ? tr("%1 of %2")
                                                   .arg(historyexport::scansText(c.counts.scans),

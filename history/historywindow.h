@@ -8,7 +8,6 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -82,12 +81,10 @@ private:
     // The row at the top of the view before new rows came in on top.
     int topBeforeAdding = -1;
     // Counts asked before the last one are not run, or their answer is dropped.
-    int countGeneration = 0;
-    std::shared_ptr<std::atomic_int> latestCount = std::make_shared<std::atomic_int>(0);
+    HistoryWorker::Latest countQueries;
     QString exportFolder;
     // The export under way: its own connection, its progress, its cancel.
     QPointer<HistoryWorker> exporter;
     QPointer<QProgressDialog> exportProgress;
-    std::shared_ptr<std::atomic_bool> exportCancel;
     bool deleting = false;
 };

@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <type_traits>
 #include <utility>
 
@@ -50,6 +51,29 @@ public:
 
     // True once this object is being destroyed; long jobs check it and stop.
     bool stopRequested() const { return stopping.load(); }
+
+    // Numbers the queries of one kind: one asked before the latest is not
+    // run when its turn comes (skipped()), and its answer is dropped (isLatest()).
+    class Latest
+    {
+    public:
+        int next()
+        {
+            *shared = ++current;
+            return current;
+        }
+        int asked() const { return current; }
+        bool isLatest(int asked) const { return asked == current; }
+        // For a job on the worker's thread: is the query it runs outdated?
+        std::function<bool(int)> skipped() const
+        {
+            return [s = shared](int asked) { return s->load() != asked; };
+        }
+
+    private:
+        int current = 0;
+        std::shared_ptr<std::atomic_int> shared = std::make_shared<std::atomic_int>(0);
+    };
 
 signals:
     void opened(HistoryStore::Status status, const QString &error);
