@@ -24,14 +24,12 @@ if [[ $steps == *" build "* ]]; then
     # -O1 with line tables only: quicker to build than full debug information,
     # and reports still name file and line.
     sanitize="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
-    CC=clang-14 CXX=clang++-14 pellorin_configure "$BUILD" \
-        -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    CC=clang-14 CXX=clang++-14 pellorin_build "$BUILD" \
         -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
         -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
         -DCMAKE_C_FLAGS="$sanitize" -DCMAKE_CXX_FLAGS="$sanitize" \
         -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
         -DPELLORIN_BUILD_BENCH=OFF -DPELLORIN_BUILD_FUZZ=ON -DPELLORIN_TEST_TIME_SCALE=2
-    cmake --build "$BUILD" -j"$JOBS"
     pellorin_stage_done "sanitizers: build" "$step"
 fi
 
