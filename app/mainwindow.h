@@ -4,6 +4,7 @@
 #include "history/historylocation.h"
 #include "history/historystore.h"
 #include "history/scanrecord.h"
+#include "history/stationsetting.h"
 #include "portselect/com_select_form.h"
 #include "tags/tagrow.h"
 
@@ -95,6 +96,11 @@ public:
     QAction *scanHistoryAction() const { return actionScanHistory; }
     // The status bar's lasting line: this session's live scans and animals.
     QString sessionText() const;
+    // Where the station's name is kept (File, "Station Name…"); the scans
+    // recorded from now on carry its name.
+    void setStationSetting(const StationSetting &setting);
+    QString stationName() const;
+    QAction *stationNameAction() const { return actionStationName; }
 
     // --- export ---
     // Asks for a file name, then writes the table; false when cancelled or not written.
@@ -158,6 +164,7 @@ private:
     // The recorder, the File menu's entry and the session line (constructor).
     void setupHistory();
     void openHistoryWindow();
+    void editStationName();
     void showCommitted(const QVector<ScanRecord> &scans);
     // History is off from now on: the journal keeps the unsaved live scans.
     void turnHistoryOff(const QString &reason);
@@ -220,6 +227,8 @@ private:
     HistoryRun *historyRun = nullptr;
     QPointer<HistoryWindow> historyView;
     QAction *actionScanHistory = nullptr;
+    QAction *actionStationName = nullptr;
+    StationSetting stationSetting;
     QLabel *sessionLabel = nullptr;
     bool historyOn = false;
     bool serverWaitSaid = false;

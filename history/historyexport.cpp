@@ -20,7 +20,7 @@ const QVector<Column> &extraColumns()
 {
     static const QVector<Column> columns = {Column::Received, Column::Source, Column::Scanner,
                                             Column::Address,  Column::Seen,   Column::FirstSeen,
-                                            Column::LastSeen};
+                                            Column::LastSeen, Column::Station};
     return columns;
 }
 
@@ -32,9 +32,9 @@ const Column tagColumns[] = {Column::Type, Column::Date, Column::Time, Column::I
 const QVector<Column> &windowColumns()
 {
     static const QVector<Column> columns = {
-        Column::Received, Column::Type,        Column::Date,      Column::Time,
-        Column::ID,       Column::Temperature, Column::Source,    Column::Scanner,
-        Column::Address,  Column::Seen,        Column::FirstSeen, Column::LastSeen};
+        Column::Received,    Column::Type,      Column::Date,    Column::Time,    Column::ID,
+        Column::Temperature, Column::Source,    Column::Station, Column::Scanner, Column::Address,
+        Column::Seen,        Column::FirstSeen, Column::LastSeen};
     return columns;
 }
 
@@ -65,6 +65,8 @@ QString title(Column column)
         return QCoreApplication::translate("History", "First seen");
     case Column::LastSeen:
         return QCoreApplication::translate("History", "Last seen");
+    case Column::Station:
+        return QCoreApplication::translate("History", "Station");
     }
     return QString();
 }
@@ -116,6 +118,8 @@ QString text(const ScanRecord &scan, Column column)
         return scan.seenCount > 0 ? timeText(scan.firstSeen) : QString();
     case Column::LastSeen:
         return scan.seenCount > 0 ? timeText(scan.lastSeen) : QString();
+    case Column::Station:
+        return scan.station;
     }
     return QString();
 }
@@ -144,7 +148,7 @@ QByteArray jsonObject(const ScanRecord &scan, qint64 index)
 {
     static const char *const keys[] = {
         "index",  "type",    "date",    "time", "id",         "temperature", "received",
-        "source", "scanner", "address", "seen", "first_seen", "last_seen"};
+        "source", "scanner", "address", "seen", "first_seen", "last_seen",   "station"};
     const QStringList cells = exportCells(scan, index);
     QByteArray out("{");
     for (int i = 0; i < cells.size() && i < int(std::size(keys)); ++i) {

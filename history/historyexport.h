@@ -26,6 +26,7 @@ enum class Column {
     Seen,
     FirstSeen,
     LastSeen,
+    Station,
 };
 
 // The window's columns, left to right.
@@ -40,14 +41,15 @@ QString animalsText(qint64 count);
 QString timeText(qint64 msecsSinceEpoch);
 
 // The export's heading names: those of the tag tables' export (Index, Type,
-// Date, Time, ID, Temperature), then the history's own.
+// Date, Time, ID, Temperature), then the history's own; the station last, as
+// it came last, so scripts that count columns keep their places.
 QStringList exportTitles();
 // One exported row: the tag tables' six cells with index as Index, then the
 // history's columns.
 QStringList exportCells(const ScanRecord &scan, qint64 index);
 // The row as one JSON object without a line break: the export's columns
 // under plain keys (index, type, date, time, id, temperature, received,
-// source, scanner, address, seen, first_seen, last_seen), every value a
+// source, scanner, address, seen, first_seen, last_seen, station), every value a
 // string (an ID keeps its leading zeros), empty ones null.
 QByteArray jsonObject(const ScanRecord &scan, qint64 index);
 // The row as a CSV line, written as the tag tables' export writes its rows.

@@ -28,6 +28,7 @@ void HistoryRecorder::take(const QString &record, ScanRecord::Source source)
     ScanRecord scan = ScanRecord::fromTagRecord(record, status.temperatureUnit, status.displayBase,
                                                 source, QDateTime::currentDateTime(),
                                                 status.deviceName, status.btAddress);
+    scan.station = stationName;
     if (source == ScanRecord::Source::Live && !runId.isEmpty()) {
         scan.runId = runId;
         scan.unsaved = true;

@@ -16,8 +16,9 @@ struct TagRowData;
 // Records what a Scanner hands out into the history: every live scan and
 // every stored record of a read-out (a repeat within a read-out is not
 // handed out, a CSV import never passes here). Each becomes a ScanRecord
-// with the record as received, the time it arrived, live or memory, and the
-// scanner's name and Bluetooth address as the scanner last reported them.
+// with the record as received, the time it arrived, live or memory, the
+// scanner's name and Bluetooth address as the scanner last reported them,
+// and the station that took it.
 // Recording only queues the scan on the writer; it never waits for the
 // database.
 class HistoryRecorder : public QObject
@@ -37,6 +38,10 @@ public:
     void release();
     void drop();
     bool isHolding() const { return holding; }
+
+    // The station recorded with each scan from now on.
+    void setStation(const QString &name) { stationName = name; }
+    QString station() const { return stationName; }
 
     // Live scans of a run that can be restored after a crash carry the
     // run's id and are marked unsaved; empty (the default): neither.
@@ -63,6 +68,7 @@ private:
     QVector<ScanRecord> held;
     bool holding = false;
     QString runId;
+    QString stationName;
     QStringList unsaved;
     std::function<int()> liveIndex;
 };

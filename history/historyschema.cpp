@@ -92,6 +92,13 @@ QStringList stepStatements(int toVersion, const SqlDialect &dialect)
                            "id_hex TEXT NOT NULL, "
                            "PRIMARY KEY (animal_id, code))"),
         };
+    case 5:
+        return {
+            QStringLiteral("ALTER TABLE scans ADD COLUMN station TEXT NOT NULL DEFAULT ''"),
+            // Serves the filter by station, and the list of stations one
+            // step per name rather than a walk over every scan.
+            QStringLiteral("CREATE INDEX scans_station ON scans (station, received_at, id)"),
+        };
     default:
         return {};
     }

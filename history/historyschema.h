@@ -21,10 +21,12 @@ class SqlDialect;
 // Version 4: shown_ids, the IDs the tables showed for an animal when they
 //            are not its ID (a temperature tag's, with the temperature
 //            byte), so a search for an ID copied from a table finds it.
+// Version 5: the station (PC) each scan was taken at; scans kept before
+//            have an empty one.
 namespace historyschema
 {
 
-constexpr int CurrentVersion = 4;
+constexpr int CurrentVersion = 5;
 
 enum class Result { Ok, TooNew, NotHistory, Failed };
 

@@ -47,7 +47,7 @@ const char *const SelectColumns =
     "SELECT s.id, s.uid, s.received_at, s.source, s.record, s.tag_type, s.tag_date, s.tag_time, "
     "s.id_text, s.id_dec, s.id_hex, s.country_code, s.national_id, s.raw_id, s.temperature_c10, "
     "s.temperature_text, s.scanner_name, s.scanner_address, a.seen_count, a.first_seen, "
-    "a.last_seen, s.run_id, s.shown_index, s.unsaved "
+    "a.last_seen, s.run_id, s.shown_index, s.unsaved, s.station "
     "FROM scans s LEFT JOIN animals a ON a.id = s.animal_id";
 
 ScanRecord readRow(const QSqlQuery &q)
@@ -78,6 +78,7 @@ ScanRecord readRow(const QSqlQuery &q)
     r.runId = q.value(21).toString();
     r.shownIndex = q.value(22).toInt();
     r.unsaved = q.value(23).toInt() != 0;
+    r.station = q.value(24).toString();
     return r;
 }
 
@@ -369,8 +370,8 @@ bool HistoryStore::record(QVector<ScanRecord> &scans, bool skipKnown)
     scan.prepare(QStringLiteral(
         "INSERT INTO scans (uid, animal_id, received_at, source, record, tag_type, tag_date, "
         "tag_time, id_text, id_dec, id_hex, country_code, national_id, raw_id, temperature_c10, "
-        "temperature_text, scanner_name, scanner_address, run_id, shown_index, unsaved) "
-        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        "temperature_text, scanner_name, scanner_address, run_id, shown_index, unsaved, station) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     for (ScanRecord &r : scans) {
         // The latest read before this one, for "seen before" as the scan arrives.
         before.addBindValue(r.tagKey());
@@ -424,6 +425,7 @@ bool HistoryStore::record(QVector<ScanRecord> &scans, bool skipKnown)
         scan.addBindValue(optionalText(r.runId));
         scan.addBindValue(r.shownIndex > 0 ? QVariant(r.shownIndex) : nullValue(false));
         scan.addBindValue(r.unsaved ? 1 : 0);
+        scan.addBindValue(text(r.station));
         if (!scan.exec())
             return failWith(scan);
         r.rowId = scan.lastInsertId().toLongLong();
@@ -485,6 +487,10 @@ QString HistoryStore::filterSql(const HistoryFilter &filter, QVariantList &binds
     if (filter.source >= 0) {
         terms << QStringLiteral("s.source = ?");
         binds << filter.source;
+    }
+    if (filter.station) {
+        terms << QStringLiteral("s.station = ?");
+        binds << text(*filter.station);
     }
     return terms.join(QLatin1String(" AND "));
 }
@@ -589,6 +595,27 @@ bool HistoryStore::count(const HistoryFilter &filter, HistoryCounts *counts)
     }
     counts->scans = q.value(0).toLongLong();
     counts->animals = q.value(1).toLongLong();
+    return true;
+}
+
+bool HistoryStore::stations(QStringList *names)
+{
+    names->clear();
+    if (!isOpen())
+        return false;
+    // One step through the station index per name, however many scans each has.
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral(
+            "WITH RECURSIVE st (name) AS (SELECT MIN(station) FROM scans UNION ALL "
+            "SELECT (SELECT MIN(station) FROM scans WHERE station > st.name) FROM st "
+            "WHERE st.name IS NOT NULL) "
+            "SELECT name FROM st WHERE name IS NOT NULL"))) {
+        noteFailure(q.lastError());
+        return false;
+    }
+    while (q.next())
+        *names << q.value(0).toString();
     return true;
 }
 

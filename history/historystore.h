@@ -10,6 +10,7 @@
 #include <QVector>
 
 #include <functional>
+#include <optional>
 
 // Which scans a query wants. Empty fields do not filter.
 struct HistoryFilter {
@@ -18,6 +19,9 @@ struct HistoryFilter {
     qint64 until = 0;   // received before; 0: no bound
     QString tagType;    // "FDX-B", "FDX-A", "Trovan"
     int source = -1;    // a ScanRecord::Source, or -1 for both
+    // The station that took them, as recorded (an empty name: scans kept
+    // before stations were recorded); unset: every station.
+    std::optional<QString> station;
 
     // The fragment as the ID columns hold it: blanks, dots and dashes
     // dropped, lowercase. *valid is false when something other than hex
@@ -91,6 +95,10 @@ public:
     bool forEach(const HistoryFilter &filter, const std::function<bool(const ScanRecord &)> &visit,
                  int pageSize = 1000);
     bool count(const HistoryFilter &filter, HistoryCounts *counts);
+    // The station names the history holds, sorted; the empty name among
+    // them when scans from before stations were recorded are kept. False
+    // on a database error.
+    bool stations(QStringList *names);
     // How often the ID of scan has been seen (0 when never).
     bool seen(const ScanRecord &scan, SeenSummary *summary);
     // Deletes the scans with these row ids and corrects the per-ID counts.

@@ -21,6 +21,7 @@
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QSaveFile>
+#include <QSignalBlocker>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -46,7 +47,7 @@ HistoryWindow::HistoryWindow(const HistoryLocation &location, QWidget *parent)
     ui->tableView_History->setStyleSheet(
         QStringLiteral("selection-background-color:rgb(0,128,255)"));
     const QFontMetrics metrics(font());
-    const int widths[] = {17, 7, 10, 8, 17, 10, 7, 10, 15, 10, 17, 17}; // characters
+    const int widths[] = {17, 7, 10, 8, 17, 10, 7, 12, 10, 15, 10, 17, 17}; // characters
     for (int c = 0; c < tableModel->columnCount() && c < int(std::size(widths)); ++c)
         ui->tableView_History->setColumnWidth(
             c, metrics.horizontalAdvance(QLatin1Char('0')) * widths[c] + 12);
@@ -95,7 +96,7 @@ HistoryWindow::HistoryWindow(const HistoryLocation &location, QWidget *parent)
         connect(box, &QCheckBox::toggled, this, &HistoryWindow::applyFilter);
     for (QDateEdit *edit : {ui->dateEdit_From, ui->dateEdit_Until})
         connect(edit, &QDateEdit::dateChanged, this, &HistoryWindow::applyFilter);
-    for (QComboBox *box : {ui->comboBox_Type, ui->comboBox_Source})
+    for (QComboBox *box : {ui->comboBox_Type, ui->comboBox_Source, ui->comboBox_Station})
         connect(box, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
                 &HistoryWindow::applyFilter);
     connect(ui->pushButton_Export, &QPushButton::clicked, this, &HistoryWindow::exportCsv);
@@ -103,6 +104,7 @@ HistoryWindow::HistoryWindow(const HistoryLocation &location, QWidget *parent)
 
     ui->label_Summary->setText(tr("Opening the history..."));
     applyFilter();
+    loadStations();
 }
 
 HistoryWindow::~HistoryWindow()
@@ -126,7 +128,38 @@ HistoryFilter HistoryWindow::filter() const
     if (ui->comboBox_Source->currentIndex() > 0)
         f.source = ui->comboBox_Source->currentIndex() == 1 ? int(ScanRecord::Source::Live)
                                                             : int(ScanRecord::Source::Memory);
+    if (ui->comboBox_Station->currentIndex() > 0)
+        f.station = ui->comboBox_Station->currentData().toString();
     return f;
+}
+
+void HistoryWindow::loadStations()
+{
+    countWorker->run(
+        this,
+        [](HistoryStore &store) {
+            QStringList names;
+            if (!store.isOpen() || !store.stations(&names))
+                names.clear();
+            return names;
+        },
+        [this](const QStringList &names) { addStations(names); });
+}
+
+void HistoryWindow::addStations(const QStringList &names)
+{
+    // Names are only added: the one chosen stays, and so does the filter.
+    QComboBox *box = ui->comboBox_Station;
+    const QSignalBlocker quiet(box);
+    for (const QString &name : names) {
+        int at = 1;
+        while (at < box->count() && box->itemData(at).toString() < name)
+            ++at;
+        if (at < box->count() && box->itemData(at).toString() == name)
+            continue;
+        // Scans kept before stations were recorded have none.
+        box->insertItem(at, name.isEmpty() ? tr("(not recorded)") : name, name);
+    }
 }
 
 QString HistoryWindow::summaryText() const
@@ -186,6 +219,11 @@ void HistoryWindow::refresh()
 
 void HistoryWindow::addRecorded(const QVector<ScanRecord> &scans)
 {
+    QStringList stations;
+    for (const ScanRecord &scan : scans)
+        if (!stations.contains(scan.station))
+            stations << scan.station;
+    addStations(stations);
     recordedPending += scans;
     if (!recordedDelay.isActive())
         recordedDelay.start();

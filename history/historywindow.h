@@ -20,7 +20,7 @@ class QMenu;
 class QProgressDialog;
 
 // The scan history: a table over the database, newest first, with a search
-// by ID, a date range, type and source filters, each ID's count and first
+// by ID, a date range, type, source and station filters, each ID's count and first
 // and last time seen; export of the matching scans to CSV, copy of selected
 // cells, deletion of selected scans. Every query runs on a thread of its
 // own, so a long history or a server that does not answer never freezes it.
@@ -60,6 +60,9 @@ public slots:
 private:
     void applyFilter();
     void startCount(const HistoryFilter &filter);
+    // The station filter's choices: the stations the history holds.
+    void loadStations();
+    void addStations(const QStringList &names);
     void showQueryError(const QString &message);
     QVector<int> selectedRows() const;
     void exportTo(const QString &fileName);

@@ -10,6 +10,7 @@
 #include "history/historyrun.h"
 #include "history/historywindow.h"
 #include "history/historywriter.h"
+#include "history/stationdialog.h"
 #include "link/logging.h"
 #include "link/scanner.h"
 #include "tags/scanjournal.h"
@@ -28,6 +29,7 @@
 void MainWindow::setupHistory()
 {
     recorder = new HistoryRecorder(*core, this);
+    recorder->setStation(stationSetting.name());
     recorder->setLiveIndex([this] {
         const QTableWidgetItem *top = ui->tableWidget_ScanData->item(0, 0);
         return top ? top->text().toInt() : 0;
@@ -39,12 +41,43 @@ void MainWindow::setupHistory()
     actionScanHistory->setEnabled(false);
     actionScanHistory->setToolTip(tr("The history is off"));
     ui->menuFile->insertAction(ui->actionExit, actionScanHistory);
-    ui->menuFile->insertSeparator(ui->actionExit);
     connect(actionScanHistory, &QAction::triggered, this, &MainWindow::openHistoryWindow);
+    actionStationName = new QAction(tr("Station Name…"), this);
+    actionStationName->setObjectName(QStringLiteral("actionStationName"));
+    ui->menuFile->insertAction(ui->actionExit, actionStationName);
+    ui->menuFile->insertSeparator(ui->actionExit);
+    connect(actionStationName, &QAction::triggered, this, &MainWindow::editStationName);
 
     sessionLabel = new QLabel(this);
     sessionLabel->setObjectName(QStringLiteral("label_Session"));
     statusBar()->addPermanentWidget(sessionLabel);
+}
+
+void MainWindow::setStationSetting(const StationSetting &setting)
+{
+    stationSetting = setting;
+    recorder->setStation(stationSetting.name());
+}
+
+QString MainWindow::stationName() const
+{
+    return recorder->station();
+}
+
+void MainWindow::editStationName()
+{
+    StationDialog dialog(stationSetting, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    QString error;
+    if (!stationSetting.store(dialog.name(), &error)) {
+        QMessageBox::warning(this, tr("Station Name"),
+                             tr("The station's name cannot be kept: %1").arg(error));
+        return;
+    }
+    recorder->setStation(stationSetting.name());
+    statusBar()->showMessage(tr("Scans are recorded as taken at %1.").arg(stationSetting.name()),
+                             15000);
 }
 
 HistoryWindow *MainWindow::historyWindow() const

@@ -86,6 +86,6 @@ bool ScanRecord::operator==(const ScanRecord &o) const
            countryCode == o.countryCode && nationalId == o.nationalId && rawId == o.rawId &&
            temperatureC10 == o.temperatureC10 && temperatureText == o.temperatureText &&
            receivedAt == o.receivedAt && source == o.source && scannerName == o.scannerName &&
-           scannerAddress == o.scannerAddress && runId == o.runId && shownIndex == o.shownIndex &&
-           unsaved == o.unsaved;
+           scannerAddress == o.scannerAddress && station == o.station && runId == o.runId &&
+           shownIndex == o.shownIndex && unsaved == o.unsaved;
 }

@@ -6,7 +6,7 @@
 
 // One tag read as the history keeps it: the record as the scanner sent it,
 // its decoded fields, when the PC received it, how (live or from the
-// scanner's memory) and from which scanner.
+// scanner's memory), from which scanner and at which station.
 struct ScanRecord {
     enum class Source { Live = 0, Memory = 1 };
 
@@ -36,6 +36,9 @@ struct ScanRecord {
     Source source = Source::Live;
     QString scannerName;
     QString scannerAddress; // Bluetooth address
+    // The station (PC) that took it, as named there; empty for scans kept
+    // before stations were recorded.
+    QString station;
 
     // Crash safety of live scans: the run of the program that recorded the
     // scan, the Index the instant table showed it under, and whether it is

@@ -4,9 +4,12 @@
 // (one box, the operator's choice, the program runs on), and crash restore
 // from the history: a killed window, an export, a running copy, an old journal.
 #include "app/mainwindow.h"
+#include "history/historyexport.h"
 #include "history/historymodel.h"
 #include "history/historywindow.h"
 #include "history/historywriter.h"
+#include "history/stationdialog.h"
+#include "history/stationsetting.h"
 #include "historytestdb.h"
 #include "link/dtpackage.h"
 #include "tagrecords.h"
@@ -16,6 +19,7 @@
 #include "windowfixture.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -23,9 +27,11 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QSettings>
 #include <QStatusBar>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -87,6 +93,8 @@ class TestHistoryInWindow : public QObject
 private slots:
     void scansAppearInTheHistoryWindow_data() { engineRows(); }
     void scansAppearInTheHistoryWindow();
+    void stationNameFromTheFileMenu_data() { engineRows(); }
+    void stationNameFromTheFileMenu();
     void unusableHistoryFile_data();
     void unusableHistoryFile();
     void killedWindowIsOfferedBack_data() { engineRows(); }
@@ -180,6 +188,86 @@ void TestHistoryInWindow::scansAppearInTheHistoryWindow()
     QCOMPARE(window->statusBar()->currentMessage(),
              cowId + QStringLiteral(": seen 4 times, last on ") + today);
     QCOMPARE(window->sessionText(), QStringLiteral("Session: 3 scans, 1 animal"));
+    QCOMPARE(boxes.count(), 0);
+}
+
+// File, "Station Name…": the name every scan records, the host name until
+// one is set; kept in the settings file; the history window shows it and
+// filters by it.
+void TestHistoryInWindow::stationNameFromTheFileMenu()
+{
+    QFETCH(QString, engine);
+    const HistoryLocation location = dbs.make(engine);
+    HISTORY_REQUIRE(location);
+    QTemporaryDir folder;
+    const QString conf = folder.filePath(QStringLiteral("pellorin.conf"));
+    qunsetenv(StationSetting::EnvironmentVariable);
+    MessageBoxAnswerer boxes(MessageBoxAnswerer::Ok);
+    WindowFixture fixture;
+    QVERIFY(fixture.connect());
+    MainWindow *window = fixture.window();
+    window->show();
+    window->setStationSetting(StationSetting(conf));
+    QCOMPARE(window->stationName(), StationSetting::hostName());
+    QVERIFY(window->startHistory(location, folder.path()));
+    QVector<ScanRecord> kept;
+    connect(window->historyWriter(), &HistoryWriter::committed, this,
+            [&kept](const QVector<ScanRecord> &scans) { kept += scans; });
+    const std::vector<std::string> tags = vscan::generateRecords(2, 33);
+    fixture.scanner()->pushLiveScan(tags.at(0));
+    QTRY_COMPARE_WITH_TIMEOUT(kept.size(), 1, 10000);
+    QCOMPARE(kept.at(0).station, StationSetting::hostName());
+
+    // The dialog is answered from inside its own loop, as the operator would.
+    auto name = [&](const QString &typed) {
+        QString shown;
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, this, [&] {
+            auto *dialog = window->findChild<StationDialog *>();
+            if (!dialog || !dialog->isVisible())
+                return;
+            answer.stop();
+            auto *edit = child<QLineEdit>(dialog, "lineEdit_Station");
+            shown = edit->text();
+            edit->setText(typed);
+            dialog->accept();
+        });
+        answer.start(10);
+        window->stationNameAction()->trigger();
+        return shown;
+    };
+    QCOMPARE(name(QStringLiteral("  Crush \t 2 ")), QString());
+    QCOMPARE(window->stationName(), QStringLiteral("Crush 2"));
+    QCOMPARE(QSettings(conf, QSettings::IniFormat)
+                 .value(QLatin1String(StationSetting::SettingsKey))
+                 .toString(),
+             QStringLiteral("Crush 2"));
+    fixture.scanner()->pushLiveScan(tags.at(1));
+    QTRY_COMPARE_WITH_TIMEOUT(kept.size(), 2, 10000);
+    QCOMPARE(kept.at(1).station, QStringLiteral("Crush 2"));
+
+    // The history window: a station column, and a filter that offers each.
+    window->scanHistoryAction()->trigger();
+    HistoryWindow *history = window->historyWindow();
+    QVERIFY(history);
+    HistoryModel *model = history->model();
+    QTRY_COMPARE(model->rowCount(), 2);
+    const int column = historyexport::windowColumns().indexOf(historyexport::Column::Station);
+    QCOMPARE(model->headerData(column, Qt::Horizontal).toString(), QStringLiteral("Station"));
+    QCOMPARE(model->index(0, column).data().toString(), QStringLiteral("Crush 2"));
+    QCOMPARE(model->index(1, column).data().toString(), StationSetting::hostName());
+    auto *stations = child<QComboBox>(history, "comboBox_Station");
+    QTRY_VERIFY(stations->findData(StationSetting::hostName()) > 0);
+    stations->setCurrentIndex(stations->findData(StationSetting::hostName()));
+    QTRY_COMPARE(model->rowCount(), 1);
+    QCOMPARE(model->scanAt(0).uid, kept.at(0).uid);
+
+    // Emptied, the station is the host name again; what the dialog showed
+    // was the name set.
+    QCOMPARE(name(QString()), QStringLiteral("Crush 2"));
+    QCOMPARE(window->stationName(), StationSetting::hostName());
+    QVERIFY(!QSettings(conf, QSettings::IniFormat)
+                 .contains(QLatin1String(StationSetting::SettingsKey)));
     QCOMPARE(boxes.count(), 0);
 }
 

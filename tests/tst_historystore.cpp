@@ -2,6 +2,7 @@
 // real PostgreSQL server.
 #include "history/historyschema.h"
 #include "history/historystore.h"
+#include "history/stationsetting.h"
 #include "historysamples.h"
 #include "historytestdb.h"
 
@@ -123,6 +124,35 @@ private slots:
         qunsetenv(HistoryLocation::EnvironmentVariable);
         settings.remove(QLatin1String(HistoryLocation::SettingsKey));
         QCOMPARE(HistoryLocation::configured(settings).engine, HistoryLocation::Engine::SQLite);
+    }
+
+    // The station's name: the host name until one is stored, tidied when
+    // stored, and PELLORIN_STATION over both.
+    void stationSetting()
+    {
+        QTemporaryDir dir;
+        const QString conf = dir.filePath(QStringLiteral("pellorin.conf"));
+        qunsetenv(StationSetting::EnvironmentVariable);
+        StationSetting setting(conf);
+        QCOMPARE(setting.name(), StationSetting::hostName());
+        QVERIFY(!setting.name().isEmpty());
+        QString error;
+        QVERIFY(setting.store(QStringLiteral(" Crush\n 2 "), &error));
+        QCOMPARE(setting.stored(), QStringLiteral("Crush 2"));
+        QCOMPARE(StationSetting(conf).name(), QStringLiteral("Crush 2"));
+        qputenv(StationSetting::EnvironmentVariable, "Office");
+        QVERIFY(setting.overridden());
+        QCOMPARE(setting.name(), QStringLiteral("Office"));
+        QCOMPARE(setting.stored(), QStringLiteral("Crush 2"));
+        qunsetenv(StationSetting::EnvironmentVariable);
+        QVERIFY(setting.store(QStringLiteral("  "), &error));
+        QVERIFY(!QSettings(conf, QSettings::IniFormat)
+                     .contains(QLatin1String(StationSetting::SettingsKey)));
+        QCOMPARE(setting.name(), StationSetting::hostName());
+        QVERIFY(
+            StationSetting::check(QString(StationSetting::MaxLength, QLatin1Char('x'))).isEmpty());
+        QVERIFY(!StationSetting::check(QString(StationSetting::MaxLength + 1, QLatin1Char('x')))
+                     .isEmpty());
     }
 
     void recordAndReadBack_data() { engineRows(); }
@@ -278,9 +308,13 @@ private slots:
         QTest::addColumn<HistoryFilter>("filter");
         QTest::addColumn<QList<qint64>>("expected"); // sample numbers, newest first
         const qint64 base = historysamples::scan(0).receivedAt;
-        QList<qint64> all, range, fdxA, memory, memoryInRange;
+        QList<qint64> all, range, fdxA, memory, memoryInRange, station1, station1Memory;
         for (qint64 n = 39; n >= 0; --n) {
             all << n;
+            if (n % 2 == 1)
+                station1 << n;
+            if (n % 2 == 1 && n % 5 == 0)
+                station1Memory << n;
             if (n >= 10 && n < 20)
                 range << n;
             if (historysamples::scan(n).tagType == QLatin1String("FDX-A"))
@@ -300,6 +334,12 @@ private slots:
         bySource.source = int(ScanRecord::Source::Memory);
         HistoryFilter both = inRange;
         both.source = int(ScanRecord::Source::Memory);
+        HistoryFilter byStation;
+        byStation.station = QStringLiteral("Station 1");
+        HistoryFilter stationAndSource = byStation;
+        stationAndSource.source = int(ScanRecord::Source::Memory);
+        HistoryFilter noStation;
+        noStation.station = QString();
         for (const QString &engine : engineNames) {
             QTest::newRow(qPrintable(engine + QStringLiteral(" everything")))
                 << engine << HistoryFilter() << all;
@@ -310,6 +350,13 @@ private slots:
                 << engine << bySource << memory;
             QTest::newRow(qPrintable(engine + QStringLiteral(" range and source")))
                 << engine << both << memoryInRange;
+            QTest::newRow(qPrintable(engine + QStringLiteral(" station")))
+                << engine << byStation << station1;
+            QTest::newRow(qPrintable(engine + QStringLiteral(" station and source")))
+                << engine << stationAndSource << station1Memory;
+            // Every sample names its station.
+            QTest::newRow(qPrintable(engine + QStringLiteral(" no station recorded")))
+                << engine << noStation << QList<qint64>();
         }
     }
     void filtersAndPaging()
@@ -542,6 +589,77 @@ private slots:
         QCOMPARE(more.at(0).previousSeen, at(11));
     }
 
+    // A version 4 history kept no station: its scans get an empty one, are
+    // found by it, and new scans carry theirs beside them.
+    void migratesFromVersion4_data() { engineRows(); }
+    void migratesFromVersion4()
+    {
+        QFETCH(QString, engine);
+        const HistoryLocation location = dbs.make(engine);
+        HISTORY_REQUIRE(location);
+        const QString connection = QStringLiteral("version4-") + engine;
+        {
+            QSqlDatabase db = HistoryTestDatabases::connect(location, connection);
+            QVERIFY2(db.isOpen(), qPrintable(db.lastError().text()));
+            const SqlDialect dialect(engine == QLatin1String("sqlite")
+                                         ? SqlDialect::Engine::SQLite
+                                         : SqlDialect::Engine::PostgreSQL);
+            QString error;
+            QCOMPARE(historyschema::migrate(db, dialect, 4, &error), historyschema::Result::Ok);
+            QSqlQuery q(db);
+            QVERIFY(q.exec(QStringLiteral(
+                "INSERT INTO animals (tag_key, tag_type, id_dec, id_hex, seen_count, first_seen, "
+                "last_seen) VALUES ('FDX-B:999000000123456', 'FDX-B', '999000000123456', "
+                "'3e700000001e240', 2, 1, 2)")));
+            for (int n = 1; n <= 2; ++n)
+                QVERIFY2(
+                    q.exec(QStringLiteral(
+                               "INSERT INTO scans (uid, animal_id, received_at, source, record, "
+                               "tag_type, tag_date, tag_time, id_text, id_dec, id_hex, "
+                               "country_code, national_id, temperature_text, scanner_name, "
+                               "scanner_address, unsaved) VALUES ('v4-%1', (SELECT id FROM "
+                               "animals), %1, 0, '0124031514300503E7000001E240', 'FDX-B', "
+                               "'2024-03-15', '14:30:05', '999 000000123456', '999000000123456', "
+                               "'3e700000001e240', 999, 123456, 'NULL', 'Gate', '', 0)")
+                               .arg(n)),
+                    qPrintable(q.lastError().text()));
+        }
+        QSqlDatabase::removeDatabase(connection);
+
+        HistoryStore store(location);
+        QCOMPARE(store.open(), HistoryStore::Status::Open);
+        QString error;
+        QSqlDatabase db = store.database();
+        QCOMPARE(historyschema::version(db, store.dialect(), &error),
+                 historyschema::CurrentVersion);
+        QStringList stations;
+        QVERIFY(store.stations(&stations));
+        QCOMPARE(stations, QStringList{QString()});
+        QVector<ScanRecord> more = {historysamples::scan(0), historysamples::scan(1),
+                                    tag("0124031514300503E7000001E240", at(9))};
+        more[2].station = QStringLiteral("Crush");
+        QVERIFY(store.record(more));
+        QCOMPARE(more.at(2).seenCount, 3);
+        QVERIFY(store.stations(&stations));
+        QCOMPARE(stations, (QStringList{QString(), QStringLiteral("Crush"),
+                                        QStringLiteral("Station 0"), QStringLiteral("Station 1")}));
+
+        HistoryFilter old;
+        old.station = QString();
+        QStringList uids;
+        for (const ScanRecord &r : store.query(old, 10))
+            uids << r.uid;
+        QCOMPARE(uids, (QStringList{QStringLiteral("v4-2"), QStringLiteral("v4-1")}));
+        HistoryFilter crush;
+        crush.station = QStringLiteral("Crush");
+        const QVector<ScanRecord> atCrush = store.query(crush, 10);
+        QCOMPARE(atCrush.size(), 1);
+        QVERIFY(atCrush.at(0) == more.at(2));
+        HistoryCounts counts;
+        QVERIFY(store.count(crush, &counts));
+        QCOMPARE(counts.scans, 1);
+    }
+
     void migratesFromVersion1_data() { engineRows(); }
     void migratesFromVersion1()
     {
@@ -598,6 +716,7 @@ private slots:
         for (int n = 0; n < 10; ++n) {
             ScanRecord expected = historysamples::scan(n, 4);
             expected.uid = rows.at(n).uid;
+            expected.station.clear(); // kept before stations were recorded
             QVERIFY(rows.at(n) == expected);
             QCOMPARE(rows.at(n).seenCount, n % 4 < 2 ? 3 : 2);
         }

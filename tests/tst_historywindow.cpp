@@ -117,20 +117,26 @@ private slots:
         QTest::addColumn<QString>("search");
         QTest::addColumn<QString>("type");
         QTest::addColumn<int>("source");
-        QTest::addColumn<bool>("today"); // until today only (every sample is older)
+        QTest::addColumn<bool>("today");      // until today only (every sample is older)
+        QTest::addColumn<QString>("station"); // empty: all stations
         QTest::addColumn<int>("expected");
         const ScanRecord sample = historysamples::scan(7, 40);
         // One animal (of the first ten, read 12 times), typed as shown in
         // decimal and in hex.
         QTest::newRow("ID in decimal")
             << sample.idDec.left(3) + QLatin1Char(' ') + sample.idDec.mid(3) << QString() << 0
-            << false << 12;
+            << false << QString() << 12;
         QTest::newRow("ID in hex") << sample.idHex.left(3) + QLatin1Char('.') + sample.idHex.mid(3)
-                                   << QString() << 0 << false << 12;
-        QTest::newRow("type") << QString() << QStringLiteral("FDX-A") << 0 << false << Scans / 4;
-        QTest::newRow("memory only") << QString() << QString() << 2 << false << Scans / 5;
-        QTest::newRow("from today on") << QString() << QString() << 0 << true << 0;
-        QTest::newRow("not an ID") << QStringLiteral("cow") << QString() << 0 << false << 0;
+                                   << QString() << 0 << false << QString() << 12;
+        QTest::newRow("type") << QString() << QStringLiteral("FDX-A") << 0 << false << QString()
+                              << Scans / 4;
+        QTest::newRow("memory only")
+            << QString() << QString() << 2 << false << QString() << Scans / 5;
+        QTest::newRow("from today on") << QString() << QString() << 0 << true << QString() << 0;
+        QTest::newRow("station") << QString() << QString() << 0 << false
+                                 << QStringLiteral("Station 1") << Scans / 2;
+        QTest::newRow("not an ID")
+            << QStringLiteral("cow") << QString() << 0 << false << QString() << 0;
     }
     void searchAndFilters()
     {
@@ -138,9 +144,16 @@ private slots:
         QFETCH(QString, type);
         QFETCH(int, source);
         QFETCH(bool, today);
+        QFETCH(QString, station);
         QFETCH(int, expected);
         HistoryWindow window(location);
         window.show();
+        // The stations the history holds are offered as they are read.
+        auto *stations = child<QComboBox>(window, "comboBox_Station");
+        QTRY_COMPARE(stations->count(), 3);
+        QCOMPARE(stations->itemText(1), QStringLiteral("Station 0"));
+        if (!station.isEmpty())
+            stations->setCurrentIndex(stations->findData(station));
         child<QLineEdit>(window, "lineEdit_Search")->setText(search);
         QTest::keyClick(child<QLineEdit>(window, "lineEdit_Search"), Qt::Key_Return);
         if (!type.isEmpty())
@@ -152,6 +165,9 @@ private slots:
         QCOMPARE(model->rowCount(), expected);
         if (!type.isEmpty())
             QVERIFY(column(model, historyexport::Column::Type).filter(type).size() == expected);
+        if (!station.isEmpty())
+            QCOMPARE(column(model, historyexport::Column::Station).filter(station).size(),
+                     expected);
         if (!search.isEmpty()) {
             for (int r = 0; r < model->rowCount(); ++r)
                 QCOMPARE(model->scanAt(r).idDec, historysamples::scan(7, 40).idDec);

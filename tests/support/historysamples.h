@@ -32,7 +32,8 @@ inline QString tagRecord(qint64 n, qint64 animals = 1000000)
         .toUpper();
 }
 
-// Scan n as a scanner would have given it, received base + n seconds later.
+// Scan n as a scanner would have given it, received base + n seconds later
+// at one of two stations.
 inline ScanRecord scan(qint64 n, qint64 animals = 1000000,
                        qint64 base = QDateTime(QDate(2026, 3, 1), QTime(8, 0)).toMSecsSinceEpoch())
 {
@@ -43,6 +44,7 @@ inline ScanRecord scan(qint64 n, qint64 animals = 1000000,
         QDateTime::fromMSecsSinceEpoch(base + n * 1000), QStringLiteral("Race %1").arg(n % 3),
         QStringLiteral("00:1A:7D:DA:71:%1").arg(int(n % 3), 2, 10, QLatin1Char('0')));
     r.uid = QStringLiteral("sample-%1").arg(n);
+    r.station = QStringLiteral("Station %1").arg(n % 2);
     return r;
 }
 
