@@ -54,8 +54,11 @@ int Cli::run(const QStringList &arguments)
     // What read and watch get from the scanner goes into the history too.
     const QString name = commandLine.command()->name;
     if ((name == QLatin1String("read") || name == QLatin1String("watch")) &&
-        !commandLine.isSet(QStringLiteral("no-history")))
-        startRecording();
+        !commandLine.isSet(QStringLiteral("no-history"))) {
+        const ExitCode started = startRecording();
+        if (started != ExitCode::Success)
+            return exitcodes::value(started);
+    }
     ExitCode code = ExitCode::Usage;
     for (const auto &handler : handlers)
         if (name == QLatin1String(handler.name))
@@ -123,18 +126,30 @@ QString Cli::noPortText()
 ExitCode Cli::findScanners(QStringList *found)
 {
     QStringList candidates;
-    for (const PortCatalogue::Port &p : PortCatalogue().ports(false))
-        candidates << p.location;
-    if (candidates.isEmpty()) {
+    QVector<PortCatalogue::Port> refused;
+    for (const PortCatalogue::Port &p : PortCatalogue().ports(true)) {
+        if (p.openable)
+            candidates << p.location;
+        else if (p.refused)
+            refused << p;
+    }
+    if (!candidates.isEmpty())
+        *found = ScannerFinder::answering(ScannerFinder::find(candidates));
+    if (!found->isEmpty())
+        return ExitCode::Success;
+    if (candidates.isEmpty() && refused.isEmpty()) {
         console.error(noPortText());
         return ExitCode::NoPort;
     }
-    *found = ScannerFinder::answering(ScannerFinder::find(candidates));
-    if (found->isEmpty()) {
+    if (!candidates.isEmpty())
         console.error(tr("no scanner answered on %1.").arg(candidates.join(QLatin1String(", "))));
+    if (refused.isEmpty())
         return ExitCode::NoScanner;
-    }
-    return ExitCode::Success;
+    // The scanner may be behind a port that could not be searched: that
+    // port is what to see to, as when it is named with --port.
+    for (const PortCatalogue::Port &p : qAsConst(refused))
+        console.error(tr("%1 was not searched: %2").arg(p.location, p.problem));
+    return ExitCode::NoPort;
 }
 
 ExitCode Cli::openScanner()

@@ -73,9 +73,10 @@ private:
 
     void onSignal();
     // Records what the scanner hands out into the history until
-    // stopRecording(); a history that cannot be used is said once on stderr
-    // and the command goes on.
-    void startRecording();
+    // stopRecording(), as taken at this station (--station, else the
+    // setting); a history that cannot be used is said once on stderr and
+    // the command goes on. A usage error for a bad --station.
+    ExitCode startRecording();
     void stopRecording();
 
     Console &console;

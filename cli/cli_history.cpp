@@ -7,6 +7,7 @@
 #include "history/historyrecorder.h"
 #include "history/historystore.h"
 #include "history/historywriter.h"
+#include "history/stationsetting.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -40,11 +41,21 @@ qint64 parseDate(const QString &text, bool end)
 
 } // namespace
 
-void Cli::startRecording()
+ExitCode Cli::startRecording()
 {
+    QString station = StationSetting().name();
+    if (commandLine.isSet(QStringLiteral("station"))) {
+        station = StationSetting::normalized(commandLine.value(QStringLiteral("station")));
+        const QString problem = StationSetting::check(station);
+        if (!problem.isEmpty())
+            return usage(QStringLiteral("--station: ") + problem);
+        if (station.isEmpty())
+            return usage(tr("--station takes the name to record the scans with."));
+    }
     historyWriter = std::make_unique<HistoryWriter>(configuredHistory());
     recorder = std::make_unique<HistoryRecorder>(scanner);
     recorder->setWriter(historyWriter.get());
+    recorder->setStation(station);
     auto warn = [this](const QString &message) {
         console.error(tr("the scans are not kept in the history: %1").arg(message));
     };
@@ -64,6 +75,7 @@ void Cli::startRecording()
             });
     connect(historyWriter.get(), &HistoryWriter::failed, this, warn);
     historyWriter->start();
+    return ExitCode::Success;
 }
 
 void Cli::stopRecording()
@@ -113,6 +125,9 @@ ExitCode Cli::history()
             return usage(tr("--source takes live or memory, not '%1'.")
                              .arg(commandLine.value(QStringLiteral("source"))));
     }
+
+    if (commandLine.isSet(QStringLiteral("station")))
+        filter.station = StationSetting::normalized(commandLine.value(QStringLiteral("station")));
 
     const HistoryLocation location = configuredHistory();
     // Only read: a history that is not there is not made here.

@@ -123,6 +123,16 @@ QCommandLineOption noHistoryOption()
                               tr("Do not record the scans in the scan history."));
 }
 
+QCommandLineOption stationOption()
+{
+    return QCommandLineOption(
+        QStringLiteral("station"),
+        tr("Record the scans as taken at station NAME instead of this station's name "
+           "(PELLORIN_STATION, else the name set in the window, File, Station Name, else the "
+           "host name)."),
+        tr("name"));
+}
+
 QList<QCommandLineOption> commonOptions(bool withPort)
 {
     QList<QCommandLineOption> options;
@@ -196,7 +206,8 @@ const QVector<CommandSpec> &CommandLine::commands()
                 "Ctrl-C), the records read are still written, stderr says which are missing, "
                 "and the exit status is 5.\n\n"
                 "The records read are also kept in the scan history, as the window keeps "
-                "them (see history), unless --no-history is given.\n\n"
+                "them (see history), with this station's name, unless --no-history is "
+                "given.\n\n"
                 "--erase-after erases the scanner's memory only when every record was read "
                 "and written and the scanner still holds the same number of records; the "
                 "erase is verified as with erase."),
@@ -205,7 +216,7 @@ const QVector<CommandSpec> &CommandLine::commands()
               jsonOption("JSON Lines instead of CSV."),
               QCommandLineOption(QStringLiteral("erase-after"),
                                  tr("Erase the memory after a complete read.")),
-              noHistoryOption()},
+              noHistoryOption(), stationOption()},
              true,
              0,
              0},
@@ -228,12 +239,12 @@ const QVector<CommandSpec> &CommandLine::commands()
                 "until Ctrl-C, until the scanner goes away, or after N scans. Each line is "
                 "written at once, so a pipe gets it without delay. Ctrl-C, N scans and a "
                 "reader that stops reading (e.g. head) end it with status 0; the scanner "
-                "going away with 4. The scans are also kept in the scan history unless "
-                "--no-history is given."),
+                "going away with 4. The scans are also kept in the scan history, with this "
+                "station's name, unless --no-history is given."),
              {jsonOption("JSON Lines instead of CSV."),
               QCommandLineOption({QStringLiteral("n"), QStringLiteral("count")},
                                  tr("Stop after N scans."), tr("N")),
-              noHistoryOption()},
+              noHistoryOption(), stationOption()},
              true,
              0,
              0},
@@ -256,19 +267,21 @@ const QVector<CommandSpec> &CommandLine::commands()
              -1},
             {QStringLiteral("history"),
              QStringLiteral("[--id FRAGMENT] [--since DATE] [--until DATE] [--type TYPE] "
-                            "[--source live|memory] [--json]"),
+                            "[--source live|memory] [--station NAME] [--json]"),
              tr("Print the scans kept in the scan history."),
              tr("Prints the scans of the scan history that match, oldest first, with the "
                 "columns of the history window's export: Index, Type, Date, Time, ID, "
                 "Temperature, Received, Source, Scanner, Bluetooth address, Times seen, First "
-                "seen, Last seen; as CSV lines written as that export writes them, or as JSON "
-                "Lines with --json. The history is the one the window uses: "
+                "seen, Last seen, Station; as CSV lines written as that export writes them, or "
+                "as JSON Lines with --json. The history is the one the window uses: "
                 "PELLORIN_DATABASE_URL, else the settings file, else "
                 "~/.local/share/pellorin/history.sqlite. It is only read.\n\n"
                 "DATE is yyyy-MM-dd or \"yyyy-MM-dd hh:mm[:ss]\" in local time; --until takes "
                 "in the whole of a day given without a time. FRAGMENT is a part of an ID as "
                 "typed in decimal or hex (blanks and dots may separate the digits); a "
-                "temperature tag is found by its ID without the temperature.\n\n"
+                "temperature tag is found by its ID without the temperature. NAME is a "
+                "station's name as recorded with its scans; --station \"\" finds the scans "
+                "kept before stations were recorded.\n\n"
                 "    pellorin-cli history --id 999000000123456 --since 2026-03-01"),
              {QCommandLineOption(QStringLiteral("id"), tr("Scans of IDs that hold FRAGMENT."),
                                  tr("fragment")),
@@ -282,6 +295,8 @@ const QVector<CommandSpec> &CommandLine::commands()
                   QStringLiteral("source"),
                   tr("live (live scans) or memory (reads of the scanner's memory) only."),
                   tr("source")),
+              QCommandLineOption(QStringLiteral("station"), tr("Scans taken at station NAME only."),
+                                 tr("name")),
               jsonOption("JSON Lines instead of CSV.")},
              false,
              0,

@@ -74,11 +74,15 @@ QVector<PortCatalogue::Port> PortCatalogue::ports(bool includeUnavailable) const
     return out;
 }
 
-QString PortCatalogue::probe(const QString &name)
+QString PortCatalogue::probe(const QString &name, bool *refused)
 {
     // The link's own open, so the reason is worded as when connecting.
     ScannerLink link;
+    if (refused)
+        *refused = false;
     if (!link.openPort(name)) {
+        if (refused)
+            *refused = link.openRefused();
         const QString problem = link.openProblem();
         return problem.isEmpty()
                    ? QCoreApplication::translate("PortCatalogue", "The port cannot be opened.")
@@ -90,6 +94,6 @@ QString PortCatalogue::probe(const QString &name)
 
 void PortCatalogue::probe(Port &port)
 {
-    port.problem = probe(port.name);
+    port.problem = probe(port.name, &port.refused);
     port.openable = port.problem.isEmpty();
 }

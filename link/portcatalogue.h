@@ -26,6 +26,8 @@ public:
         // Filled by probe(): whether it opened, else why not in operator's words.
         bool openable = false;
         QString problem;
+        // It is there but busy or forbidden: a scanner may be behind it.
+        bool refused = false;
     };
     using Lister = std::function<QVector<Port>()>;
 
@@ -42,8 +44,9 @@ public:
     QVector<Port> ports(bool includeUnavailable) const;
 
     // Opens the port and closes it again at once. Empty when it opened,
-    // else why not (busy, permission, no such port).
-    static QString probe(const QString &name);
+    // else why not (busy, permission, no such port); *refused tells a busy
+    // or forbidden port from one that is not there.
+    static QString probe(const QString &name, bool *refused = nullptr);
     static void probe(Port &port);
 
 private:

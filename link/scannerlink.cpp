@@ -54,10 +54,13 @@ bool ScannerLink::openPort(const QString &name)
     }
     if (!port->open(QIODevice::ReadWrite)) {
         problem = describeOpenFailure(*port);
+        refused = port->error() == QSerialPort::PermissionError ||
+                  port->error() == QSerialPort::OpenError;
         qCDebug(lcLink).noquote() << "Open failed: " + problem;
         return false;
     }
     problem.clear();
+    refused = false;
     framer.clear();
     return true;
 }

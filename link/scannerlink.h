@@ -31,6 +31,9 @@ public:
     // operator can act on (busy, permission, no such port).
     bool openPort(const QString &name);
     QString openProblem() const { return problem; }
+    // The last open failed on a port that is there but may not be opened
+    // now: busy (another program holds it) or forbidden.
+    bool openRefused() const { return refused; }
     void close();
     bool isOpen() const;
     QString portName() const;
@@ -90,6 +93,7 @@ private:
     QSerialPort *port;
     DTFramer framer;
     QString problem;
+    bool refused = false;
     bool raw = false;
 
     // Request wait state.

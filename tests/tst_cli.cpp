@@ -48,6 +48,8 @@ QProcessEnvironment cliEnvironment(const QString &extraPorts = QString())
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("PELLORIN_EXTRA_PORTS"));
+    // What read and watch record is taken at this station, whatever the machine.
+    env.insert(QStringLiteral("PELLORIN_STATION"), QStringLiteral("Barn"));
     if (!extraPorts.isEmpty())
         env.insert(QStringLiteral("PELLORIN_EXTRA_PORTS"), extraPorts);
     return env;
@@ -137,6 +139,7 @@ private slots:
     void readCutShort_data();
     void readCutShort();
     void eraseAfterKeepsAScanStoredSinceTheRead();
+    void busyPortIsNamedInTheSearch();
     void ctrlCCancelsTheFirmwareTransfer();
     void readIsByteIdenticalToTheWindowsExport_data();
     void readIsByteIdenticalToTheWindowsExport();
@@ -284,6 +287,10 @@ void TestCli::commands_data()
                                       p)
                                   << none << 0 << ""
                                   << "^pellorin-cli: set sound=off, name=Barn 7\n$" << false;
+    // An empty name is a name the scanner takes, as the settings dialog sends it.
+    QTest::newRow("settings set, empty name")
+        << (QStringList{"settings", "set", "name="} + p) << none << 0 << ""
+        << "^pellorin-cli: set name=\n$" << false;
     QTest::newRow("value out of range")
         << (QStringList{"settings", "set", "sound=off", "auto-off=2"} + p) << none << 2 << ""
         << "^pellorin-cli: auto-off=2: Auto Off Timer must be a whole number of seconds from 3 "
@@ -327,7 +334,7 @@ void TestCli::commands_data()
     // history: each row reads the three records into a history of its own
     // first (a read records them), then asks it.
     const QString kept = QStringLiteral(",\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d,Memory,ABC,"
-                                        "001A7DDA7113,1,[-0-9: ]+,[-0-9: ]+,\n");
+                                        "001A7DDA7113,1,[-0-9: ]+,[-0-9: ]+,Barn,\n");
     QTest::newRow("history") << QStringList{"history"} << none << 0
                              << QStringLiteral("~^1,FDX-B,2024-03-15,14:30:05,\"999 000000123456\","
                                                "NULL") +
@@ -344,7 +351,7 @@ void TestCli::commands_data()
         << R"(~^\{"index":"1","type":"FDX-B","date":"2024-03-15","time":"14:30:05",)"
            R"("id":"999 000000123456","temperature":null,"received":"[-0-9: ]+",)"
            R"("source":"Memory","scanner":"ABC","address":"001A7DDA7113","seen":"1",)"
-           R"("first_seen":"[-0-9: ]+","last_seen":"[-0-9: ]+"\}\n$)"
+           R"("first_seen":"[-0-9: ]+","last_seen":"[-0-9: ]+","station":"Barn"\}\n$)"
         << "" << false;
     // A temperature tag is found by its ID without the temperature, shown as read.
     QTest::newRow("history, temperature tag")
@@ -358,6 +365,24 @@ void TestCli::commands_data()
         << QStringList{"history", "--since", "2026-01-01 00:00", "--until", "2026-01-02"} << none
         << 0 << ""
         << "^pellorin-cli: 0 scans\n$" << false;
+    QTest::newRow("history --station")
+        << QStringList{"history", "--station", "Barn"} << none << 0 << "~^(\\d,[^\n]*,Barn,\n){3}$"
+        << "^pellorin-cli: 3 scans\n$" << false;
+    QTest::newRow("history --station, another station")
+        << QStringList{"history", "--station", "Office"} << none << 0 << ""
+        << "^pellorin-cli: 0 scans\n$" << false;
+    // The history row's read is run with --station "Crush 2".
+    QTest::newRow("history, read recorded at another station")
+        << QStringList{"history", "--station", "Crush 2", "--json", "-q"} << none << 0
+        << "~^(\\{\"index\":\"\\d\"[^\n]*,\"station\":\"Crush 2\"\\}\n){3}$"
+        << "" << false;
+    QTest::newRow("read --station too long")
+        << (QStringList{"read", "--station", QString(65, QLatin1Char('x'))} + p) << none << 2 << ""
+        << "^pellorin-cli: --station: A station's name may be at most 64 characters long.\n$"
+        << true;
+    QTest::newRow("watch --station empty")
+        << (QStringList{"watch", "--station", " "} + p) << none << 2 << ""
+        << "^pellorin-cli: --station takes the name to record the scans with.\n$" << true;
     QTest::newRow("history, bad date")
         << QStringList{"history", "--since", "March"} << none << 2 << ""
         << "^pellorin-cli: --since takes a date as yyyy-MM-dd or "
@@ -411,8 +436,11 @@ void TestCli::commands()
         f.write("not a database\n");
     } else if (tag.startsWith(QLatin1String("history")) &&
                !tag.contains(QLatin1String("missing"))) {
-        const Run read = runCli(
-            {QStringLiteral("read"), QStringLiteral("-q"), QStringLiteral("-p"), port()}, env);
+        QStringList readArgs = {QStringLiteral("read"), QStringLiteral("-q"), QStringLiteral("-p"),
+                                port()};
+        if (tag.contains(QLatin1String("another station")) && tag.contains(QLatin1String("read")))
+            readArgs << QStringLiteral("--station") << QStringLiteral("Crush 2");
+        const Run read = runCli(readArgs, env);
         QVERIFY2(read.exitCode == 0, qPrintable(describe(read)));
         virtualScanner->clearReceived();
     }
@@ -445,11 +473,40 @@ void TestCli::commands()
         QCOMPARE(fileBytes(dir.filePath(QStringLiteral("nightly.csv"))), QByteArray(threeCsv));
         QVERIFY(virtualScanner->state().records.empty());
     }
+    if (tag == QLatin1String("settings set, empty name")) {
+        QCOMPARE(virtualScanner->countReceived(":0126FFD9#"), 1);
+        QCOMPARE(virtualScanner->state().name, std::string());
+    }
     if (tag == QLatin1String("settings set")) {
         QVERIFY(!virtualScanner->state().sound);
         QCOMPARE(virtualScanner->state().name, std::string("Barn 7"));
         QCOMPARE(virtualScanner->state().autoOffSeconds, 30);
     }
+}
+
+// The only scanner's port is held by another program: the search says it
+// could not look there, and why, with the status of a port that cannot be
+// opened, as when that port is named with --port.
+void TestCli::busyPortIsNamedInTheSearch()
+{
+    QSerialPort holder(port());
+    QVERIFY2(holder.open(QIODevice::ReadWrite), qPrintable(holder.errorString()));
+    for (const char *command : {"status", "find"}) {
+        const Run run = runCli({QLatin1String(command)}, cliEnvironment(port()));
+        QVERIFY2(run.exitCode == 3, qPrintable(describe(run)));
+        const QRegularExpression said(
+            QStringLiteral("(^|\n)pellorin-cli: %1 was not searched: The port is busy: another "
+                           "program is using it.\n")
+                .arg(QRegularExpression::escape(port())));
+        QVERIFY2(said.match(QString::fromUtf8(run.err)).hasMatch(), qPrintable(describe(run)));
+        QVERIFY(run.out.isEmpty());
+    }
+    QVERIFY(virtualScanner->receivedPackages().empty());
+    // Let go, the same search finds the scanner there.
+    holder.close();
+    const Run run = runCli({QStringLiteral("find")}, cliEnvironment(port()));
+    QVERIFY2(run.exitCode == 0, qPrintable(describe(run)));
+    QCOMPARE(QString::fromUtf8(run.out), port() + QLatin1Char('\n'));
 }
 
 void TestCli::watchPrintsEachScanAtOnce()
