@@ -229,6 +229,8 @@ private:
     QAction *actionScanHistory = nullptr;
     QAction *actionStationName = nullptr;
     StationSetting stationSetting;
+    // The status bar's lines, labels so screen readers and automation can read them.
+    QLabel *seenBeforeLabel = nullptr;
     QLabel *sessionLabel = nullptr;
     bool historyOn = false;
     bool serverWaitSaid = false;

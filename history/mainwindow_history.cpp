@@ -26,6 +26,19 @@
 #include <QStatusBar>
 #include <QTableWidget>
 
+namespace
+{
+
+// A status bar line: its accessible name is what it shows, so a screen
+// reader reads the line itself.
+void showLine(QLabel *label, const QString &text)
+{
+    label->setText(text);
+    label->setAccessibleName(text);
+}
+
+} // namespace
+
 void MainWindow::setupHistory()
 {
     recorder = new HistoryRecorder(*core, this);
@@ -48,8 +61,14 @@ void MainWindow::setupHistory()
     ui->menuFile->insertSeparator(ui->actionExit);
     connect(actionStationName, &QAction::triggered, this, &MainWindow::editStationName);
 
+    seenBeforeLabel = new QLabel(this);
+    seenBeforeLabel->setObjectName(QStringLiteral("label_SeenBefore"));
+    seenBeforeLabel->setAccessibleDescription(
+        tr("Whether the animal of the last live scan was seen before"));
+    statusBar()->addWidget(seenBeforeLabel, 1);
     sessionLabel = new QLabel(this);
     sessionLabel->setObjectName(QStringLiteral("label_Session"));
+    sessionLabel->setAccessibleDescription(tr("This session's live scans and animals"));
     statusBar()->addPermanentWidget(sessionLabel);
 }
 
@@ -174,8 +193,8 @@ bool MainWindow::startHistory(const HistoryLocation &location, const QString &fo
     });
     actionScanHistory->setEnabled(true);
     actionScanHistory->setToolTip(QString());
-    sessionLabel->setText(
-        tr("Session: %1, %2").arg(historyexport::scansText(0), historyexport::animalsText(0)));
+    showLine(sessionLabel,
+             tr("Session: %1, %2").arg(historyexport::scansText(0), historyexport::animalsText(0)));
     recorder->release();
     offerLeftBehind();
     return true;
@@ -235,7 +254,8 @@ void MainWindow::turnHistoryOff(const QString &reason)
         historyRun->finish();
     actionScanHistory->setEnabled(false);
     actionScanHistory->setToolTip(tr("The history is off: %1").arg(reason));
-    sessionLabel->setText(tr("History off"));
+    showLine(sessionLabel, tr("History off"));
+    showLine(seenBeforeLabel, QString());
     if (wasOn)
         statusBar()->showMessage(tr("The scan history is off: %1").arg(reason));
     // Crash safety goes on in the journal: it takes the unsaved live scans
@@ -371,20 +391,24 @@ void MainWindow::showCommitted(const QVector<ScanRecord> &scans)
     }
     if (!last)
         return;
-    sessionLabel->setText(tr("Session: %1, %2")
-                              .arg(historyexport::scansText(sessionScans),
-                                   historyexport::animalsText(sessionAnimals.size())));
+    showLine(sessionLabel, tr("Session: %1, %2")
+                               .arg(historyexport::scansText(sessionScans),
+                                    historyexport::animalsText(sessionAnimals.size())));
     const QString id = last->idText.isEmpty() ? last->idDec : last->idText;
     const qint64 before = last->seenCount - 1;
+    QString seen;
     if (before <= 0 || last->previousSeen <= 0) {
-        statusBar()->showMessage(tr("New animal: %1").arg(id));
-        return;
+        seen = tr("New animal: %1").arg(id);
+    } else {
+        const QString day = QDateTime::fromMSecsSinceEpoch(last->previousSeen)
+                                .toString(QStringLiteral("yyyy-MM-dd"));
+        seen = before == 1 ? tr("%1: seen once, last on %2").arg(id, day)
+                           : tr("%1: seen %2 times, last on %3").arg(id).arg(before).arg(day);
     }
-    const QString day =
-        QDateTime::fromMSecsSinceEpoch(last->previousSeen).toString(QStringLiteral("yyyy-MM-dd"));
-    statusBar()->showMessage(
-        before == 1 ? tr("%1: seen once, last on %2").arg(id, day)
-                    : tr("%1: seen %2 times, last on %3").arg(id).arg(before).arg(day));
+    // The newest scan's line comes to the front, as the status bar's
+    // message it replaces did: a passing message would hide it.
+    statusBar()->clearMessage();
+    showLine(seenBeforeLabel, seen);
 }
 
 void MainWindow::openHistoryWindow()

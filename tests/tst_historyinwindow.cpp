@@ -18,6 +18,7 @@
 #include "virtualscanner.h"
 #include "windowfixture.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
@@ -84,6 +85,13 @@ template <typename T> T *child(QWidget *w, const char *name)
     return w->findChild<T *>(QLatin1String(name));
 }
 
+// What a screen reader is told of a widget.
+QString accessibleName(QWidget *w)
+{
+    QAccessibleInterface *about = QAccessible::queryAccessibleInterface(w);
+    return about ? about->text(QAccessible::Name) : QString();
+}
+
 } // namespace
 
 class TestHistoryInWindow : public QObject
@@ -123,18 +131,26 @@ void TestHistoryInWindow::scansAppearInTheHistoryWindow()
     QVERIFY(window->isHistoryOn());
     CommitCounter committed(*window);
 
-    // A new animal, then the same tag again: seen before.
+    // A new animal, then the same tag again: seen before. The status bar's
+    // lines are labels a screen reader reads as they show.
+    auto *seenLine = child<QLabel>(window, "label_SeenBefore");
+    auto *sessionLine = child<QLabel>(window, "label_Session");
+    QVERIFY(seenLine && sessionLine);
     const std::string cow = vscan::generateRecords(1, 32).front();
     fixture.scanner()->pushLiveScan(cow);
     QTRY_COMPARE_WITH_TIMEOUT(committed.total, 1, 10000);
     const QString cowId = window->form()->tableWidget_ScanData->item(0, 4)->text();
-    QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("New animal: ") + cowId);
+    QCOMPARE(seenLine->text(), QStringLiteral("New animal: ") + cowId);
+    QCOMPARE(accessibleName(seenLine), seenLine->text());
+    QVERIFY(seenLine->isVisible());
     fixture.scanner()->pushLiveScan(cow);
     QTRY_COMPARE_WITH_TIMEOUT(committed.total, 2, 10000);
     const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
-    QCOMPARE(window->statusBar()->currentMessage(),
-             cowId + QStringLiteral(": seen once, last on ") + today);
-    QCOMPARE(window->sessionText(), QStringLiteral("Session: 2 scans, 1 animal"));
+    QCOMPARE(seenLine->text(), cowId + QStringLiteral(": seen once, last on ") + today);
+    QCOMPARE(accessibleName(seenLine), seenLine->text());
+    QCOMPARE(sessionLine->text(), QStringLiteral("Session: 2 scans, 1 animal"));
+    QCOMPARE(accessibleName(sessionLine), sessionLine->text());
+    QCOMPARE(window->sessionText(), sessionLine->text());
 
     // The read-out is recorded too, and is no part of the session's live scans.
     // (The scanner keeps its live scans in its memory as well.)
@@ -185,8 +201,7 @@ void TestHistoryInWindow::scansAppearInTheHistoryWindow()
     const QModelIndexList rows = view->selectionModel()->selectedRows();
     QCOMPARE(rows.size(), 1);
     QCOMPARE(model->scanAt(rows.first().row()).rowId, selected);
-    QCOMPARE(window->statusBar()->currentMessage(),
-             cowId + QStringLiteral(": seen 4 times, last on ") + today);
+    QCOMPARE(seenLine->text(), cowId + QStringLiteral(": seen 4 times, last on ") + today);
     QCOMPARE(window->sessionText(), QStringLiteral("Session: 3 scans, 1 animal"));
     QCOMPARE(boxes.count(), 0);
 }
