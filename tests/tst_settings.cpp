@@ -30,6 +30,7 @@ private slots:
     void silentScannerGivesNoDialog();
     void saveNoSettingSendsSevenAndReadsBack();
     void saveManualSendsEight();
+    void emptyNameIsSent();
     void systemClockSendsNowAndLogsIt();
     void refusedNameGivesOneMessageAfterClose();
     void lateAcknowledgementChangesNothing();
@@ -244,6 +245,22 @@ void TestSettings::saveNoSettingSendsSevenAndReadsBack()
     QCOMPARE(form->lineEdit_deviceName->text(), QStringLiteral("Barn 7"));
     QVERIFY(form->radioButton_BToff->isChecked());
     QVERIFY(form->radioButton_temperatureF->isChecked());
+}
+
+// An emptied name goes to the scanner as an empty name, as pellorin-cli's
+// "settings set name=" sends it, and comes back empty.
+void TestSettings::emptyNameIsSent()
+{
+    openDialog();
+    const std::size_t before = scanner->receivedPackages().size();
+    form->lineEdit_deviceName->clear();
+    save();
+    QVERIFY(receivedSince(before).contains(QStringLiteral(":0126FFD9#")));
+    QCOMPARE(boxes->count(), 0);
+    QCOMPARE(scanner->state().name, std::string());
+    QCOMPARE(window->form()->label_DeviceName->text(), QString());
+    openDialog();
+    QCOMPARE(form->lineEdit_deviceName->text(), QString());
 }
 
 void TestSettings::saveManualSendsEight()
