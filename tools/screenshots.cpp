@@ -4,6 +4,8 @@
 #include "firmware/updatefwdialog.h"
 #include "history/historylocation.h"
 #include "history/historywindow.h"
+#include "history/stationdialog.h"
+#include "history/stationsetting.h"
 #include "link/scannerlink.h"
 #include "portselect/com_select_form.h"
 #include "settings/scanner_setting_form.h"
@@ -223,6 +225,21 @@ int main(int argc, char **argv)
     const QString journalFolder = scratch.filePath(QStringLiteral("data"));
     leaveCrashedJournal(journalFolder);
     answerNextBox(&w, QStringLiteral("screenshot-restore.png"), QMessageBox::Yes);
+    // This station's name, set from the File menu and kept in a settings
+    // file of the scratch folder; every scan records it.
+    w.setStationSetting(StationSetting(scratch.filePath(QStringLiteral("pellorin.conf"))));
+    when([] { return shownWidget<StationDialog>() != nullptr; },
+         [] {
+             StationDialog *d = shownWidget<StationDialog>();
+             d->findChild<QLineEdit *>()->setText(QStringLiteral("Crush race"));
+             QTimer::singleShot(300, [] {
+                 if (StationDialog *d = shownWidget<StationDialog>()) {
+                     save(d, QStringLiteral("screenshot-station.png"));
+                     d->accept();
+                 }
+             });
+         });
+    w.stationNameAction()->trigger();
     // The history in the scratch folder: it records everything from here on.
     w.startHistory(HistoryLocation::parse(QStringLiteral("sqlite://") +
                                           scratch.filePath(QStringLiteral("history.sqlite"))),
