@@ -1,10 +1,10 @@
 // CSV import and export of a 100 000-row table: time, rows per second, the
 // longest stall of the window, and memory against what the table holds.
 //   bench_csv [rows]
-#include "app/mainwindow.h"
 #include "benchtable.h"
-#include "export/csvformat.h"
-#include "export/csvimportjob.h"
+#include "csvformat.h"
+#include "csvimportjob.h"
+#include "mainwindow.h"
 #include "stallmeter.h"
 #include "ui_mainwindow.h"
 

@@ -4,12 +4,12 @@
 // stood still (read-out; burst). The test counts requests and ticks; the
 // times are measured here, against the bounds the window is meant to keep.
 //   bench_faults [records=200] [burst=200]
-#include "app/mainwindow.h"
 #include "benchtable.h"
-#include "link/scanner.h"
+#include "mainwindow.h"
+#include "scanner.h"
 #include "stallmeter.h"
+#include "tagrecord.h"
 #include "tagrecords.h"
-#include "tags/tagrecord.h"
 #include "ui_mainwindow.h"
 #include "virtualscanner.h"
 

@@ -2,12 +2,12 @@
 // 115200-baud pacing in both directions. Prints the time against the line's
 // floor, and the same transfer by lrzsz's sx (when installed) for reference.
 //   bench_firmware [runs=3]
-#include "app/rememberedfolders.h"
 #include "benchtable.h"
-#include "firmware/filethread.h"
-#include "firmware/firmwareupdate.h"
-#include "firmware/updatefwdialog.h"
-#include "link/scanner.h"
+#include "filethread.h"
+#include "firmwareupdate.h"
+#include "rememberedfolders.h"
+#include "scanner.h"
+#include "updatefwdialog.h"
 #include "virtualscanner.h"
 
 #include <QApplication>

@@ -7,10 +7,10 @@
 // with tools/pg-cluster.sh for the run.
 #include "benchpostgres.h"
 #include "benchtable.h"
-#include "history/historymodel.h"
-#include "history/historywindow.h"
-#include "history/historywriter.h"
+#include "historymodel.h"
 #include "historysamples.h"
+#include "historywindow.h"
+#include "historywriter.h"
 
 #include <QApplication>
 #include <QDir>

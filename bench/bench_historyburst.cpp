@@ -6,10 +6,10 @@
 //   bench_historyburst [burst=500]
 // PostgreSQL: PELLORIN_TEST_DATABASE_URL, or a throw-away server started
 // with tools/pg-cluster.sh for the run.
-#include "app/mainwindow.h"
 #include "benchpostgres.h"
 #include "benchtable.h"
-#include "history/historywriter.h"
+#include "historywriter.h"
+#include "mainwindow.h"
 #include "pacedscanner.h"
 #include "ui_mainwindow.h"
 #include "virtualscanner.h"

@@ -1,10 +1,10 @@
 // Link benchmarks: framer throughput against the line rate, the processor
 // cost of an idle request wait, and connect time at real 115200 pacing.
-#include "app/mainwindow.h"
 #include "benchtable.h"
-#include "link/dtframer.h"
-#include "link/dtpackage.h"
-#include "link/scanner.h"
+#include "dtframer.h"
+#include "dtpackage.h"
+#include "mainwindow.h"
+#include "scanner.h"
 #include "ui_mainwindow.h"
 #include "virtualscanner.h"
 

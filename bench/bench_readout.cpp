@@ -1,8 +1,8 @@
 // Memory read-out and live-scan burst against the virtual scanner at real
 // 115200-baud pacing. Prints time against the line's floor and CPU use.
 //   bench_readout [records=4000] [burst=500]
-#include "app/mainwindow.h"
 #include "benchtable.h"
+#include "mainwindow.h"
 #include "pacedscanner.h"
 #include "ui_mainwindow.h"
 

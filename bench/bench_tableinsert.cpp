@@ -1,10 +1,10 @@
 // Cost of one live scan (decode, insert at the top, repaint) with a small and
 // a large instant table. Prints the ratio large / small (goal <= 2).
 //   bench_tableinsert [large=10000] [small=10] [scans=500]
-#include "app/mainwindow.h"
 #include "benchtable.h"
-#include "link/dtpackage.h"
-#include "link/scanner.h"
+#include "dtpackage.h"
+#include "mainwindow.h"
+#include "scanner.h"
 #include "ui_mainwindow.h"
 #include "virtualscanner.h"
 

@@ -1,11 +1,11 @@
-#include "cli/cli.h"
+#include "cli.h"
 
-#include "cli/signalwatcher.h"
-#include "history/historyrecorder.h"
-#include "history/historywriter.h"
-#include "link/busyguard.h"
-#include "link/portcatalogue.h"
-#include "link/scannerfinder.h"
+#include "busyguard.h"
+#include "historyrecorder.h"
+#include "historywriter.h"
+#include "portcatalogue.h"
+#include "scannerfinder.h"
+#include "signalwatcher.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "cli/commandline.h"
-#include "cli/console.h"
-#include "cli/exitcodes.h"
-#include "link/scanner.h"
+#include "commandline.h"
+#include "console.h"
+#include "exitcodes.h"
+#include "scanner.h"
 
 #include <QObject>
 #include <QStringList>

@@ -1,9 +1,9 @@
 // pellorin-cli firmware.
-#include "cli/cli.h"
+#include "cli.h"
 
-#include "cli/progressbar.h"
-#include "firmware/firmwareupdate.h"
-#include "link/busyguard.h"
+#include "busyguard.h"
+#include "firmwareupdate.h"
+#include "progressbar.h"
 
 #include <QEventLoop>
 #include <QFileInfo>

@@ -1,13 +1,13 @@
 // The scan history from the command line: recording what read and watch get
 // from the scanner, and printing what the history holds.
-#include "cli/cli.h"
+#include "cli.h"
 
-#include "export/csvformat.h"
-#include "history/historyexport.h"
-#include "history/historyrecorder.h"
-#include "history/historystore.h"
-#include "history/historywriter.h"
-#include "history/stationsetting.h"
+#include "csvformat.h"
+#include "historyexport.h"
+#include "historyrecorder.h"
+#include "historystore.h"
+#include "historywriter.h"
+#include "stationsetting.h"
 
 #include <QDateTime>
 #include <QFileInfo>

@@ -1,13 +1,13 @@
 // pellorin-cli read, erase and watch.
-#include "cli/cli.h"
+#include "cli.h"
 
-#include "cli/progressbar.h"
-#include "export/csvformat.h"
-#include "export/jsonformat.h"
-#include "link/busyguard.h"
-#include "tags/eraseoperation.h"
-#include "tags/memoryreadoperation.h"
-#include "tags/memoryreadout.h"
+#include "busyguard.h"
+#include "csvformat.h"
+#include "eraseoperation.h"
+#include "jsonformat.h"
+#include "memoryreadoperation.h"
+#include "memoryreadout.h"
+#include "progressbar.h"
 
 #include <QEventLoop>
 #include <QSaveFile>

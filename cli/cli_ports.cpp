@@ -1,8 +1,8 @@
 // pellorin-cli ports and find.
-#include "cli/cli.h"
+#include "cli.h"
 
-#include "link/portcatalogue.h"
-#include "link/scannerfinder.h"
+#include "portcatalogue.h"
+#include "scannerfinder.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 // pellorin-cli status and settings.
-#include "cli/cli.h"
+#include "cli.h"
 
-#include "export/jsonformat.h"
-#include "link/busyguard.h"
-#include "settings/settingschange.h"
-#include "settings/settingstransfer.h"
+#include "busyguard.h"
+#include "jsonformat.h"
+#include "settingschange.h"
+#include "settingstransfer.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "cli/commandline.h"
+#include "commandline.h"
 
-#include "cli/exitcodes.h"
-#include "firmware/firmwareupdate.h"
-#include "settings/settingschange.h"
+#include "exitcodes.h"
+#include "firmwareupdate.h"
+#include "settingschange.h"
 
 #include <QCoreApplication>
 

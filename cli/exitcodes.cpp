@@ -1,4 +1,4 @@
-#include "cli/exitcodes.h"
+#include "exitcodes.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
 // pellorin-cli: the scanner from a terminal and from scripts.
-#include "cli/cli.h"
-#include "cli/console.h"
-#include "cli/signalwatcher.h"
+#include "cli.h"
+#include "console.h"
+#include "signalwatcher.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>

@@ -1,6 +1,6 @@
-#include "cli/progressbar.h"
+#include "progressbar.h"
 
-#include "cli/console.h"
+#include "console.h"
 
 #include <QCoreApplication>
 

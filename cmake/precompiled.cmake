@@ -19,14 +19,14 @@ target_precompile_headers(pellorin_testsupport PRIVATE
   <QtWidgets/QTableWidget>
   <QtSerialPort/QSerialPort>)
 
-# The tests of the scanner library alone share one without widgets.
+# The tests without widgets share one of their own.
 if(TARGET pellorin_coretestsupport)
   target_precompile_headers(pellorin_coretestsupport PRIVATE
     <QtTest/QtTest> <QtSerialPort/QSerialPort>)
 endif()
 
-foreach(dir tests tests/core)
-  if(dir STREQUAL "tests")
+foreach(dir core scanner history gui cli)
+  if(dir STREQUAL "gui" OR dir STREQUAL "cli")
     set(support pellorin_testsupport)
   else()
     set(support pellorin_coretestsupport)
@@ -34,14 +34,14 @@ foreach(dir tests tests/core)
   if(NOT TARGET ${support})
     continue()
   endif()
-  get_property(test_targets DIRECTORY ${CMAKE_SOURCE_DIR}/${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(test_targets DIRECTORY ${CMAKE_SOURCE_DIR}/tests/${dir} PROPERTY BUILDSYSTEM_TARGETS)
   foreach(t ${test_targets})
     if(t MATCHES "^tst_")
       target_precompile_headers(${t} REUSE_FROM ${support})
       # A test includes its own moc output, so this file is empty: loading
       # the header image would cost more than the file itself.
-      set_source_files_properties(${CMAKE_BINARY_DIR}/${dir}/${t}_autogen/mocs_compilation.cpp
-        DIRECTORY ${CMAKE_SOURCE_DIR}/${dir} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+      set_source_files_properties(${CMAKE_BINARY_DIR}/tests/${dir}/${t}_autogen/mocs_compilation.cpp
+        DIRECTORY ${CMAKE_SOURCE_DIR}/tests/${dir} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
     endif()
   endforeach()
 endforeach()

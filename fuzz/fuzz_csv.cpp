@@ -2,7 +2,7 @@
 // import produced, and whatever text a table may hold, comes back unchanged.
 #include "fuzzsupport.h"
 
-#include "export/csvformat.h"
+#include "csvformat.h"
 
 #include <QStringList>
 

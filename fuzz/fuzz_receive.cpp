@@ -5,10 +5,10 @@
 // malformed gets through, and the dispatcher keeps its rules on every one.
 #include "fuzzsupport.h"
 
-#include "link/dtpackage.h"
-#include "link/scanner.h"
-#include "link/scannerlink.h"
-#include "status/dispatcher.h"
+#include "dispatcher.h"
+#include "dtpackage.h"
+#include "scanner.h"
+#include "scannerlink.h"
 
 #include <QByteArray>
 #include <QStringList>

@@ -3,8 +3,8 @@
 // within the size a package can have, and carries exactly the value given.
 #include "fuzzsupport.h"
 
-#include "link/dtpackage.h"
-#include "settings/settingspackages.h"
+#include "dtpackage.h"
+#include "settingspackages.h"
 
 #include <QByteArray>
 #include <QList>

@@ -2,7 +2,7 @@
 // the record layout: type, date, time, country code, national ID.
 #include "fuzzsupport.h"
 
-#include "tags/tagrecord.h"
+#include "tagrecord.h"
 
 #include <QStringList>
 

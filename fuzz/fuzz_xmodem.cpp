@@ -4,7 +4,7 @@
 // beyond the file.
 #include "fuzzsupport.h"
 
-#include "firmware/xmodemsender.h"
+#include "xmodemsender.h"
 
 #include <QBuffer>
 

@@ -1,7 +1,7 @@
-#include "history/historyexport.h"
+#include "historyexport.h"
 
-#include "export/csvformat.h"
-#include "export/jsonformat.h"
+#include "csvformat.h"
+#include "jsonformat.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

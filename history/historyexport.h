@@ -3,7 +3,7 @@
 // The columns of the scan history as the window shows them and as its CSV
 // export and the command line write them.
 
-#include "history/scanrecord.h"
+#include "scanrecord.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "history/historylocation.h"
+#include "historylocation.h"
 
 #include <QDir>
 #include <QSettings>

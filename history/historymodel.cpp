@@ -1,6 +1,6 @@
-#include "history/historymodel.h"
+#include "historymodel.h"
 
-#include "history/historyworker.h"
+#include "historyworker.h"
 
 #include <QHash>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "history/historyexport.h"
-#include "history/historystore.h"
-#include "history/historyworker.h"
+#include "historyexport.h"
+#include "historystore.h"
+#include "historyworker.h"
 
 #include <QAbstractTableModel>
 #include <QVector>

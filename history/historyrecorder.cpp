@@ -1,7 +1,7 @@
-#include "history/historyrecorder.h"
+#include "historyrecorder.h"
 
-#include "history/historywriter.h"
-#include "link/scanner.h"
+#include "historywriter.h"
+#include "scanner.h"
 
 #include <QDateTime>
 

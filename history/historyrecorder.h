@@ -1,6 +1,6 @@
 #pragma once
 
-#include "history/scanrecord.h"
+#include "scanrecord.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "history/historyrun.h"
+#include "historyrun.h"
 
 #include <QDir>
 #include <QFile>

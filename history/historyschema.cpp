@@ -1,7 +1,7 @@
-#include "history/historyschema.h"
+#include "historyschema.h"
 
-#include "history/scanrecord.h"
-#include "history/sqldialect.h"
+#include "scanrecord.h"
+#include "sqldialect.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>

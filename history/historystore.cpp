@@ -1,6 +1,6 @@
-#include "history/historystore.h"
+#include "historystore.h"
 
-#include "history/historyschema.h"
+#include "historyschema.h"
 
 #include <QAtomicInt>
 #include <QDateTime>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "history/historylocation.h"
-#include "history/scanrecord.h"
-#include "history/sqldialect.h"
+#include "historylocation.h"
+#include "scanrecord.h"
+#include "sqldialect.h"
 
 #include <QSqlDatabase>
 #include <QString>

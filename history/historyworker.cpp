@@ -1,4 +1,4 @@
-#include "history/historyworker.h"
+#include "historyworker.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "history/historylocation.h"
-#include "history/historystore.h"
+#include "historylocation.h"
+#include "historystore.h"
 
 #include <QObject>
 #include <QPointer>

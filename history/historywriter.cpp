@@ -1,6 +1,6 @@
-#include "history/historywriter.h"
+#include "historywriter.h"
 
-#include "link/logging.h"
+#include "logging.h"
 
 #include <QFileInfo>
 #include <QMutexLocker>

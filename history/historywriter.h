@@ -1,8 +1,8 @@
 #pragma once
 
-#include "history/historylocation.h"
-#include "history/historystore.h"
-#include "history/scanrecord.h"
+#include "historylocation.h"
+#include "historystore.h"
+#include "scanrecord.h"
 
 #include <QMutex>
 #include <QObject>

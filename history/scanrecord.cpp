@@ -1,6 +1,6 @@
-#include "history/scanrecord.h"
+#include "scanrecord.h"
 
-#include "tags/tagrecord.h"
+#include "tagrecord.h"
 
 #include <QUuid>
 

@@ -1,4 +1,4 @@
-#include "history/sqldialect.h"
+#include "sqldialect.h"
 
 #include <QSqlError>
 

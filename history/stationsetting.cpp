@@ -1,4 +1,4 @@
-#include "history/stationsetting.h"
+#include "stationsetting.h"
 
 #include <QCoreApplication>
 #include <QSettings>

@@ -3,7 +3,7 @@
 # (help2man writes pellorin-cli's man page from its --help; Ninja builds).
 PELLORIN_PACKAGES=(build-essential cmake ninja-build pkg-config qtbase5-dev qtbase5-dev-tools
                    libqt5serialport5-dev libqt5sql5-sqlite fonts-dejavu-core fonts-droid-fallback lrzsz
-                   help2man)
+                   help2man qcoro-qt5-dev)
 # The history tests also need a PostgreSQL server and Qt's driver for it.
 PELLORIN_DATABASE_PACKAGES=(postgresql libqt5sql5-psql)
 
@@ -15,7 +15,7 @@ PELLORIN_TEST_PACKAGES=(lrzsz libreoffice-calc-nogui "${PELLORIN_DATABASE_PACKAG
 PELLORIN_SANITIZE_PACKAGES=(clang-14 libclang-rt-14-dev llvm-14)
 # tools/ci-qt6.sh
 PELLORIN_QT6_PACKAGES=(qt6-base-dev qt6-base-dev-tools qt6-serialport-dev libgl-dev
-                       libqt6sql6-sqlite libqt6sql6-psql)
+                       libqt6sql6-sqlite libqt6sql6-psql qcoro-qt6-dev)
 # tools/ci-package.sh: dpkg-shlibdeps for the Depends line; the others check
 # what is installed.
 PELLORIN_PACKAGE_PACKAGES=(dpkg-dev desktop-file-utils appstream)

@@ -1,6 +1,6 @@
 // Tag rows as JSON Lines: IDs and their parts stay strings, text is escaped.
 #include "coresupport.h"
-#include "export/jsonformat.h"
+#include "jsonformat.h"
 
 #include <QtTest>
 

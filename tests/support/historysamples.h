@@ -3,8 +3,8 @@
 // Scans for the history tests and benchmarks, made from a sequence number
 // alone so another process can tell what scan n must look like.
 
-#include "history/historylocation.h"
-#include "history/scanrecord.h"
+#include "historylocation.h"
+#include "scanrecord.h"
 
 #include <QDateTime>
 #include <QString>

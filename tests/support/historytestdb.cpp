@@ -1,6 +1,6 @@
 #include "historytestdb.h"
 
-#include "history/historystore.h"
+#include "historystore.h"
 
 #include <QCoreApplication>
 #include <QSqlDatabase>

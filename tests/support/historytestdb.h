@@ -1,6 +1,6 @@
 #pragma once
 
-#include "history/historylocation.h"
+#include "historylocation.h"
 
 #include <QSqlDatabase>
 #include <QStringList>

@@ -1,0 +1,24 @@
+#include "busyguard.h"
+
+#include "logging.h"
+
+BusyGuard::BusyGuard(bool &busyFlag, std::function<void(bool)> onChange)
+    : flag(busyFlag), changed(std::move(onChange)), owns(!busyFlag)
+{
+    if (!owns) {
+        qCDebug(lcLink) << "Scanner is busy";
+        return;
+    }
+    flag = true;
+    if (changed)
+        changed(true);
+}
+
+BusyGuard::~BusyGuard()
+{
+    if (!owns)
+        return;
+    flag = false;
+    if (changed)
+        changed(false);
+}

@@ -1,0 +1,242 @@
+#pragma once
+
+#include "rememberedfolders.h"
+#include "historylocation.h"
+#include "historystore.h"
+#include "scanrecord.h"
+#include "stationsetting.h"
+#include "com_select_form.h"
+#include "tagrow.h"
+
+#include <QMainWindow>
+#include <QPoint>
+#include <QPointer>
+#include <QSet>
+#include <QString>
+#include <QVector>
+
+#include <functional>
+
+class CsvImportJob;
+class HistoryRecorder;
+class HistoryRun;
+class HistoryWindow;
+class HistoryWriter;
+class QCloseEvent;
+class QLabel;
+class QMenu;
+class QAction;
+class QTableWidget;
+class QTableWidgetItem;
+class Scanner;
+class ScanJournal;
+class com_select_form;
+class scanner_setting_form;
+
+namespace Ui
+{
+class MainWindow;
+}
+
+// The main window: a view of the Scanner. It shows the connection, the
+// status panel and the two tag tables, asks the operator what the scanner
+// operations need, and shows their outcomes; everything that talks to the
+// scanner is the Scanner's (scanner/scanner.h) and its operations'.
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    // The scanner the window shows (front-end hooks, tests).
+    Scanner &scanner() const { return *core; }
+    // The form's widgets, for tests and screenshots, which read and press them.
+    Ui::MainWindow *form() const { return ui; }
+
+    bool isConnected() const;
+    bool isScannerBusy() const;
+    // The connection check before an operation; shows "Scanner disconnect!" when it fails.
+    bool checkConnection();
+    // Reads the fourteen status values; one box per value not answered, in order.
+    bool GetScannerParameter();
+
+    // --- tags ---
+    // The one way rows enter a table: at the top, numbered from the row
+    // count when numberRows, else with the row's own Index.
+    void addTagRow(QTableWidget *table, const TagRowData &row, bool numberRows);
+    // Rows in file order, inserted as addTagRow would insert them one by one.
+    void addTagRows(QTableWidget *table, const QVector<TagRowData> &rows, bool numberRows);
+    // The memory table was exported after its last new row.
+    bool isMemoryTableExported() const { return memoryTableExported; }
+
+    // --- data safety ---
+    int unsavedScanCount() const;
+    // "N scans have not been saved." with Save / Discard / Cancel, only when
+    // there are any; true when the caller may go on and drop the rows.
+    bool confirmUnsavedScans();
+    // Starts the journal of live scans in folder and offers to restore what a
+    // run that did not end cleanly left there. The journal keeps the live
+    // scans only while the history cannot (startHistory falls back to it).
+    bool startScanJournal(const QString &folder);
+
+    // --- history ---
+    // Records every scan into the history at location from now on, and
+    // offers back the unsaved live scans of runs that did not end cleanly
+    // (their markers, and any scan journal, are in folder, the user's data
+    // folder). A history that cannot be used is said once, with the
+    // operator's choice; the scan journal then keeps the live scans. main
+    // calls it once the window shows. False when the history is off.
+    bool startHistory(const HistoryLocation &location, const QString &folder);
+    bool isHistoryOn() const { return historyOn; }
+    HistoryWriter *historyWriter() const { return writer; }
+    // The open history window (File, "Scan History…"), or null.
+    HistoryWindow *historyWindow() const;
+    QAction *scanHistoryAction() const { return actionScanHistory; }
+    // The status bar's lasting line: this session's live scans and animals.
+    QString sessionText() const;
+    // Where the station's name is kept (File, "Station Name…"); the scans
+    // recorded from now on carry its name.
+    void setStationSetting(const StationSetting &setting);
+    QString stationName() const;
+    QAction *stationNameAction() const { return actionStationName; }
+
+    // --- export ---
+    // Asks for a file name, then writes the table; false when cancelled or not written.
+    bool exportTableToCsv(QTableWidget *table);
+    bool exportTableToCsv(QTableWidget *table, const QString &fileName);
+    // Starts reading a CSV file into the instant table; the rows arrive in one batch.
+    bool importCsvFile(const QString &fileName);
+    bool isCsvImportRunning() const { return csvImportJob != nullptr; }
+    CsvImportJob *runningCsvImport() const { return csvImportJob; }
+    // Replaces the file dialogs (save: true for Save); tests set it.
+    using FileChooser = std::function<QString(bool save, const QString &startFolder)>;
+    void setCsvFileChooser(FileChooser chooser) { csvFileChooser = std::move(chooser); }
+    // Replaces the system's port list in the port dialog (tests).
+    void setPortLister(com_select_form::PortLister lister) { portLister = std::move(lister); }
+    // The folders the file dialogs offer.
+    RememberedFolders &folders() { return rememberedFolders; }
+
+signals:
+    void updtDispSettingDialogSignal();
+
+private slots:
+    void openSerPort_getScanParameter(QString COMname);
+    bool openSerialPort(QString COMName);
+    void SettingScannerParameter();
+    void TableInstant_customContextMenuRequested(QPoint pos);
+    void TableMemory_customContextMenuRequested(QPoint pos);
+    void CopyRowToClipboard_Instant();
+    void CopyRowToClipboard_Instant_Excel();
+    void CopyRowToClipboard_Memory();
+    void CopyRowToClipboard_Memory_Excel();
+    void on_actionSetting_triggered();
+    void on_pushButton_conscanner_clicked();
+    void on_pushButton_CopyRow_clicked();
+    void on_pushButton_writedata_clicked();
+    void on_pushButton_MemDisplay_clicked();
+    void on_pushButton_ScanData_clicked();
+    void on_pushButton_ExpMemData_clicked();
+    void on_pushButton_ReadScanMemory_clicked();
+    void on_pushButton_ExpInstantData_clicked();
+    void on_actionClear_Memory_triggered();
+    void on_actionExport_instant_triggered();
+    void on_actionExport_Memory_triggered();
+    void on_actionopen_triggered();
+    void on_actionExit_triggered();
+    void on_actionAbout_triggered();
+    void on_actionUpdateFW_triggered();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    // --- the scanner's signals ---
+    void showConnected(bool connected);
+    void reportPortLost();
+    void showStatus(int code, bool applied);
+    void showLiveScan(const TagRowData &row);
+    void showDamagedLiveScans(int total);
+    void showNoDataInMemory();
+
+    // --- history ---
+    // The recorder, the File menu's entry and the session line (constructor).
+    void setupHistory();
+    void openHistoryWindow();
+    void editStationName();
+    void showCommitted(const QVector<ScanRecord> &scans);
+    // History is off from now on: the journal keeps the unsaved live scans.
+    void turnHistoryOff(const QString &reason);
+    // Says once that the history cannot be used; true when the operator
+    // chose to set the file aside and start a new history.
+    bool askAboutUnusableHistory(HistoryStore::Status status, const QString &message);
+    // Waits (the event loop running) for the writer to open the history.
+    HistoryStore::Status waitForHistory(QString *message, bool *parking);
+    // Offers back what runs that did not end cleanly left unsaved: in the
+    // history and in scan journals, in one question.
+    void offerLeftBehind();
+    // "Pellorin did not close normally last time." with how many scans of
+    // how many runs; true for Yes.
+    bool askRestore(int scans, int runs);
+    // The instant table was exported or emptied: its live scans are saved.
+    void liveScansSettled();
+    // The unsaved rows of the instant table, oldest first.
+    QVector<TagRowData> unsavedInstantRowsInOrder() const;
+
+    // --- look ---
+    void setDisconnectedLook();
+    void refreshControls();
+    void setupTables();
+    void applyRuntimeFonts();
+    static void growLabelToText(QLabel *label);
+
+    // --- export helpers ---
+    QString chooseCsvFile(bool save);
+    void insertItemRows(QTableWidget *table, QVector<QTableWidgetItem *> &items);
+
+    Ui::MainWindow *ui;
+    Scanner *core;
+    scanner_setting_form *settingForm = nullptr;
+    // The open port dialog; it deletes itself when it closes.
+    QPointer<com_select_form> comSelectForm;
+    RememberedFolders rememberedFolders;
+
+    QMenu *menuInstant = nullptr;
+    QMenu *menuMemory = nullptr;
+    QAction *actionCopyInstantText = nullptr;
+    QAction *actionCopyInstantExcel = nullptr;
+    QAction *actionCopyMemoryText = nullptr;
+    QAction *actionCopyMemoryExcel = nullptr;
+
+    // Rows added to each table since it was last saved (an opened CSV file is saved).
+    int unsavedInstantRows = 0;
+    int unsavedMemoryRows = 0;
+    // The memory-table export sets this after writing its file; new rows clear it.
+    bool memoryTableExported = false;
+    bool closeQuestionOpen = false;
+    ScanJournal *scanJournal = nullptr;
+    // The journal takes every live scan (history off); else it holds only
+    // scans restored from a journal of an earlier run.
+    bool journalTakesLiveScans = true;
+
+    HistoryLocation historyLocation;
+    QString dataFolder;
+    HistoryRecorder *recorder = nullptr;
+    HistoryWriter *writer = nullptr;
+    HistoryRun *historyRun = nullptr;
+    QPointer<HistoryWindow> historyView;
+    QAction *actionScanHistory = nullptr;
+    QAction *actionStationName = nullptr;
+    StationSetting stationSetting;
+    // The status bar's lines, labels so screen readers and automation can read them.
+    QLabel *seenBeforeLabel = nullptr;
+    QLabel *sessionLabel = nullptr;
+    bool historyOn = false;
+    bool serverWaitSaid = false;
+    qint64 sessionScans = 0;
+    QSet<QString> sessionAnimals;
+    CsvImportJob *csvImportJob = nullptr;
+    FileChooser csvFileChooser;
+    com_select_form::PortLister portLister;
+};

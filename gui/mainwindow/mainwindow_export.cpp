@@ -1,0 +1,382 @@
+// CSV export and import of the tag tables, clipboard copy.
+#include "mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include "clipboardformat.h"
+#include "csvformat.h"
+#include "csvimportjob.h"
+#include "logging.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPointer>
+#include <QProgressDialog>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QTableWidget>
+
+#include <memory>
+
+namespace
+{
+
+QString documentsFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return documents.isEmpty() ? QDir::homePath() : documents;
+}
+
+void warnCsvFailed(QWidget *parent, const QString &fileName, const QString &reason)
+{
+    qCWarning(lcExport).noquote() << "CSV file" << fileName << "failed:" << reason;
+    QMessageBox box(QMessageBox::Warning, MainWindow::tr("Open CSV File"),
+                    MainWindow::tr("Open CSV File failed"), QMessageBox::Ok, parent);
+    box.setInformativeText(QDir::toNativeSeparators(fileName) + QStringLiteral("\n") + reason);
+    box.exec();
+}
+
+QString cellText(const QTableWidget *table, int row, int column)
+{
+    const QTableWidgetItem *item = table->item(row, column);
+    return item ? item->text() : QString();
+}
+
+// The first selected range of the table in the given layout; nothing
+// selected leaves the clipboard as it is.
+void copySelection(const QTableWidget *table, clipboardformat::Layout layout, bool logCells)
+{
+    const QList<QTableWidgetSelectionRange> ranges = table->selectedRanges();
+    if (ranges.isEmpty())
+        return;
+    const QTableWidgetSelectionRange range = ranges.constFirst();
+    QVector<QStringList> block;
+    block.reserve(range.rowCount());
+    for (int row = range.topRow(); row <= range.bottomRow(); ++row) {
+        QStringList cells;
+        for (int column = range.leftColumn(); column <= range.rightColumn(); ++column) {
+            const QString text = cellText(table, row, column);
+            if (logCells) {
+                qCDebug(lcExport).noquote() << "data=" + text;
+                qCDebug(lcExport).noquote() << "length=" + QString::number(text.size());
+            }
+            cells << text;
+        }
+        block << cells;
+    }
+    QApplication::clipboard()->setText(clipboardformat::blockText(block, layout),
+                                       QClipboard::Clipboard);
+}
+
+// Table items for rows in file order, six per row. Items that belong to no
+// table yet touch no widget, so this may run on any thread.
+QVector<QTableWidgetItem *> makeItems(const QVector<TagRowData> &rows, int firstNumber)
+{
+    QVector<QTableWidgetItem *> items;
+    items.reserve(rows.size() * 6);
+    for (int i = 0; i < rows.size(); ++i) {
+        const TagRowData &row = rows.at(i);
+        const QString index = firstNumber > 0 ? QString::number(firstNumber + i) : row.Index;
+        for (const QString &cell : {index, row.Type, row.Date, row.Time, row.ID, row.Temperature})
+            items.append(new QTableWidgetItem(cell));
+    }
+    return items;
+}
+
+// Items made ahead on the worker; any the table never took are freed.
+struct PreparedItems {
+    QVector<QTableWidgetItem *> items;
+    ~PreparedItems() { qDeleteAll(items); }
+};
+
+QString rowsText(int n)
+{
+    return n == 1 ? MainWindow::tr("1 row") : MainWindow::tr("%1 rows").arg(n);
+}
+
+} // namespace
+
+// The file dialogs, or the chooser a test has put in their place. An empty
+// name means the operator cancelled.
+QString MainWindow::chooseCsvFile(bool save)
+{
+    QString start = rememberedFolders.csv;
+    if (start.isEmpty()) {
+        start = documentsFolder();
+        if (save)
+            qCDebug(lcExport).noquote() << "MydocumentsPathOpen=" + start;
+    }
+    if (csvFileChooser)
+        return csvFileChooser(save, start);
+    // A folder that does not exist (no Documents, or removed since) would be
+    // offered as a file name; start in the nearest folder that does.
+    QFileInfo folder(start);
+    while (!folder.isDir() && !folder.isRoot() && !folder.filePath().isEmpty())
+        folder.setFile(folder.absolutePath());
+    start = folder.isDir() ? folder.absoluteFilePath() : QDir::homePath();
+    const QString filter = MainWindow::tr("Excel(*.csv)");
+    if (!save)
+        return QFileDialog::getOpenFileName(nullptr, MainWindow::tr("Open File"), start, filter);
+    QFileDialog dialog(this, MainWindow::tr("Save File"), start, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // A name typed without extension still becomes a .csv file, and the
+    // overwrite question is asked for that name.
+    dialog.setDefaultSuffix(QStringLiteral("csv"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
+// Puts the rows at the top of the table in one go, ending as inserting them
+// one by one at the top would (the last row in row 0); takes the items.
+void MainWindow::insertItemRows(QTableWidget *table, QVector<QTableWidgetItem *> &items)
+{
+    const int count = items.size() / 6;
+    if (count > 0) {
+        const bool sorting = table->isSortingEnabled();
+        table->setSortingEnabled(false);
+        table->setUpdatesEnabled(false);
+        table->model()->insertRows(0, count);
+        for (int i = 0; i < count; ++i) {
+            for (int column = 0; column < 6; ++column)
+                table->setItem(count - 1 - i, column, items.at(i * 6 + column));
+        }
+        table->setUpdatesEnabled(true);
+        table->setSortingEnabled(sorting);
+        if (table == ui->tableWidget_ScanMemory)
+            memoryTableExported = false;
+    }
+    items.clear();
+}
+
+void MainWindow::on_pushButton_ExpInstantData_clicked()
+{
+    exportTableToCsv(ui->tableWidget_ScanData);
+}
+
+void MainWindow::on_actionExport_instant_triggered()
+{
+    exportTableToCsv(ui->tableWidget_ScanData);
+}
+
+void MainWindow::on_pushButton_writedata_clicked()
+{
+    exportTableToCsv(ui->tableWidget_ScanData);
+}
+
+void MainWindow::on_pushButton_ExpMemData_clicked()
+{
+    exportTableToCsv(ui->tableWidget_ScanMemory);
+}
+
+void MainWindow::on_actionExport_Memory_triggered()
+{
+    exportTableToCsv(ui->tableWidget_ScanMemory);
+}
+
+bool MainWindow::exportTableToCsv(QTableWidget *table)
+{
+    const QString fileName = chooseCsvFile(true);
+    if (fileName.isEmpty())
+        return false;
+    rememberedFolders.csv = QFileInfo(fileName).absolutePath();
+    return exportTableToCsv(table, fileName);
+}
+
+bool MainWindow::exportTableToCsv(QTableWidget *table, const QString &fileName)
+{
+    // The bottom row is the oldest scan (or the first record): it comes first.
+    QVector<TagRowData> rows;
+    rows.reserve(table->rowCount());
+    for (int r = table->rowCount() - 1; r >= 0; --r) {
+        TagRowData row;
+        row.Index = cellText(table, r, 0);
+        row.Type = cellText(table, r, 1);
+        row.Date = cellText(table, r, 2);
+        row.Time = cellText(table, r, 3);
+        row.ID = cellText(table, r, 4);
+        row.Temperature = cellText(table, r, 5);
+        rows.append(row);
+    }
+    const QByteArray bytes = csvformat::encodeRows(rows);
+    rows.clear();
+
+    // Written beside the target and renamed over it only when complete, so a
+    // full disk or a crash never leaves half a file in place of a good one.
+    // Where no file may be created beside it (a shared folder, a mounted
+    // stick), a file the user may write is written in place instead.
+    QSaveFile file(fileName);
+    file.setDirectWriteFallback(true);
+    if (!file.open(QIODevice::WriteOnly)) {
+        warnCsvFailed(this, fileName, file.errorString());
+        return false;
+    }
+    // Flushed here: an error in flushing the last buffer is not reported by
+    // commit() when the file is written in place.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        warnCsvFailed(this, fileName, reason);
+        return false;
+    }
+    if (!file.commit()) {
+        warnCsvFailed(this, fileName, file.errorString());
+        return false;
+    }
+    if (table == ui->tableWidget_ScanMemory) {
+        memoryTableExported = true;
+        unsavedMemoryRows = 0;
+    } else if (table == ui->tableWidget_ScanData) {
+        unsavedInstantRows = 0;
+        // Saved in a file now: not to be offered after a crash.
+        liveScansSettled();
+    }
+    statusBar()->showMessage(
+        tr("Saved %1 to %2").arg(rowsText(table->rowCount()), QDir::toNativeSeparators(fileName)),
+        8000);
+    return true;
+}
+
+void MainWindow::on_actionopen_triggered()
+{
+    if (csvImportJob)
+        return;
+    const QString fileName = chooseCsvFile(false);
+    if (fileName.isEmpty())
+        return; // cancelled, like a cancelled save
+    rememberedFolders.csv = QFileInfo(fileName).absolutePath();
+    importCsvFile(fileName);
+}
+
+bool MainWindow::importCsvFile(const QString &fileName)
+{
+    if (csvImportJob)
+        return false;
+    {
+        // Checked here so the operator hears of a missing or unreadable file at once.
+        QFile probe(fileName);
+        if (!probe.open(QIODevice::ReadOnly)) {
+            warnCsvFailed(this, fileName, probe.errorString());
+            return false;
+        }
+    }
+
+    auto *job = new CsvImportJob(fileName, this);
+    csvImportJob = job;
+    // Making a table item costs far more than reading its text: done on the
+    // worker, the window only links the finished items in.
+    const auto prepared = std::make_shared<PreparedItems>();
+    job->setAfterRead([prepared](csvformat::ReadResult &result) {
+        prepared->items = makeItems(result.rows, 0);
+        result.rows = QVector<TagRowData>();
+    });
+    ui->actionopen->setEnabled(false);
+
+    // Shown only when the read takes longer than a moment; the window stays usable.
+    QPointer<QProgressDialog> progress = new QProgressDialog(
+        tr("Reading %1").arg(QFileInfo(fileName).fileName()), tr("Cancel"), 0, 100, this);
+    progress->setWindowTitle(tr("Open File"));
+    progress->setWindowModality(Qt::NonModal);
+    progress->setMinimumDuration(400);
+    progress->setAutoClose(false);
+    progress->setAutoReset(false);
+    progress->setValue(0);
+    connect(progress, &QProgressDialog::canceled, job, &CsvImportJob::cancel);
+    connect(job, &CsvImportJob::progressed, progress, [progress](int percent) {
+        if (percent < 100) {
+            progress->setValue(percent);
+        } else {
+            // Read through; the rows are being made ready, which has no count to show.
+            progress->setLabelText(tr("Adding the rows"));
+            progress->setRange(0, 0);
+        }
+    });
+
+    connect(job, &CsvImportJob::finished, this, [this, job, progress, prepared] {
+        csvformat::ReadResult result = job->takeResult();
+        // Cancel may come after the last byte was read, while the rows are prepared.
+        if (progress && progress->wasCanceled())
+            result.cancelled = true;
+        const QString name = job->fileName();
+        csvImportJob = nullptr;
+        job->deleteLater();
+        if (progress)
+            progress->deleteLater();
+        ui->actionopen->setEnabled(true);
+
+        if (result.cancelled) {
+            statusBar()->showMessage(tr("Open cancelled; nothing was added"), 8000);
+            return;
+        }
+        if (result.readError) {
+            // Half a file is not offered as if it were the whole.
+            warnCsvFailed(this, name, result.errorString);
+            return;
+        }
+        const int added = prepared->items.size() / 6;
+        insertItemRows(ui->tableWidget_ScanData, prepared->items);
+
+        for (const csvformat::Problem &p : qAsConst(result.problems))
+            qCWarning(lcExport).noquote()
+                << QStringLiteral("%1:%2: %3").arg(name).arg(p.line).arg(p.message);
+        QString message = tr("Added %1 from %2").arg(rowsText(added), QFileInfo(name).fileName());
+        if (result.latin1)
+            message += tr("; the file is not UTF-8 and was read as Latin-1");
+        if (!result.problems.isEmpty()) {
+            const csvformat::Problem &first = result.problems.constFirst();
+            message += tr("; line %1: %2").arg(first.line).arg(first.message);
+            if (result.problemCount > 1)
+                message += tr(" (and %1 more)").arg(result.problemCount - 1);
+        }
+        statusBar()->showMessage(message, 15000);
+    });
+    job->start();
+    return true;
+}
+
+void MainWindow::addTagRows(QTableWidget *table, const QVector<TagRowData> &rows, bool numberRows)
+{
+    QVector<QTableWidgetItem *> items = makeItems(rows, numberRows ? table->rowCount() + 1 : 0);
+    insertItemRows(table, items);
+    // Unlike an opened file, these rows exist nowhere else yet.
+    if (table == ui->tableWidget_ScanData)
+        unsavedInstantRows += rows.size();
+    else if (table == ui->tableWidget_ScanMemory)
+        unsavedMemoryRows += rows.size();
+}
+
+void MainWindow::CopyRowToClipboard_Instant()
+{
+    copySelection(ui->tableWidget_ScanData, clipboardformat::Layout::Text, false);
+}
+
+void MainWindow::CopyRowToClipboard_Instant_Excel()
+{
+    copySelection(ui->tableWidget_ScanData, clipboardformat::Layout::Excel, false);
+}
+
+void MainWindow::CopyRowToClipboard_Memory()
+{
+    copySelection(ui->tableWidget_ScanMemory, clipboardformat::Layout::Text, false);
+}
+
+void MainWindow::CopyRowToClipboard_Memory_Excel()
+{
+    copySelection(ui->tableWidget_ScanMemory, clipboardformat::Layout::Excel, true);
+}
+
+void MainWindow::on_pushButton_CopyRow_clicked()
+{
+    const QTableWidget *table = ui->tableWidget_ScanData;
+    QStringList cells;
+    const int row = table->currentRow();
+    if (row >= 0) {
+        for (int column = 0; column < table->columnCount(); ++column)
+            cells << cellText(table, row, column);
+    }
+    QApplication::clipboard()->setText(clipboardformat::rowText(cells), QClipboard::Clipboard);
+}

@@ -1,0 +1,96 @@
+// The main window's connection: the Connect/Disconnect button, the port
+// dialog, the connection check before an operation and a lost port.
+#include "mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include "com_select_form.h"
+#include "logging.h"
+#include "scanner.h"
+#include "scanner_setting_form.h"
+
+#include <QMessageBox>
+
+bool MainWindow::checkConnection()
+{
+    if (core->checkConnection())
+        return true;
+    QMessageBox::critical(this, Scanner::connectionTitle(), Scanner::disconnectText(),
+                          QMessageBox::Ok);
+    return false;
+}
+
+void MainWindow::on_pushButton_conscanner_clicked()
+{
+    if (ui->pushButton_conscanner->text() == QLatin1String("Connect Scanner")) {
+        comSelectForm = new com_select_form(nullptr, portLister);
+        // Released once it has closed and its connect slot has returned.
+        comSelectForm->setAttribute(Qt::WA_DeleteOnClose);
+        connect(comSelectForm, &com_select_form::connectbutton_signal, this,
+                &MainWindow::openSerPort_getScanParameter);
+        comSelectForm->show();
+        return;
+    }
+    // Disconnect empties both tables: rows never saved are asked about first.
+    if (!confirmUnsavedScans())
+        return;
+    ui->actionUpdateFW->setEnabled(false);
+    core->disconnectFromScanner();
+    setDisconnectedLook();
+    on_pushButton_ScanData_clicked();
+    on_pushButton_MemDisplay_clicked();
+}
+
+void MainWindow::showConnected(bool connected)
+{
+    if (!connected) {
+        setDisconnectedLook();
+        return;
+    }
+    ui->pushButton_conscanner->setText(QStringLiteral("Disconnect Scanner"));
+    ui->pushButton_conscanner->setStyleSheet(QStringLiteral("background-color: rgb(0,255,0)"));
+    refreshControls();
+}
+
+void MainWindow::setDisconnectedLook()
+{
+    ui->pushButton_conscanner->setText(QStringLiteral("Connect Scanner"));
+    ui->pushButton_conscanner->setStyleSheet(QString());
+    for (QLabel *label :
+         {ui->label_DeviceName, ui->label_Batterylevel, ui->label_MemoryUse, ui->label_BTaddress,
+          ui->label_BTstatus, ui->label_Firmware, ui->label_Build, ui->label_Main, ui->label_RF})
+        label->setText(QString());
+    refreshControls();
+}
+
+void MainWindow::openSerPort_getScanParameter(QString COMname)
+{
+    BusyGuard guard = core->claim();
+    if (!guard)
+        return;
+    if (openSerialPort(COMname)) {
+        qCDebug(lcLink).noquote() << "Select_COM=" + COMname;
+        GetScannerParameter();
+        settingForm->LoadScannerParameter();
+    } else {
+        QString text = Scanner::incorrectPortText();
+        if (!core->openProblem().isEmpty())
+            text += QLatin1Char('\n') + core->openProblem();
+        QMessageBox box;
+        box.setText(text);
+        box.exec();
+    }
+}
+
+bool MainWindow::openSerialPort(QString COMName)
+{
+    return core->connectTo(COMName);
+}
+
+void MainWindow::reportPortLost()
+{
+    // Like Disconnect, but the rows stay: the operator did not ask to discard them.
+    ui->actionUpdateFW->setEnabled(false);
+    setDisconnectedLook();
+    QMessageBox::critical(this, Scanner::connectionTitle(), Scanner::disconnectText(),
+                          QMessageBox::Ok);
+}

@@ -1,0 +1,107 @@
+#include "memoryreadoperation.h"
+
+#include "memoryreadout.h"
+#include "scanner.h"
+
+#include <QCoreApplication>
+
+MemoryReadOperation::MemoryReadOperation(Scanner &s, QObject *parent) : QObject(parent), scanner(s)
+{
+}
+
+bool MemoryReadOperation::linkOpen() const
+{
+    return scanner.link().isOpen() && scanner.isConnected();
+}
+
+MemoryReadOperation::Result MemoryReadOperation::run()
+{
+    Result result;
+    cancelRequested = false;
+    result.total = MemoryReadout::cappedCount(scanner.status().memoryRecordCount);
+    const int total = result.total;
+    if (total <= 0)
+        return result;
+
+    MemoryReadout readout(total);
+    scanner.setReadout(&readout);
+    int rows = 0;
+    const QMetaObject::Connection counting =
+        connect(&scanner, &Scanner::memoryRecord, this, [&rows] { ++rows; });
+
+    bool portLost = false;
+    auto fetch = [&](int number) {
+        // A reply for another record (late, or an answer to a resend) may have
+        // ended the wait; then this record is asked for once more.
+        if (scanner.requestMemoryRecord(number) && !readout.answered(number) && linkOpen())
+            scanner.requestMemoryRecord(number);
+        ScannerLink::delayMsec(10);
+    };
+    auto stopped = [&] {
+        if (cancelCheck && cancelCheck())
+            cancelRequested = true;
+        if (cancelRequested)
+            return true;
+        portLost = !linkOpen();
+        return portLost;
+    };
+
+    for (int number = 1; number <= total && !stopped(); ++number) {
+        emit progress(number, total, false);
+        fetch(number);
+    }
+    // Records that never answered get one more try before anything is reported.
+    const int rowsBefore = rows;
+    const QVector<int> retry = readout.unanswered(total);
+    for (int i = 0; i < retry.size() && !portLost && !stopped(); ++i) {
+        emit progress(retry[i], total, true);
+        fetch(retry[i]);
+    }
+    scanner.setReadout(nullptr);
+    disconnect(counting);
+
+    result.rowsOnRetry = rows - rowsBefore;
+    result.recordsRead = readout.recordsRead();
+    result.emptyReplies = readout.emptyReplies();
+    result.missing = readout.unanswered(total);
+    result.cancelled = cancelRequested;
+    result.portLost = portLost;
+    return result;
+}
+
+QString MemoryReadOperation::title()
+{
+    return tr("Scanner Memory");
+}
+
+QString MemoryReadOperation::noDataText()
+{
+    return tr("There is no data in memory");
+}
+
+QString MemoryReadOperation::progressText(int number, int total, bool again)
+{
+    return (again ? tr("Reading record %1 of %2 again") : tr("Reading record %1 of %2"))
+        .arg(number)
+        .arg(total);
+}
+
+QString MemoryReadOperation::portLostText(const Result &result)
+{
+    if (!result.portLost)
+        return QString();
+    return tr("The read-out stopped because the connection to the scanner was closed: %1 of %2 "
+              "records were read.")
+        .arg(result.recordsRead)
+        .arg(result.total);
+}
+
+QString MemoryReadOperation::missingText(const Result &result)
+{
+    if (result.missing.isEmpty())
+        return QString();
+    const QString what = result.missing.size() == 1
+                             ? tr("1 record could not be read: %1.")
+                             : tr("%1 records could not be read: %2.").arg(result.missing.size());
+    return what.arg(recordNumbersText(result.missing));
+}

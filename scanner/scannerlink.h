@@ -1,0 +1,114 @@
+#pragma once
+
+#include "dtframer.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QSerialPort>
+#include <QString>
+
+class QEventLoop;
+class QTimer;
+
+// The one owner and the one reader of the serial port. Bytes from the port
+// are cut into packages by the framer and handed out one by one through
+// packageReceived; a request waits for its answer with resends; a raw mode
+// hands the bytes out unframed for the boot loader and XModem.
+//
+// Every wait sleeps in a local event loop: other slots (the dispatcher, timers,
+// user input) run while a request or the handshake waits.
+class ScannerLink : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit ScannerLink(QObject *parent = nullptr);
+    ~ScannerLink() override;
+
+    // --- the port ---
+    // Names the port and sets 115200 8N1 without flow control, then opens it
+    // for reading and writing. On failure openProblem() says why in words an
+    // operator can act on (busy, permission, no such port).
+    bool openPort(const QString &name);
+    QString openProblem() const { return problem; }
+    // The last open failed on a port that is there but may not be opened
+    // now: busy (another program holds it) or forbidden.
+    bool openRefused() const { return refused; }
+    void close();
+    bool isOpen() const;
+    QString portName() const;
+
+    // --- writing ---
+    // A package written without waiting (nothing happens while closed).
+    void write(const QString &package);
+    // Bytes written as they are; flushed at once when asked (XModem blocks).
+    void writeRaw(const QByteArray &bytes, bool flush = false);
+
+    // --- requests ---
+    // Writes package and waits for the dispatcher to mark the answer with code
+    // expectedCode; resends on a 30 ms tick, four writes in all, and gives up
+    // at the fourth tick. A request made while another one waits is refused
+    // (false at once): it would overwrite the wait state of the first.
+    bool request(int expectedCode, const QString &package);
+    // The code the running request waits for, -1 when none waits.
+    int expectedCode() const { return expectedCommand; }
+    // The awaited answer came: ends the running request's wait with success.
+    void markAnswered();
+    // Sleeps ms milliseconds in the event loop.
+    static void delayMsec(int ms);
+
+    // --- handshake ---
+    // Writes the connection check once and waits up to ten 60 ms periods for
+    // its echo, which is consumed here and not dispatched. The port must be open.
+    bool handshake();
+
+    // --- raw mode ---
+    // While on, received bytes go to rawDataReceived unframed (boot loader
+    // and XModem) instead of to the framer.
+    void setRawMode(bool on);
+    bool rawMode() const { return raw; }
+
+    // --- receiving without a port (tests, fuzzing) ---
+    // Takes bytes exactly as if the port had delivered them.
+    void feed(const QByteArray &bytes);
+    int maxPendingSeen() const { return framer.maxPendingSeen(); }
+
+signals:
+    // One per accepted package, in order. Direct connections run before the
+    // next package is handed out.
+    void packageReceived(const QString &package);
+    // A package that failed its checksum; it is dropped.
+    void damagedPackage(const QString &package);
+    void rawDataReceived(const QByteArray &bytes);
+    // The device went away: the port is closed already. Emitted once per loss.
+    void portLost(const QString &reason);
+
+private:
+    void readPort();
+    void onTick();
+    void onHandshakeTick();
+    void onPortError(QSerialPort::SerialPortError error);
+    void takeFrames();
+
+    QSerialPort *port;
+    DTFramer framer;
+    QString problem;
+    bool refused = false;
+    bool raw = false;
+
+    // Request wait state.
+    int expectedCommand = -1;
+    int responsePending = 0;
+    int resendEnabled = 0;
+    int tickWaiting = 0;
+    int timeoutCount = 0;
+    QTimer *resendTimer = nullptr;
+    QEventLoop *responseWait = nullptr;
+
+    // Handshake wait state.
+    bool handshakeWaiting = false;
+    bool handshakeAcknowledged = false;
+    bool handshakeTimedOut = false;
+    QTimer *handshakeTimer = nullptr;
+    QEventLoop *handshakeWait = nullptr;
+};

@@ -1,0 +1,144 @@
+// The window as it opens: title, size, menus, hidden widgets, About, Exit.
+#include "mainwindow.h"
+#include "testsupport.h"
+#include "ui_mainwindow.h"
+
+#include <QHeaderView>
+#include <QMenuBar>
+#include <QtTest>
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startsDisconnected();
+    void menusAndActions();
+    void hiddenWidgetsStayHidden();
+    void captionsAreReadable();
+    void tablesSetUp();
+    void aboutBox();
+    void exitClosesWindow();
+    void invokingAMissingSlotFails();
+};
+
+void TestMainWindow::startsDisconnected()
+{
+    MainWindow w;
+    w.show();
+    QCOMPARE(w.windowTitle(), QStringLiteral("Pellorin V2.3"));
+    QCOMPARE(w.size(), QSize(927, 739));
+    QVERIFY(!w.windowIcon().isNull());
+    QCOMPARE(w.form()->pushButton_conscanner->text(), QStringLiteral("Connect Scanner"));
+    QCOMPARE(w.form()->pushButton_conscanner->styleSheet(), QString());
+    QVERIFY(!w.form()->actionUpdateFW->isEnabled());
+    QCOMPARE(w.form()->tableWidget_ScanData->rowCount(), 0);
+    QCOMPARE(w.form()->tableWidget_ScanMemory->rowCount(), 0);
+    QCOMPARE(w.form()->label_DeviceName->text(), QString());
+}
+
+void TestMainWindow::menusAndActions()
+{
+    MainWindow w;
+    QStringList titles;
+    for (QAction *a : w.form()->menuBar->actions())
+        titles << a->text();
+    QCOMPARE(titles, (QStringList{"File", "Setting", "Help"}));
+    QCOMPARE(w.form()->menuScanner_Setting->title(), QStringLiteral("Setting"));
+    auto texts = [](QMenu *m) {
+        QStringList t;
+        for (QAction *a : m->actions())
+            t << a->text();
+        return t;
+    };
+    // The history's entries join the File menu, before Exit.
+    QCOMPARE(texts(w.form()->menuFile),
+             (QStringList{"Open", "Export instant", "Export Memory",
+                          QString::fromUtf8("Scan History…"), QString::fromUtf8("Station Name…"),
+                          "", "Exit"}));
+    QCOMPARE(w.scanHistoryAction()->shortcut(), QKeySequence(QStringLiteral("Ctrl+H")));
+    QCOMPARE(texts(w.form()->menuScanner_Setting), (QStringList{"Setting", "Clear Memory"}));
+    QCOMPARE(texts(w.form()->menuHelp), (QStringList{"About", "Firmware Update"}));
+    QCOMPARE(w.form()->actionUpdateFW->toolTip(), QStringLiteral("MCU firmware update"));
+}
+
+void TestMainWindow::hiddenWidgetsStayHidden()
+{
+    MainWindow w;
+    w.show();
+    QVERIFY(!w.form()->lineEdit_WriteData->isVisible());
+    QVERIFY(!w.form()->textEdit_ReadData->isVisible());
+    QVERIFY(!w.form()->pushButton_writedata->isVisible());
+    QVERIFY(!w.form()->pushButton_CopyRow->isVisible());
+    QVERIFY(w.form()->pushButton_ReadScanMemory->isVisible());
+}
+
+// Whatever font the system falls back to, no caption may be cut off.
+void TestMainWindow::captionsAreReadable()
+{
+    MainWindow w;
+    w.show();
+    const QList<QLabel *> labels = w.form()->groupBox->findChildren<QLabel *>();
+    int captions = 0;
+    for (QLabel *label : labels) {
+        if (!label->text().endsWith(QChar(0xFF1A)))
+            continue;
+        ++captions;
+        QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->text()));
+    }
+    QCOMPARE(captions, 9);
+    QCOMPARE(w.form()->label_2->text(), QStringLiteral("Device_Name：")); // full-width colon
+}
+
+void TestMainWindow::tablesSetUp()
+{
+    MainWindow w;
+    for (QTableWidget *t : {w.form()->tableWidget_ScanData, w.form()->tableWidget_ScanMemory}) {
+        QStringList headers;
+        QList<int> widths;
+        for (int c = 0; c < t->columnCount(); ++c) {
+            headers << t->horizontalHeaderItem(c)->text();
+            widths << t->columnWidth(c);
+        }
+        QCOMPARE(headers, (QStringList{"Index", "Type", "Date", "Time", "ID", "Temperature"}));
+        QCOMPARE(widths, (QList<int>{50, 80, 100, 100, 200, 110}));
+        QCOMPARE(t->editTriggers(), QAbstractItemView::NoEditTriggers);
+        QCOMPARE(t->selectionMode(), QAbstractItemView::ExtendedSelection);
+        QCOMPARE(t->selectionBehavior(), QAbstractItemView::SelectItems);
+        QCOMPARE(t->contextMenuPolicy(), Qt::CustomContextMenu);
+        QVERIFY(t->alternatingRowColors());
+        QVERIFY(t->verticalHeader()->isHidden());
+        QCOMPARE(t->font().pixelSize(), 14);
+    }
+}
+
+void TestMainWindow::aboutBox()
+{
+    MainWindow w;
+    MessageBoxAnswerer boxes;
+    testsupport::invoke(w, "on_actionAbout_triggered");
+    QCOMPARE(boxes.texts, QStringList{QStringLiteral("<p align='center'>Pellorin V2.3</p>")});
+    QCOMPARE(boxes.titles.first(), QString());
+}
+
+void TestMainWindow::exitClosesWindow()
+{
+    MainWindow w;
+    w.show();
+    QVERIFY(w.isVisible());
+    testsupport::invoke(w, "on_actionExit_triggered");
+    QVERIFY(!w.isVisible());
+}
+
+// Tests drive private slots by name; after a rename a test that expects
+// "nothing happened" must fail, in every build type, not pass silently.
+void TestMainWindow::invokingAMissingSlotFails()
+{
+    MainWindow w;
+    QEXPECT_FAIL("", "the slot does not exist", Continue);
+    testsupport::invoke(w, "on_pushButton_NoSuchButton_clicked");
+    QVERIFY(true); // an expected failure that did not happen fails here
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

@@ -1,0 +1,143 @@
+// The recorder between a Scanner and the history, without widgets: live
+// scans and a read-out (with stray repeats) against the virtual scanner are
+// recorded once each, with the record as received, the time, the source and
+// the scanner; live scans of a run carry it and their Index, unsaved.
+#include "coresupport.h"
+#include "dtpackage.h"
+#include "historyrecorder.h"
+#include "historystore.h"
+#include "historywriter.h"
+#include "memoryreadoperation.h"
+#include "scanner.h"
+#include "tagrecords.h"
+#include "virtualscanner.h"
+
+#include <QDateTime>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestHistoryRecorder : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY(!coresupport::widgetsLoaded()); }
+    void recordsLiveScansAndReadOut();
+    void heldScansWaitForTheHistory_data();
+    void heldScansWaitForTheHistory();
+};
+
+void TestHistoryRecorder::recordsLiveScansAndReadOut()
+{
+    QTemporaryDir dir;
+    const HistoryLocation location = HistoryLocation::parse(
+        QStringLiteral("sqlite://") + dir.filePath(QStringLiteral("h.sqlite")));
+    const std::vector<std::string> stored = vscan::generateRecords(3, 7);
+    const std::vector<std::string> live = vscan::generateRecords(2, 8);
+
+    vscan::VirtualScanner virtualScanner;
+    virtualScanner.setRecords(stored);
+    Scanner scanner;
+    QVERIFY(coresupport::connectTo(scanner, virtualScanner));
+
+    HistoryWriter writer(location);
+    HistoryRecorder recorder(scanner);
+    recorder.setWriter(&writer);
+    recorder.setRunId(QStringLiteral("run-1"));
+    int shown = 0;
+    recorder.setLiveIndex([&shown] { return ++shown + 40; });
+    QSignalSpy committed(&writer, &HistoryWriter::committed);
+    writer.start();
+    const qint64 before = QDateTime::currentMSecsSinceEpoch();
+
+    // The read-out: every request is answered with record 1, as after lost
+    // or doubled replies; the repeats are not handed out, so not recorded.
+    {
+        BusyGuard claim = scanner.claim();
+        QVERIFY(scanner.queryRecordCount());
+        vscan::Faults f;
+        f.wrongPayload[0x40] = "000101" + stored[0];
+        virtualScanner.setFaults(f);
+        MemoryReadOperation read(scanner);
+        QCOMPARE(read.run().recordsRead, 1);
+        virtualScanner.setFaults(vscan::Faults());
+    }
+    for (const std::string &record : live)
+        virtualScanner.pushLiveScan(record);
+    QTRY_COMPARE_WITH_TIMEOUT(shown, 2, 10000);
+    writer.close();
+    const qint64 after = QDateTime::currentMSecsSinceEpoch();
+
+    HistoryStore store(location);
+    QCOMPARE(store.open(), HistoryStore::Status::Open);
+    const QVector<ScanRecord> rows =
+        store.query(HistoryFilter(), 100, HistoryCursor(), HistoryStore::Order::OldestFirst);
+    QCOMPARE(rows.size(), 3);
+    QStringList memory;
+    for (const ScanRecord &r : rows) {
+        QVERIFY(r.receivedAt >= before && r.receivedAt <= after);
+        QCOMPARE(r.scannerName, QStringLiteral("ABC"));
+        QCOMPARE(r.scannerAddress, scanner.status().btAddress);
+        QVERIFY(!r.scannerAddress.isEmpty());
+        if (r.source == ScanRecord::Source::Live) {
+            QCOMPARE(r.runId, QStringLiteral("run-1"));
+            QVERIFY(r.unsaved);
+            QCOMPARE(r.shownIndex, r.record == QString::fromStdString(live[0]) ? 41 : 42);
+        } else {
+            QVERIFY(r.runId.isEmpty());
+            QVERIFY(!r.unsaved);
+            QCOMPARE(r.shownIndex, 0);
+            memory << r.record;
+        }
+    }
+    QCOMPARE(memory, QStringList{QString::fromStdString(stored[0])});
+    QCOMPARE(rows.at(1).record, QString::fromStdString(live[0]));
+    QCOMPARE(rows.at(2).record, QString::fromStdString(live[1]));
+}
+
+void TestHistoryRecorder::heldScansWaitForTheHistory_data()
+{
+    QTest::addColumn<bool>("release");
+    QTest::newRow("released") << true;
+    QTest::newRow("dropped") << false;
+}
+
+// Scans that arrive while the history's state is not known are kept back
+// and then sent, or forgotten when another record took them. The scanner has
+// not said its name yet: the scans are recorded all the same.
+void TestHistoryRecorder::heldScansWaitForTheHistory()
+{
+    QFETCH(bool, release);
+    QTemporaryDir dir;
+    const HistoryLocation location = HistoryLocation::parse(
+        QStringLiteral("sqlite://") + dir.filePath(QStringLiteral("h.sqlite")));
+    Scanner scanner;
+    HistoryWriter writer(location);
+    HistoryRecorder recorder(scanner);
+    recorder.setWriter(&writer);
+    recorder.hold();
+    QSignalSpy recorded(&recorder, &HistoryRecorder::recorded);
+    writer.start();
+    for (const std::string &record : vscan::generateRecords(3, 5)) {
+        const QString package = buildDTpackage(0x73, QString::fromStdString(record));
+        scanner.link().feed(package.toLatin1());
+    }
+    QCOMPARE(recorded.count(), 3);
+    QCOMPARE(writer.queued(), 0);
+    if (release) {
+        recorder.release();
+        QCOMPARE(writer.queued(), 3);
+    } else
+        recorder.drop();
+    QVERIFY(!recorder.isHolding());
+    writer.close();
+    HistoryStore store(location);
+    QCOMPARE(store.open(), HistoryStore::Status::Open);
+    HistoryCounts counts;
+    QVERIFY(store.count(HistoryFilter(), &counts));
+    QCOMPARE(counts.scans, release ? 3 : 0);
+}
+
+QTEST_GUILESS_MAIN(TestHistoryRecorder)
+#include "tst_historyrecorder.moc"

@@ -1,0 +1,240 @@
+// The link alone: requests and their resends, the receive path fed with and
+// without a port, the handshake, raw mode and the loss of the port.
+#include "coresupport.h"
+#include "scannerlink.h"
+#include "virtualscanner.h"
+#include "wakeupcounter.h"
+
+#include <QElapsedTimer>
+#include <QSerialPort>
+#include <QSignalSpy>
+#include <QtTest>
+
+class TestScannerLink : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void answeredRequestReturnsTrue();
+    void silentScannerGetsFourWritesWithoutSpinning();
+    void nestedRequestIsRefused();
+    void delayDoesNotSpin();
+    void receivePath_data();
+    void receivePath();
+    void handshakeEchoIsConsumed();
+    void rawModeHandsOutBytesUnframed();
+    void openFailuresSayWhy();
+    void unplugClosesAtOnceAndTellsOnce();
+    // Must stay last: after the quit no event loop of this process runs again.
+    void waitEndsWhenApplicationQuits();
+
+private:
+    vscan::VirtualScanner *scanner = nullptr;
+    ScannerLink *link = nullptr;
+};
+
+void TestScannerLink::initTestCase()
+{
+    QVERIFY(!coresupport::widgetsLoaded());
+}
+
+void TestScannerLink::init()
+{
+    scanner = new vscan::VirtualScanner();
+    std::string error;
+    QVERIFY2(scanner->start(&error), error.c_str());
+    link = new ScannerLink();
+    QVERIFY(link->openPort(QString::fromStdString(scanner->portPath())));
+    // The tests play the dispatcher: every connection check answers the request.
+    connect(link, &ScannerLink::packageReceived, link, [this](const QString &package) {
+        if (package.mid(3, 2).toInt(nullptr, 16) == link->expectedCode())
+            link->markAnswered();
+    });
+}
+
+void TestScannerLink::cleanup()
+{
+    delete link;
+    link = nullptr;
+    delete scanner;
+    scanner = nullptr;
+}
+
+void TestScannerLink::answeredRequestReturnsTrue()
+{
+    QVERIFY(link->request(0x00, QStringLiteral(":0100FFFF#")));
+    QCOMPARE(link->expectedCode(), -1);
+    QCOMPARE(scanner->countReceived(":0100FFFF#"), 1);
+}
+
+void TestScannerLink::silentScannerGetsFourWritesWithoutSpinning()
+{
+    vscan::Faults faults;
+    faults.silent = true;
+    scanner->setFaults(faults);
+
+    WakeupCounter passes;
+    QElapsedTimer wall;
+    wall.start();
+    QVERIFY(!link->request(0x00, QStringLiteral(":0100FFFF#")));
+    const qint64 elapsed = wall.elapsed();
+    const int loopPasses = passes.count();
+
+    QVERIFY(scanner->waitForReceivedCount(4, 10000));
+    QCOMPARE(scanner->countReceived(":0100FFFF#"), 4);
+    QCOMPARE(link->expectedCode(), -1);
+    QVERIFY2(elapsed >= 100, qPrintable(QString::number(elapsed)));
+    // Four writes and four ticks wake a sleeping wait a few times each; a
+    // spinning one passes through the loop thousands of times meanwhile.
+    QVERIFY2(loopPasses <= 100, qPrintable(QString::number(loopPasses)));
+}
+
+// A request started from inside the wait of another must not take over its state.
+void TestScannerLink::nestedRequestIsRefused()
+{
+    vscan::Faults faults;
+    faults.answerDelayMs = 20;
+    scanner->setFaults(faults);
+    bool innerResult = true;
+    bool innerRan = false;
+    QTimer::singleShot(5, link, [&]() {
+        innerRan = true;
+        innerResult = link->request(0x01, QStringLiteral(":0101FFFE#"));
+    });
+    QVERIFY(link->request(0x00, QStringLiteral(":0100FFFF#")));
+    QVERIFY(innerRan);
+    QVERIFY(!innerResult);
+    QCOMPARE(scanner->countReceived(":0101FFFE#"), 0);
+}
+
+void TestScannerLink::delayDoesNotSpin()
+{
+    WakeupCounter passes;
+    QElapsedTimer wall;
+    wall.start();
+    ScannerLink::delayMsec(200);
+    QVERIFY(wall.elapsed() >= 195);
+    // One timer wakes it; nothing else is going on in this thread.
+    QVERIFY2(passes.count() <= 10, qPrintable(QString::number(passes.count())));
+}
+
+void TestScannerLink::receivePath_data()
+{
+    QTest::addColumn<QByteArrayList>("reads");
+    QTest::addColumn<QStringList>("accepted");
+    QTest::addColumn<int>("damaged");
+
+    const QByteArray a = ":0101FFFE#", b = ":020164FF99#";
+    QTest::newRow("one package") << QByteArrayList{a} << QStringList{a} << 0;
+    QTest::newRow("split over reads")
+        << QByteArrayList{":0101", "FF", "FE#"} << QStringList{a} << 0;
+    QTest::newRow("two in one read") << QByteArrayList{a + b} << QStringList{a, b} << 0;
+    QTest::newRow("noise and NUL between")
+        << QByteArrayList{"x\r\n" + a + QByteArray(1, '\0') + b} << QStringList{a, b} << 0;
+    QTest::newRow("cut short by the next package")
+        << QByteArrayList{":0101FF", b} << QStringList{b} << 1;
+    QTest::newRow("lowercase checksum") << QByteArrayList{":0100ffff#"} << QStringList{} << 1;
+}
+
+// Fed without a port: exactly what the port's bytes would give.
+void TestScannerLink::receivePath()
+{
+    QFETCH(QByteArrayList, reads);
+    QFETCH(QStringList, accepted);
+    QFETCH(int, damaged);
+    ScannerLink portless;
+    QSignalSpy packages(&portless, &ScannerLink::packageReceived);
+    QSignalSpy damages(&portless, &ScannerLink::damagedPackage);
+    for (const QByteArray &read : reads)
+        portless.feed(read);
+    QStringList got;
+    for (const QList<QVariant> &args : packages)
+        got << args.at(0).toString();
+    QCOMPARE(got, accepted);
+    QCOMPARE(damages.count(), damaged);
+}
+
+void TestScannerLink::handshakeEchoIsConsumed()
+{
+    QSignalSpy packages(link, &ScannerLink::packageReceived);
+    QVERIFY(link->handshake());
+    QCOMPARE(packages.count(), 0);
+    // The same echo outside a handshake is an ordinary package.
+    QVERIFY(link->request(0x00, QStringLiteral(":0100FFFF#")));
+    QCOMPARE(packages.count(), 1);
+
+    vscan::Faults faults;
+    faults.silent = true;
+    scanner->setFaults(faults);
+    QElapsedTimer wall;
+    wall.start();
+    QVERIFY(!link->handshake());
+    QVERIFY2(wall.elapsed() >= 550, qPrintable(QString::number(wall.elapsed())));
+}
+
+void TestScannerLink::rawModeHandsOutBytesUnframed()
+{
+    QSignalSpy packages(link, &ScannerLink::packageReceived);
+    QSignalSpy raw(link, &ScannerLink::rawDataReceived);
+    link->setRawMode(true);
+    scanner->writeRaw(":0101FFFE#");
+    auto rawBytes = [&raw] {
+        QByteArray all;
+        for (const QList<QVariant> &args : raw)
+            all += args.at(0).toByteArray();
+        return all;
+    };
+    QTRY_COMPARE(rawBytes(), QByteArray(":0101FFFE#"));
+    QCOMPARE(packages.count(), 0);
+    link->setRawMode(false);
+    QVERIFY(link->request(0x00, QStringLiteral(":0100FFFF#")));
+}
+
+void TestScannerLink::openFailuresSayWhy()
+{
+    ScannerLink other;
+    QVERIFY(!other.openPort(QStringLiteral("/dev/pellorin-no-such-port")));
+    QCOMPARE(other.openProblem(), QStringLiteral("There is no such port."));
+    // Held by this test's link: the second one is told the port is busy.
+    QVERIFY(!other.openPort(QString::fromStdString(scanner->portPath())));
+    QVERIFY2(other.openProblem().contains(QStringLiteral("busy")), qPrintable(other.openProblem()));
+}
+
+void TestScannerLink::unplugClosesAtOnceAndTellsOnce()
+{
+    QSignalSpy lost(link, &ScannerLink::portLost);
+    scanner->hangUp();
+    QTRY_COMPARE_WITH_TIMEOUT(lost.count(), 1, 10000);
+    QVERIFY(!link->isOpen());
+    // No second report and no error flood eating the processor: a port left
+    // open repeats its error hundreds of thousands of times a second, each
+    // one a pass through the event loop.
+    WakeupCounter passes;
+    QTest::qWait(300);
+    QCOMPARE(lost.count(), 1);
+    QVERIFY2(passes.count() <= 1000, qPrintable(QString::number(passes.count())));
+    // A request on the closed port gives up after its ticks, asleep meanwhile.
+    WakeupCounter requestPasses;
+    QVERIFY(!link->request(0x00, QStringLiteral(":0100FFFF#")));
+    QVERIFY2(requestPasses.count() <= 100, qPrintable(QString::number(requestPasses.count())));
+}
+
+void TestScannerLink::waitEndsWhenApplicationQuits()
+{
+    vscan::Faults faults;
+    faults.silent = true;
+    scanner->setFaults(faults);
+    QTimer::singleShot(10, []() { QCoreApplication::exit(0); });
+    WakeupCounter passes;
+    QVERIFY(!link->request(0x00, QStringLiteral(":0100FFFF#")));
+    // It gave up at the quit: after it no tick can come, and a wait still
+    // looking for one would pass through the dead loop without end.
+    QVERIFY2(passes.count() <= 20, qPrintable(QString::number(passes.count())));
+    QCOMPARE(link->expectedCode(), -1);
+}
+
+QTEST_GUILESS_MAIN(TestScannerLink)
+#include "tst_scannerlink.moc"
