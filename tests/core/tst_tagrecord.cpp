@@ -34,13 +34,13 @@ void TestTagRecord::decode_data()
         << QString("FDX-B") << QString("2024-03-15") << QString("14:30:05") << QString("NULL") << QString("3e7.00000001e240");
     QTest::newRow("temperature C")
         << QString("0224031514300503845A00012345") << QString("Dec") << QString("C")
-        << QString("FDX-B") << QString("2024-03-15") << QString("14:30:05") << QString(u8"33.3 \u00B0C") << QString("900 386547131205");
+        << QString("FDX-B") << QString("2024-03-15") << QString("14:30:05") << QStringLiteral("33.3 \u00B0C") << QString("900 386547131205");
     QTest::newRow("temperature F, hex")
         << QString("0224031514300503845A00012345") << QString("Hex") << QString("F")
-        << QString("FDX-B") << QString("2024-03-15") << QString("14:30:05") << QString(u8"91.94 \u00B0F") << QString("384.005a00012345");
+        << QString("FDX-B") << QString("2024-03-15") << QString("14:30:05") << QStringLiteral("91.94 \u00B0F") << QString("384.005a00012345");
     QTest::newRow("temperature byte 00 F")
         << QString("0224031514300503840000000001") << QString("Dec") << QString("F")
-        << QString("FDX-B") << QString("2024-03-15") << QString("14:30:05") << QString(u8"73.94 \u00B0F") << QString("900 000000000001");
+        << QString("FDX-B") << QString("2024-03-15") << QString("14:30:05") << QStringLiteral("73.94 \u00B0F") << QString("900 000000000001");
     QTest::newRow("fdx-a raw")
         << QString("0324031514300500000123456789") << QString("Hex") << QString("C")
         << QString("FDX-A") << QString("2024-03-15") << QString("14:30:05") << QString("NULL") << QString("0123456789");
@@ -49,17 +49,17 @@ void TestTagRecord::decode_data()
         << QString("Trovan") << QString("2024-03-15") << QString("14:30:05") << QString("NULL") << QString("000 000123456789");
     QTest::newRow("temperature byte FF C, 13-digit id")
         << QString("022403151430050384FF00000001") << QString("Dec") << QString("C")
-        << QString("FDX-B") << QString("2024-03-15") << QString("14:30:05") << QString(u8"51.8 \u00B0C") << QString("900 1095216660481");
+        << QString("FDX-B") << QString("2024-03-15") << QString("14:30:05") << QStringLiteral("51.8 \u00B0C") << QString("900 1095216660481");
     // Edges.
     QTest::newRow("temperature byte 00 C")
         << QString("0224031514300503840000000001") << QString("Dec") << QString("C")
-        << QString("FDX-B") << QString("2024-03-15") << QString("14:30:05") << QString(u8"23.3 \u00B0C") << QString("900 000000000001");
+        << QString("FDX-B") << QString("2024-03-15") << QString("14:30:05") << QStringLiteral("23.3 \u00B0C") << QString("900 000000000001");
     QTest::newRow("temperature byte 01 truncates")
         << QString("0224031514300503840100000001") << QString("Dec") << QString("C")
-        << QString("FDX-B") << QString("2024-03-15") << QString("14:30:05") << QString(u8"23.4 \u00B0C") << QString("900 004294967297");
+        << QString("FDX-B") << QString("2024-03-15") << QString("14:30:05") << QStringLiteral("23.4 \u00B0C") << QString("900 004294967297");
     QTest::newRow("temperature byte FF F")
         << QString("022403151430050384FF00000001") << QString("Hex") << QString("F")
-        << QString("FDX-B") << QString("2024-03-15") << QString("14:30:05") << QString(u8"125.24 \u00B0F") << QString("384.00ff00000001");
+        << QString("FDX-B") << QString("2024-03-15") << QString("14:30:05") << QStringLiteral("125.24 \u00B0F") << QString("384.00ff00000001");
     QTest::newRow("unit unknown: empty, not NULL")
         << QString("0224031514300503845A00012345") << QString("Dec") << QString("")
         << QString("FDX-B") << QString("2024-03-15") << QString("14:30:05") << QString("") << QString("900 386547131205");

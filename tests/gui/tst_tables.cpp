@@ -91,7 +91,7 @@ void TestTables::liveScansNumberedFromTheTop()
     QCOMPARE(column(table, 1), (QStringList{"FDX-A", "FDX-B", "FDX-B"}));
     // Columns: Index, Type, Date, Time, ID, Temperature.
     QCOMPARE(table->item(2, 4)->text(), QStringLiteral("900 386547131205"));
-    QCOMPARE(table->item(2, 5)->text(), QString::fromUtf8(u8"33.3 \u00B0C"));
+    QCOMPARE(table->item(2, 5)->text(), QStringLiteral("33.3 \u00B0C"));
     QCOMPARE(table->item(0, 4)->text(), QStringLiteral("0123456789"));
 
     testsupport::invoke(*window, "on_pushButton_ScanData_clicked");
