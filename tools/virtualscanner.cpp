@@ -20,11 +20,10 @@ namespace vscan
 namespace
 {
 
-constexpr int replyGapMs = 5;     // XModem replies must not run together in one read
-constexpr int splitGapMs = 2;     // between the pieces of a split package
-constexpr int mergeHoldMs = 60;   // a held package goes out alone after this
-constexpr int waitForDMs = 10000; // boot loader gives up on "d" after this
-constexpr int capacity = 4000;    // stored records
+constexpr int replyGapMs = 5;   // XModem replies must not run together in one read
+constexpr int splitGapMs = 2;   // between the pieces of a split package
+constexpr int mergeHoldMs = 60; // a held package goes out alone after this
+constexpr int capacity = 4000;  // stored records
 constexpr std::size_t maxQueuedBytes = 4u << 20;
 const char bootText[] = "boot\r\n";
 
