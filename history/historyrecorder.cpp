@@ -19,7 +19,34 @@ HistoryRecorder::HistoryRecorder(Scanner &scanner, QObject *parent)
 
 void HistoryRecorder::setWriter(HistoryWriter *writer)
 {
+    disconnect(storedConnection);
+    disconnect(settledConnection);
     target = writer;
+    lastLogged = 0;
+    storedUpTo = 0;
+    settling = 0;
+    if (!writer)
+        return;
+    storedConnection = connect(writer, &HistoryWriter::stored, this, [this](qint64 upTo) {
+        storedUpTo = upTo;
+        clearLogIfStored();
+    });
+    settledConnection =
+        connect(writer, &HistoryWriter::runsUpdated, this, [this](const QStringList &runs, bool) {
+            if (!runs.isEmpty() || settling == 0)
+                return;
+            --settling;
+            clearLogIfStored();
+        });
+}
+
+bool HistoryRecorder::setLog(const QString &path)
+{
+    log.close();
+    logFailing = false;
+    heldLogged = false;
+    lastLogged = 0;
+    return path.isEmpty() || log.open(path);
 }
 
 void HistoryRecorder::take(const QString &record, ScanRecord::Source source)
@@ -35,33 +62,65 @@ void HistoryRecorder::take(const QString &record, ScanRecord::Source source)
         scan.shownIndex = liveIndex ? liveIndex() : 0;
         unsaved << scan.uid;
     }
-    if (holding)
+    bool logged = false;
+    if (log.isOpen()) {
+        logged = log.append(scan);
+        if (!logged && !logFailing)
+            emit logFailed(log.errorString());
+        logFailing = !logged;
+    }
+    if (holding) {
         held.append(scan);
-    else if (target)
-        target->record(scan);
+        heldLogged = heldLogged || logged;
+    } else {
+        handOn(scan, logged);
+    }
     emit recorded(scan);
 }
 
-QStringList HistoryRecorder::takeUnsaved()
+void HistoryRecorder::handOn(const ScanRecord &scan, bool logged)
 {
-    QStringList taken;
-    taken.swap(unsaved);
-    return taken;
+    if (!target)
+        return;
+    const qint64 number = target->record(scan);
+    if (logged)
+        lastLogged = number;
+}
+
+void HistoryRecorder::clearLogIfStored()
+{
+    if (log.isEmpty() || heldLogged || settling > 0 || storedUpTo < lastLogged)
+        return;
+    log.clear();
+}
+
+void HistoryRecorder::settle()
+{
+    QStringList uids;
+    uids.swap(unsaved);
+    if (uids.isEmpty())
+        return;
+    for (ScanRecord &scan : held)
+        scan.unsaved = false;
+    if (!log.isEmpty())
+        log.appendSaved();
+    if (target && target->settleScans(uids))
+        ++settling;
 }
 
 void HistoryRecorder::release()
 {
     holding = false;
-    if (target) {
-        for (const ScanRecord &scan : qAsConst(held))
-            target->record(scan);
-    }
+    for (const ScanRecord &scan : qAsConst(held))
+        handOn(scan, heldLogged);
     held.clear();
+    heldLogged = false;
 }
 
 void HistoryRecorder::drop()
 {
     holding = false;
     held.clear();
+    heldLogged = false;
     unsaved.clear();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scanlog.h"
 #include "scanrecord.h"
 
 #include <QObject>
@@ -20,7 +21,9 @@ struct TagRowData;
 // scanner's name and Bluetooth address as the scanner last reported them,
 // and the station that took it.
 // Recording only queues the scan on the writer; it never waits for the
-// database.
+// database. With a log, each scan is in that file first, before the front
+// end (connected to the scanner after this recorder) shows it; the log is
+// emptied whenever the writer has stored all it holds.
 class HistoryRecorder : public QObject
 {
     Q_OBJECT
@@ -47,21 +50,30 @@ public:
     // run's id and are marked unsaved; empty (the default): neither.
     void setRunId(const QString &run) { runId = run; }
     QString run() const { return runId; }
-    // The uids of this run's live scans recorded since the last call (and
-    // those adopted), which are unsaved until the front end saves them.
-    QStringList takeUnsaved();
+    // The run's log (HistoryRun::logPath); empty closes it. False when it
+    // cannot be written (logError() says why): scans are recorded without.
+    bool setLog(const QString &path);
+    QString logError() const { return log.errorString(); }
+    bool isLogging() const { return log.isOpen(); }
+    // The front end saved this run's live scans recorded so far (and those
+    // adopted): they are no longer to be offered after a crash.
+    void settle();
     void adoptUnsaved(const QStringList &uids) { unsaved += uids; }
-    // The Index a front end shows a live scan under, asked right after the
-    // scan is handed out (the window's instant table has added it by then,
-    // as its connection to the scanner is made before this recorder's).
+    // The Index a front end shows a live scan under, asked as the scan is
+    // handed out, before the front end shows it.
     void setLiveIndex(std::function<int()> index) { liveIndex = std::move(index); }
 
 signals:
     // A scan was handed to the writer (or held).
     void recorded(const ScanRecord &scan);
+    // A scan could not be written to the log (once until it can again).
+    void logFailed(const QString &reason);
 
 private:
     void take(const QString &record, ScanRecord::Source source);
+    void handOn(const ScanRecord &scan, bool logged);
+    // Empties the log once the writer has stored all it holds, saved marks included.
+    void clearLogIfStored();
 
     Scanner &scanner;
     QPointer<HistoryWriter> target;
@@ -71,4 +83,11 @@ private:
     QString stationName;
     QStringList unsaved;
     std::function<int()> liveIndex;
+    ScanLog log;
+    bool logFailing = false;
+    QMetaObject::Connection storedConnection, settledConnection;
+    bool heldLogged = false; // logged scans wait in held
+    qint64 lastLogged = 0;   // the writer's number of the last scan logged
+    qint64 storedUpTo = 0;   // the writer has stored up to here
+    int settling = 0;        // saved marks the writer has not yet stored
 };

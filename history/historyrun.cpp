@@ -15,6 +15,17 @@ QString HistoryRun::markerPath(const QString &id) const
     return QDir(folderPath).filePath(id + QStringLiteral(".run"));
 }
 
+QString HistoryRun::logPath(const QString &id) const
+{
+    return QDir(folderPath).filePath(id + QStringLiteral(".scans"));
+}
+
+void HistoryRun::remove(const QString &id) const
+{
+    QFile::remove(logPath(id));
+    QFile::remove(markerPath(id));
+}
+
 bool HistoryRun::open(const QString &folder)
 {
     finish();
@@ -68,7 +79,7 @@ void HistoryRun::release(const QStringList &runs)
 {
     for (auto it = orphans.begin(); it != orphans.end();) {
         if (runs.contains(it->id)) {
-            QFile::remove(markerPath(it->id));
+            remove(it->id);
             it = orphans.erase(it); // unlocks, removing the lock file
         } else {
             ++it;
@@ -79,7 +90,7 @@ void HistoryRun::release(const QStringList &runs)
 void HistoryRun::finish()
 {
     if (lock && !runId.isEmpty())
-        QFile::remove(markerPath(runId));
+        remove(runId);
     lock.reset();
     orphans.clear(); // unanswered: left for the next start
     runId.clear();

@@ -14,7 +14,8 @@ class QLockFile;
 // marker whose lock nobody holds belongs to a run that did not end cleanly:
 // its unsaved live scans are offered back. A running copy holds its lock,
 // so its scans are never offered; runs on other stations of a shared
-// server have their markers on their own PCs.
+// server have their markers on their own PCs. Beside each marker is the
+// run's log of its scans (ScanLog).
 class HistoryRun
 {
 public:
@@ -33,10 +34,12 @@ public:
 
     // The runs that did not end cleanly, oldest marker first.
     QStringList leftBehind() const;
+    // The log (ScanLog) of run id: this run's, or one left behind.
+    QString logPath(const QString &id) const;
     // These left-behind runs are answered (restored or declined): their
-    // markers go, so each is offered once.
+    // markers and logs go, so each is offered once.
     void release(const QStringList &runs);
-    // Clean end: the marker is removed and the lock released.
+    // Clean end: the marker and the log are removed and the lock released.
     void finish();
 
 private:
@@ -45,6 +48,8 @@ private:
         std::unique_ptr<QLockFile> lock;
     };
     QString markerPath(const QString &id) const;
+    // The log first: a marker without a log is a run with nothing logged.
+    void remove(const QString &id) const;
 
     QString folderPath;
     QString runId;

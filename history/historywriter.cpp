@@ -82,8 +82,10 @@ public:
                 const int n = qMin(int(owner->queue.size()), MaxBatch);
                 batch = owner->queue.mid(0, n);
                 owner->queue.remove(0, n);
+                taken += n;
             }
             write(batch);
+            noteStored();
         }
     }
 
@@ -92,8 +94,10 @@ public:
     {
         flushTimer->stop();
         retryTimer->stop();
-        if (!pending.isEmpty())
+        if (!pending.isEmpty()) {
             retryPending();
+            noteStored();
+        }
         flush();
         if (outbox && main->isOpen())
             drain(outbox.get());
@@ -102,10 +106,13 @@ public:
         outbox.reset();
     }
 
-    void findUnsaved(const QStringList &runs)
+    void findUnsaved(const QStringList &runs, const QVector<ScanRecord> &logged)
     {
         flush();
-        bool ok = false;
+        const bool kept = keepLogged(logged);
+        // Only the history itself can say which scans are unsaved: a server
+        // out of reach is asked again at the next start, not answered in part.
+        bool asked = false;
         QVector<ScanRecord> found;
         QSet<QString> uids;
         for (HistoryStore *store : {main.get(), outbox.get()}) {
@@ -114,7 +121,7 @@ public:
             const QVector<ScanRecord> scans = store->unsavedScans(runs);
             if (!store->isOpen())
                 continue;
-            ok = true;
+            asked = asked || store == main.get();
             for (const ScanRecord &r : scans) {
                 // A batch the server took just before the connection broke
                 // may still be in the outbox too.
@@ -124,6 +131,9 @@ public:
                 }
             }
         }
+        const bool ok = kept && asked;
+        if (!ok)
+            found.clear();
         std::stable_sort(found.begin(), found.end(), [](const ScanRecord &a, const ScanRecord &b) {
             return a.receivedAt < b.receivedAt;
         });
@@ -132,6 +142,12 @@ public:
 
     void settleScans(const QStringList &uids)
     {
+        // A batch waiting for its retry is written as saved too.
+        const QSet<QString> settled(uids.begin(), uids.end());
+        for (ScanRecord &scan : pending) {
+            if (settled.contains(scan.uid))
+                scan.unsaved = false;
+        }
         bool ok = false;
         for (HistoryStore *store : {main.get(), outbox.get()}) {
             if (store && store->isOpen())
@@ -155,11 +171,55 @@ public:
 private:
     static constexpr int MaxBatch = 500;
 
+    // Every scan taken from the queue is in a file, unless a batch waits for
+    // its retry or the history went off: stored() says how far.
+    void noteStored()
+    {
+        if (dropped || !pending.isEmpty() || storedUpTo == taken)
+            return;
+        storedUpTo = taken;
+        emit owner->stored(storedUpTo);
+    }
+
+    // The scans of runs' logs: stored where neither the history nor the
+    // outbox has them (by uid), and marked saved where the run had saved
+    // them. False when they cannot all be stored now.
+    bool keepLogged(const QVector<ScanRecord> &logged)
+    {
+        for (int from = 0; from < logged.size(); from += MaxBatch) {
+            QVector<ScanRecord> batch = logged.mid(from, MaxBatch);
+            const bool viaOutbox = outbox && (!main->isOpen() || outboxHasRows);
+            if (!viaOutbox && main->record(batch, true)) {
+                if (!batch.isEmpty())
+                    emit owner->committed(batch);
+                continue;
+            }
+            batch = logged.mid(from, MaxBatch);
+            if (!outbox || !outbox->record(batch, true))
+                return false;
+            outboxHasRows = true;
+            if (!retryTimer->isActive())
+                retryTimer->start(owner->options.retryMs);
+        }
+        QStringList saved;
+        for (const ScanRecord &r : logged) {
+            if (!r.unsaved && !r.runId.isEmpty())
+                saved << r.uid;
+        }
+        if (saved.isEmpty())
+            return true;
+        if (outbox && outbox->isOpen() && !outbox->settleScans(saved))
+            return false;
+        return !main->isOpen() || main->settleScans(saved);
+    }
+
     void write(QVector<ScanRecord> batch)
     {
         const bool viaServer = outbox != nullptr;
-        if (!viaServer && !main->isOpen() && damageReported)
+        if (!viaServer && !main->isOpen() && damageReported) {
+            dropped = true;
             return;
+        }
         if (viaServer && (!main->isOpen() || outboxHasRows)) {
             park(batch, main->errorString());
             return;
@@ -178,6 +238,7 @@ private:
             if (main->status() == HistoryStore::Status::Damaged && !damageReported)
                 emit owner->failed(main->errorString());
             damageReported = true;
+            dropped = true;
             return;
         }
         // A busy or full disk: keep the batch and try again.
@@ -210,8 +271,10 @@ private:
     {
         if (!main->isOpen() && main->location().isValid())
             main->open();
-        if (!pending.isEmpty())
+        if (!pending.isEmpty()) {
             retryPending();
+            noteStored();
+        }
         if (outbox && main->isOpen())
             drain(outbox.get());
         if (pending.isEmpty())
@@ -329,6 +392,9 @@ private:
     std::unique_ptr<HistoryStore> outbox;
     bool outboxHasRows = true; // until the outbox has been looked at
     bool damageReported = false;
+    bool dropped = false; // scans went nowhere: stored() counts no further
+    qint64 taken = 0;     // scans taken from the queue
+    qint64 storedUpTo = 0;
     QVector<ScanRecord> pending;
     QTimer *flushTimer = nullptr;
     QTimer *retryTimer = nullptr;
@@ -364,18 +430,21 @@ void HistoryWriter::start()
     QMetaObject::invokeMethod(worker, &HistoryWriterWorker::begin, Qt::QueuedConnection);
 }
 
-void HistoryWriter::record(const ScanRecord &scan)
+qint64 HistoryWriter::record(const ScanRecord &scan)
 {
     bool wake = false;
+    qint64 number = 0;
     {
         QMutexLocker lock(&mutex);
         if (closed)
-            return;
+            return 0;
         queue.append(scan);
+        number = ++numbered;
         wake = queue.size() == 1 || queue.size() == options.batchSize;
     }
     if (wake && worker)
         QMetaObject::invokeMethod(worker, &HistoryWriterWorker::wake, Qt::QueuedConnection);
+    return number;
 }
 
 void HistoryWriter::close()
@@ -394,11 +463,12 @@ void HistoryWriter::close()
     worker = nullptr;
 }
 
-void HistoryWriter::findUnsaved(const QStringList &runs)
+void HistoryWriter::findUnsaved(const QStringList &runs, const QVector<ScanRecord> &logged)
 {
     if (worker)
         QMetaObject::invokeMethod(
-            worker, [w = worker, runs] { w->findUnsaved(runs); }, Qt::QueuedConnection);
+            worker, [w = worker, runs, logged] { w->findUnsaved(runs, logged); },
+            Qt::QueuedConnection);
 }
 
 void HistoryWriter::settle(const QStringList &runs)
@@ -408,10 +478,10 @@ void HistoryWriter::settle(const QStringList &runs)
             worker, [w = worker, runs] { w->updateRuns(runs, QString()); }, Qt::QueuedConnection);
 }
 
-void HistoryWriter::settleScans(const QStringList &uids)
+bool HistoryWriter::settleScans(const QStringList &uids)
 {
     if (uids.isEmpty())
-        return;
+        return false;
     {
         // Those not written yet go in settled.
         const QSet<QString> settled(uids.begin(), uids.end());
@@ -421,9 +491,11 @@ void HistoryWriter::settleScans(const QStringList &uids)
                 scan.unsaved = false;
         }
     }
-    if (worker)
-        QMetaObject::invokeMethod(
-            worker, [w = worker, uids] { w->settleScans(uids); }, Qt::QueuedConnection);
+    if (!worker)
+        return false;
+    QMetaObject::invokeMethod(
+        worker, [w = worker, uids] { w->settleScans(uids); }, Qt::QueuedConnection);
+    return true;
 }
 
 void HistoryWriter::adopt(const QStringList &runs, const QString &into)

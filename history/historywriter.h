@@ -38,8 +38,10 @@ public:
 
     // Starts the thread and opens the database there; opened() tells how it went.
     void start();
-    // Queues one scan. Never blocks on the database; safe from any thread.
-    void record(const ScanRecord &scan);
+    // Queues one scan and returns its number in this writer's order (1, 2,
+    // ...; 0 once closed): stored() counts by it. Never blocks on the
+    // database; safe from any thread.
+    qint64 record(const ScanRecord &scan);
     // Writes everything queued, then stops the thread. Scans that could not
     // reach a PostgreSQL server stay in the outbox for the next run.
     void close();
@@ -47,13 +49,16 @@ public:
     // Crash restore; each runs after the scans queued before it are written,
     // in the history and in the outbox alike.
     // Looks for the unsaved live scans of runs: unsavedFound() answers.
-    void findUnsaved(const QStringList &runs);
+    // First stores those of logged (what the runs' logs kept) that neither
+    // the history nor the outbox has, and marks those logged as saved so.
+    void findUnsaved(const QStringList &runs, const QVector<ScanRecord> &logged = {});
     // The runs' unsaved scans are no longer to be offered (exported, cleared,
     // declined, or the run ended cleanly).
     void settle(const QStringList &runs);
     // These scans (by uid) are saved now: exported or cleared. Scans recorded
-    // after them stay unsaved, however the batches fall.
-    void settleScans(const QStringList &uids);
+    // after them stay unsaved, however the batches fall. False when there
+    // is nothing to do (no uids, no thread); else runsUpdated() follows.
+    bool settleScans(const QStringList &uids);
     // The runs' unsaved scans were restored into run into.
     void adopt(const QStringList &runs, const QString &into);
 
@@ -68,14 +73,19 @@ signals:
     // A batch is stored in the history database; the scans carry their row
     // ids and their ID's seen counts.
     void committed(const QVector<ScanRecord> &scans);
+    // Every scan up to number upTo (record()) is in a file now: the
+    // history, or the outbox while the server cannot take it.
+    void stored(qint64 upTo);
     // The server could not take these scans; they wait in the outbox.
     void parked(int count, const QString &reason);
     // Writing failed in a way a retry will not mend (a damaged file).
     void failed(const QString &message);
-    // The answer to findUnsaved: the scans oldest first; ok is false when
-    // the history could not be asked.
+    // The answer to findUnsaved: the scans oldest first; ok is false (and
+    // no scans) when the history could not be asked or the logged scans
+    // could not be stored.
     void unsavedFound(const QStringList &runs, const QVector<ScanRecord> &scans, bool ok);
-    // settle() or adopt() is done; ok is false when it could not be stored.
+    // settle(), adopt() or settleScans() (runs empty) is done; ok is false
+    // when it could not be stored.
     void runsUpdated(const QStringList &runs, bool ok);
 
 private:
@@ -85,6 +95,7 @@ private:
     HistoryWriterWorker *worker = nullptr;
     mutable QMutex mutex;
     QVector<ScanRecord> queue;
+    qint64 numbered = 0;
     bool closed = false;
     friend class HistoryWriterWorker;
 };

@@ -46,6 +46,10 @@ MainWindow::MainWindow(QWidget *parent)
     // bottom of the status panel out of the window.
     ui->mainToolBar->hide();
 
+    // Before the tables' connections: the recorder has each scan in the
+    // run's log before a table shows it.
+    setupHistory();
+
     connect(core, &Scanner::connectedChanged, this, &MainWindow::showConnected);
     connect(core, &Scanner::connectionLost, this, &MainWindow::reportPortLost);
     connect(core, &Scanner::busyChanged, this, &MainWindow::refreshControls);
@@ -59,9 +63,6 @@ MainWindow::MainWindow(QWidget *parent)
             &scanner_setting_form::UpdateDisplay);
     connect(settingForm, &scanner_setting_form::SettingScannerSignal, this,
             &MainWindow::SettingScannerParameter);
-    // After the tables' connections: the recorder asks for the Index of the
-    // live scan the instant table has just shown.
-    setupHistory();
 }
 
 MainWindow::~MainWindow()

@@ -3,6 +3,7 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "historyrecorder.h"
 #include "historyrun.h"
 #include "historywindow.h"
 #include "historywriter.h"
@@ -86,6 +87,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
     liveScansSettled();
     if (writer && historyRun)
         writer->settle({historyRun->id()});
+    recorder->setLog(QString());
     if (historyRun)
         historyRun->finish();
     if (scanJournal)

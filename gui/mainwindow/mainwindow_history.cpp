@@ -10,10 +10,11 @@
 #include "historyrun.h"
 #include "historywindow.h"
 #include "historywriter.h"
-#include "stationdialog.h"
 #include "logging.h"
-#include "scanner.h"
 #include "scanjournal.h"
+#include "scanlog.h"
+#include "scanner.h"
+#include "stationdialog.h"
 
 #include <QAction>
 #include <QDir>
@@ -43,14 +44,16 @@ void MainWindow::setupHistory()
 {
     recorder = new HistoryRecorder(*core, this);
     recorder->setStation(stationSetting.name());
-    recorder->setLiveIndex([this] {
-        const QTableWidgetItem *top = ui->tableWidget_ScanData->item(0, 0);
-        return top ? top->text().toInt() : 0;
+    // Asked before the instant table adds the row, which it numbers so.
+    recorder->setLiveIndex([this] { return ui->tableWidget_ScanData->rowCount() + 1; });
+    connect(recorder, &HistoryRecorder::logFailed, this, [this](const QString &reason) {
+        statusBar()->showMessage(tr("Live scans are not journaled: %1").arg(reason), 15000);
     });
 
     actionScanHistory = new QAction(tr("Scan History…"), this);
     actionScanHistory->setObjectName(QStringLiteral("actionScanHistory"));
-    actionScanHistory->setShortcut(QKeySequence(QStringLiteral("Ctrl+H"), QKeySequence::PortableText));
+    actionScanHistory->setShortcut(
+        QKeySequence(QStringLiteral("Ctrl+H"), QKeySequence::PortableText));
     actionScanHistory->setEnabled(false);
     actionScanHistory->setToolTip(tr("The history is off"));
     ui->menuFile->insertAction(ui->actionExit, actionScanHistory);
@@ -142,6 +145,9 @@ bool MainWindow::startHistory(const HistoryLocation &location, const QString &fo
     historyRun = new HistoryRun;
     if (historyRun->open(folder)) {
         recorder->setRunId(historyRun->id());
+        if (!recorder->setLog(historyRun->logPath(historyRun->id())))
+            statusBar()->showMessage(
+                tr("Live scans are not journaled: %1").arg(recorder->logError()), 15000);
     } else {
         // The scans are recorded all the same; only crash restore needs the marker.
         statusBar()->showMessage(
@@ -248,6 +254,7 @@ void MainWindow::turnHistoryOff(const QString &reason)
     recorder->drop();
     recorder->setWriter(nullptr);
     recorder->setRunId(QString());
+    recorder->setLog(QString());
     // This run's scans are the journal's now; earlier runs wait for a
     // history that can be asked.
     if (historyRun)
@@ -301,6 +308,10 @@ void MainWindow::offerLeftBehind()
         journalOpen ? journal->recovered() : QVector<TagRowData>();
 
     const QStringList runs = historyRun ? historyRun->leftBehind() : QStringList();
+    // What their logs kept, which the history may lack: the writer stores it first.
+    QVector<ScanRecord> logged;
+    for (const QString &run : runs)
+        logged += ScanLog::read(historyRun->logPath(run));
     QVector<ScanRecord> scans;
     bool found = runs.isEmpty();
     if (!runs.isEmpty()) {
@@ -311,7 +322,7 @@ void MainWindow::offerLeftBehind()
                     found = ok;
                     wait.quit();
                 });
-        writer->findUnsaved(runs);
+        writer->findUnsaved(runs, logged);
         wait.exec();
     }
     QSet<QString> runsWithScans;
@@ -372,9 +383,7 @@ void MainWindow::liveScansSettled()
     if (scanJournal)
         scanJournal->clear();
     // Exactly the scans shown so far: those arriving meanwhile stay unsaved.
-    const QStringList shown = recorder->takeUnsaved();
-    if (writer)
-        writer->settleScans(shown);
+    recorder->settle();
 }
 
 void MainWindow::showCommitted(const QVector<ScanRecord> &scans)

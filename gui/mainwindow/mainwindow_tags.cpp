@@ -101,16 +101,16 @@ void MainWindow::addTagRow(QTableWidget *table, const TagRowData &row, bool numb
 
 void MainWindow::showLiveScan(const TagRowData &row)
 {
-    addTagRow(ui->tableWidget_ScanData, row, true);
-    // The history records it (the recorder); the journal only stands in
-    // while the history is off.
+    // The history records it (the recorder, before this); the journal only
+    // stands in while the history is off. Either has it before the table.
     if (scanJournal && journalTakesLiveScans) {
         TagRowData shown = row;
-        shown.Index = QString::number(ui->tableWidget_ScanData->rowCount());
+        shown.Index = QString::number(ui->tableWidget_ScanData->rowCount() + 1);
         if (!scanJournal->append(shown))
             statusBar()->showMessage(
                 tr("Live scans are not journaled: %1").arg(scanJournal->errorString()), 15000);
     }
+    addTagRow(ui->tableWidget_ScanData, row, true);
 }
 
 void MainWindow::showDamagedLiveScans(int total)

@@ -1,0 +1,170 @@
+#include "scanlog.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace
+{
+
+// The keys are the history's column names.
+QByteArray scanLine(const ScanRecord &s)
+{
+    QJsonObject o;
+    o.insert(QStringLiteral("uid"), s.uid);
+    o.insert(QStringLiteral("record"), s.record);
+    o.insert(QStringLiteral("tag_type"), s.tagType);
+    o.insert(QStringLiteral("tag_date"), s.tagDate);
+    o.insert(QStringLiteral("tag_time"), s.tagTime);
+    o.insert(QStringLiteral("id_text"), s.idText);
+    o.insert(QStringLiteral("id_dec"), s.idDec);
+    o.insert(QStringLiteral("id_hex"), s.idHex);
+    o.insert(QStringLiteral("country_code"), double(s.countryCode));
+    o.insert(QStringLiteral("national_id"), double(s.nationalId));
+    o.insert(QStringLiteral("raw_id"), s.rawId);
+    o.insert(QStringLiteral("temperature_c10"), s.temperatureC10);
+    o.insert(QStringLiteral("temperature_text"), s.temperatureText);
+    o.insert(QStringLiteral("received_at"), double(s.receivedAt));
+    o.insert(QStringLiteral("source"), int(s.source));
+    o.insert(QStringLiteral("scanner_name"), s.scannerName);
+    o.insert(QStringLiteral("scanner_address"), s.scannerAddress);
+    o.insert(QStringLiteral("run_id"), s.runId);
+    o.insert(QStringLiteral("shown_index"), s.shownIndex);
+    o.insert(QStringLiteral("unsaved"), s.unsaved);
+    return QJsonDocument(o).toJson(QJsonDocument::Compact) + '\n';
+}
+
+enum class Line { Scan, Saved, Unreadable };
+
+Line parseLine(const QByteArray &line, ScanRecord *s)
+{
+    const QJsonObject o = QJsonDocument::fromJson(line).object();
+    if (o.value(QStringLiteral("saved")).toBool())
+        return Line::Saved;
+    s->uid = o.value(QStringLiteral("uid")).toString();
+    s->record = o.value(QStringLiteral("record")).toString();
+    if (s->uid.isEmpty() || s->record.isEmpty())
+        return Line::Unreadable;
+    s->tagType = o.value(QStringLiteral("tag_type")).toString();
+    s->tagDate = o.value(QStringLiteral("tag_date")).toString();
+    s->tagTime = o.value(QStringLiteral("tag_time")).toString();
+    s->idText = o.value(QStringLiteral("id_text")).toString();
+    s->idDec = o.value(QStringLiteral("id_dec")).toString();
+    s->idHex = o.value(QStringLiteral("id_hex")).toString();
+    s->countryCode = qint64(o.value(QStringLiteral("country_code")).toDouble(-1));
+    s->nationalId = qint64(o.value(QStringLiteral("national_id")).toDouble(-1));
+    s->rawId = o.value(QStringLiteral("raw_id")).toString();
+    s->temperatureC10 = o.value(QStringLiteral("temperature_c10")).toInt(-1);
+    s->temperatureText = o.value(QStringLiteral("temperature_text")).toString();
+    s->receivedAt = qint64(o.value(QStringLiteral("received_at")).toDouble());
+    s->source = o.value(QStringLiteral("source")).toInt() == int(ScanRecord::Source::Memory)
+                    ? ScanRecord::Source::Memory
+                    : ScanRecord::Source::Live;
+    s->scannerName = o.value(QStringLiteral("scanner_name")).toString();
+    s->scannerAddress = o.value(QStringLiteral("scanner_address")).toString();
+    s->runId = o.value(QStringLiteral("run_id")).toString();
+    s->shownIndex = o.value(QStringLiteral("shown_index")).toInt();
+    s->unsaved = o.value(QStringLiteral("unsaved")).toBool();
+    return Line::Scan;
+}
+
+} // namespace
+
+ScanLog::ScanLog() = default;
+
+ScanLog::~ScanLog() = default;
+
+bool ScanLog::open(const QString &path)
+{
+    close();
+    error.clear();
+    // Unbuffered: each line goes to the system in one write(2) as it is appended.
+    auto f = std::make_unique<QFile>(path);
+    if (!f->open(QIODevice::Append | QIODevice::Unbuffered)) {
+        error = f->errorString();
+        return false;
+    }
+    bytes = f->size();
+    file = std::move(f);
+    return true;
+}
+
+void ScanLog::close()
+{
+    file.reset();
+    bytes = 0;
+}
+
+bool ScanLog::isOpen() const
+{
+    return file && file->isOpen();
+}
+
+QString ScanLog::filePath() const
+{
+    return file ? file->fileName() : QString();
+}
+
+bool ScanLog::write(const QByteArray &line)
+{
+    if (!isOpen())
+        return false;
+    if (file->write(line) == line.size()) {
+        bytes += line.size();
+        return true;
+    }
+    error = file->errorString();
+    // A part of a line (a full disk) would spoil the next one too.
+    file->resize(bytes);
+    return false;
+}
+
+bool ScanLog::append(const ScanRecord &scan)
+{
+    return write(scanLine(scan));
+}
+
+bool ScanLog::appendSaved()
+{
+    return write(QByteArrayLiteral("{\"saved\":true}\n"));
+}
+
+bool ScanLog::clear()
+{
+    if (!isOpen() || bytes == 0)
+        return isOpen();
+    if (!file->resize(0)) {
+        error = file->errorString();
+        return false;
+    }
+    bytes = 0;
+    return true;
+}
+
+QVector<ScanRecord> ScanLog::read(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = f.readAll();
+    QVector<ScanRecord> scans;
+    int savedUpTo = 0;
+    int from = 0;
+    // Only whole lines: the last one may have been cut off mid-write.
+    for (int end = bytes.indexOf('\n'); end >= 0; from = end + 1, end = bytes.indexOf('\n', from)) {
+        ScanRecord scan;
+        switch (parseLine(bytes.mid(from, end - from), &scan)) {
+        case Line::Scan:
+            scans << scan;
+            break;
+        case Line::Saved:
+            savedUpTo = scans.size();
+            break;
+        case Line::Unreadable:
+            break;
+        }
+    }
+    for (int i = 0; i < savedUpTo; ++i)
+        scans[i].unsaved = false;
+    return scans;
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "scanrecord.h"
+
+#include <QString>
+#include <QVector>
+
+#include <memory>
+
+class QFile;
+
+// A run's write-ahead log of the scans it records: each scan is handed to
+// the system (one write(2) of one JSON line) before anything shows it, so a
+// killed program loses none that the history writer, which stores in
+// batches behind it, had not stored yet. Once the writer has stored every
+// scan in it, the log is emptied, so it stays small. A run that did not end
+// cleanly leaves its log behind; the next start stores what the history
+// lacks (the scans' uids tell) before it offers the unsaved scans back.
+//
+// Like SQLite at synchronous=NORMAL, what a killed process wrote survives;
+// a power cut may lose the last lines.
+class ScanLog
+{
+public:
+    ScanLog();
+    ~ScanLog();
+    ScanLog(const ScanLog &) = delete;
+    ScanLog &operator=(const ScanLog &) = delete;
+
+    // Opens path for appending (made when missing). False when it cannot be
+    // written; errorString() says why.
+    bool open(const QString &path);
+    void close();
+    bool isOpen() const;
+    bool isEmpty() const { return bytes == 0; }
+    QString filePath() const;
+    QString errorString() const { return error; }
+
+    bool append(const ScanRecord &scan);
+    // The front end saved every scan logged so far (an export, an emptied table).
+    bool appendSaved();
+    // Every scan logged so far is stored elsewhere: the log starts empty again.
+    bool clear();
+
+    // The scans of a log, oldest first; those logged before its last saved
+    // mark come back as saved (unsaved false). A line cut off by a crash,
+    // or one that cannot be read, is left out.
+    static QVector<ScanRecord> read(const QString &path);
+
+private:
+    bool write(const QByteArray &line);
+
+    std::unique_ptr<QFile> file;
+    qint64 bytes = 0;
+    QString error;
+};
