@@ -102,8 +102,9 @@ void HistoryRecorder::settle()
         return;
     for (ScanRecord &scan : held)
         scan.unsaved = false;
-    if (!log.isEmpty())
-        log.appendSaved();
+    // Until the history has heard, the log says so (its scans may have left it).
+    if (log.isOpen())
+        log.appendSaved(uids);
     if (target && target->settleScans(uids))
         ++settling;
 }

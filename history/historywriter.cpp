@@ -106,7 +106,7 @@ public:
         outbox.reset();
     }
 
-    void findUnsaved(const QStringList &runs, const QVector<ScanRecord> &logged)
+    void findUnsaved(const QStringList &runs, const ScanLog::Contents &logged)
     {
         flush();
         const bool kept = keepLogged(logged);
@@ -184,33 +184,29 @@ private:
     // The scans of runs' logs: stored where neither the history nor the
     // outbox has them (by uid), and marked saved where the run had saved
     // them. False when they cannot all be stored now.
-    bool keepLogged(const QVector<ScanRecord> &logged)
+    bool keepLogged(const ScanLog::Contents &logged)
     {
-        for (int from = 0; from < logged.size(); from += MaxBatch) {
-            QVector<ScanRecord> batch = logged.mid(from, MaxBatch);
+        const QVector<ScanRecord> &scans = logged.scans;
+        for (int from = 0; from < scans.size(); from += MaxBatch) {
+            QVector<ScanRecord> batch = scans.mid(from, MaxBatch);
             const bool viaOutbox = outbox && (!main->isOpen() || outboxHasRows);
             if (!viaOutbox && main->record(batch, true)) {
                 if (!batch.isEmpty())
                     emit owner->committed(batch);
                 continue;
             }
-            batch = logged.mid(from, MaxBatch);
+            batch = scans.mid(from, MaxBatch);
             if (!outbox || !outbox->record(batch, true))
                 return false;
             outboxHasRows = true;
             if (!retryTimer->isActive())
                 retryTimer->start(owner->options.retryMs);
         }
-        QStringList saved;
-        for (const ScanRecord &r : logged) {
-            if (!r.unsaved && !r.runId.isEmpty())
-                saved << r.uid;
-        }
-        if (saved.isEmpty())
+        if (logged.saved.isEmpty())
             return true;
-        if (outbox && outbox->isOpen() && !outbox->settleScans(saved))
+        if (outbox && outbox->isOpen() && !outbox->settleScans(logged.saved))
             return false;
-        return !main->isOpen() || main->settleScans(saved);
+        return !main->isOpen() || main->settleScans(logged.saved);
     }
 
     void write(QVector<ScanRecord> batch)
@@ -463,7 +459,7 @@ void HistoryWriter::close()
     worker = nullptr;
 }
 
-void HistoryWriter::findUnsaved(const QStringList &runs, const QVector<ScanRecord> &logged)
+void HistoryWriter::findUnsaved(const QStringList &runs, const ScanLog::Contents &logged)
 {
     if (worker)
         QMetaObject::invokeMethod(

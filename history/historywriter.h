@@ -2,6 +2,7 @@
 
 #include "historylocation.h"
 #include "historystore.h"
+#include "scanlog.h"
 #include "scanrecord.h"
 
 #include <QMutex>
@@ -49,9 +50,10 @@ public:
     // Crash restore; each runs after the scans queued before it are written,
     // in the history and in the outbox alike.
     // Looks for the unsaved live scans of runs: unsavedFound() answers.
-    // First stores those of logged (what the runs' logs kept) that neither
-    // the history nor the outbox has, and marks those logged as saved so.
-    void findUnsaved(const QStringList &runs, const QVector<ScanRecord> &logged = {});
+    // First stores the scans of logged (what the runs' logs kept) that
+    // neither the history nor the outbox has, and marks those it says were
+    // saved.
+    void findUnsaved(const QStringList &runs, const ScanLog::Contents &logged = {});
     // The runs' unsaved scans are no longer to be offered (exported, cleared,
     // declined, or the run ended cleanly).
     void settle(const QStringList &runs);

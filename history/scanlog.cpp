@@ -1,8 +1,10 @@
 #include "scanlog.h"
 
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 
 namespace
 {
@@ -36,11 +38,15 @@ QByteArray scanLine(const ScanRecord &s)
 
 enum class Line { Scan, Saved, Unreadable };
 
-Line parseLine(const QByteArray &line, ScanRecord *s)
+Line parseLine(const QByteArray &line, ScanRecord *s, QStringList *saved)
 {
     const QJsonObject o = QJsonDocument::fromJson(line).object();
-    if (o.value(QStringLiteral("saved")).toBool())
+    if (o.contains(QStringLiteral("saved"))) {
+        const QJsonArray uids = o.value(QStringLiteral("saved")).toArray();
+        for (const QJsonValue &uid : uids)
+            *saved << uid.toString();
         return Line::Saved;
+    }
     s->uid = o.value(QStringLiteral("uid")).toString();
     s->record = o.value(QStringLiteral("record")).toString();
     if (s->uid.isEmpty() || s->record.isEmpty())
@@ -124,9 +130,11 @@ bool ScanLog::append(const ScanRecord &scan)
     return write(scanLine(scan));
 }
 
-bool ScanLog::appendSaved()
+bool ScanLog::appendSaved(const QStringList &uids)
 {
-    return write(QByteArrayLiteral("{\"saved\":true}\n"));
+    QJsonObject o;
+    o.insert(QStringLiteral("saved"), QJsonArray::fromStringList(uids));
+    return write(QJsonDocument(o).toJson(QJsonDocument::Compact) + '\n');
 }
 
 bool ScanLog::clear()
@@ -141,30 +149,31 @@ bool ScanLog::clear()
     return true;
 }
 
-QVector<ScanRecord> ScanLog::read(const QString &path)
+ScanLog::Contents &ScanLog::Contents::operator+=(const Contents &other)
 {
+    scans += other.scans;
+    saved += other.saved;
+    return *this;
+}
+
+ScanLog::Contents ScanLog::read(const QString &path)
+{
+    Contents contents;
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
-        return {};
+        return contents;
     const QByteArray bytes = f.readAll();
-    QVector<ScanRecord> scans;
-    int savedUpTo = 0;
     int from = 0;
     // Only whole lines: the last one may have been cut off mid-write.
     for (int end = bytes.indexOf('\n'); end >= 0; from = end + 1, end = bytes.indexOf('\n', from)) {
         ScanRecord scan;
-        switch (parseLine(bytes.mid(from, end - from), &scan)) {
-        case Line::Scan:
-            scans << scan;
-            break;
-        case Line::Saved:
-            savedUpTo = scans.size();
-            break;
-        case Line::Unreadable:
-            break;
-        }
+        if (parseLine(bytes.mid(from, end - from), &scan, &contents.saved) == Line::Scan)
+            contents.scans << scan;
     }
-    for (int i = 0; i < savedUpTo; ++i)
-        scans[i].unsaved = false;
-    return scans;
+    const QSet<QString> saved(contents.saved.begin(), contents.saved.end());
+    for (ScanRecord &scan : contents.scans) {
+        if (saved.contains(scan.uid))
+            scan.unsaved = false;
+    }
+    return contents;
 }

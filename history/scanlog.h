@@ -3,6 +3,7 @@
 #include "scanrecord.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <memory>
@@ -37,15 +38,21 @@ public:
     QString errorString() const { return error; }
 
     bool append(const ScanRecord &scan);
-    // The front end saved every scan logged so far (an export, an emptied table).
-    bool appendSaved();
+    // The front end saved these scans (an export, an emptied table); they
+    // may have left the log already, while the history has not yet heard.
+    bool appendSaved(const QStringList &uids);
     // Every scan logged so far is stored elsewhere: the log starts empty again.
     bool clear();
 
-    // The scans of a log, oldest first; those logged before its last saved
-    // mark come back as saved (unsaved false). A line cut off by a crash,
-    // or one that cannot be read, is left out.
-    static QVector<ScanRecord> read(const QString &path);
+    // What a log holds: its scans, oldest first (those saved come back with
+    // unsaved false), and the uids of every scan it says were saved. A line
+    // cut off by a crash, or one that cannot be read, is left out.
+    struct Contents {
+        QVector<ScanRecord> scans;
+        QStringList saved;
+        Contents &operator+=(const Contents &other);
+    };
+    static Contents read(const QString &path);
 
 private:
     bool write(const QByteArray &line);

@@ -309,7 +309,7 @@ void MainWindow::offerLeftBehind()
 
     const QStringList runs = historyRun ? historyRun->leftBehind() : QStringList();
     // What their logs kept, which the history may lack: the writer stores it first.
-    QVector<ScanRecord> logged;
+    ScanLog::Contents logged;
     for (const QString &run : runs)
         logged += ScanLog::read(historyRun->logPath(run));
     QVector<ScanRecord> scans;

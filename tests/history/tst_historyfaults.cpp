@@ -1,10 +1,11 @@
 // The history under faults: files it must not touch, a server that goes
-// away mid-burst, a writer killed mid-burst.
+// away mid-burst, a writer killed mid-burst, the log a killed run left.
 #include "historysamples.h"
 #include "historyschema.h"
 #include "historystore.h"
 #include "historytestdb.h"
 #include "historywriter.h"
+#include "scanlog.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -396,6 +397,126 @@ private slots:
         for (qint64 n = 0; n < stored.size(); ++n)
             QVERIFY(stored.contains(n));
         qInfo("killed after %lld reported committed; %d stored", reported, int(stored.size()));
+    }
+
+    // A killed run's log: what it kept is stored where the history lacks it,
+    // once by uid, whether the run's writer had committed it, parked it in
+    // the outbox or not got to it; what the run saved (an export the history
+    // never heard of) is marked saved; then every unsaved scan is offered
+    // once. With the server away the history cannot say: nothing is offered
+    // until it answers.
+    void killedRunsLogIsStoredOnce_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<bool>("away");
+        QTest::newRow("sqlite") << "sqlite" << false;
+        QTest::newRow("postgresql") << "postgresql" << false;
+        QTest::newRow("postgresql, server away") << "postgresql" << true;
+    }
+    void killedRunsLogIsStoredOnce()
+    {
+        QFETCH(QString, engine);
+        QFETCH(bool, away);
+        const HistoryLocation location = dbs.make(engine);
+        HISTORY_REQUIRE(location);
+        const QString run = QStringLiteral("run-A");
+        auto sample = [&run](int n) {
+            ScanRecord r = historysamples::scan(n);
+            if (r.source == ScanRecord::Source::Live) {
+                r.runId = run;
+                r.unsaved = true;
+                r.shownIndex = n + 1;
+            }
+            return r;
+        };
+        auto samples = [&](int from, int to) {
+            QVector<ScanRecord> scans;
+            for (int n = from; n < to; ++n)
+                scans << sample(n);
+            return scans;
+        };
+        // The run's writer had stored 0-24 (with a server: 15-24 in the outbox).
+        const bool server = engine == QLatin1String("postgresql");
+        {
+            HistoryStore store(location);
+            QCOMPARE(store.open(), HistoryStore::Status::Open);
+            QVector<ScanRecord> stored = samples(0, server ? 15 : 25);
+            QVERIFY(store.record(stored));
+            if (server) {
+                HistoryLocation local;
+                local.sqlitePath = location.outboxPath;
+                HistoryStore outbox(local);
+                QCOMPARE(outbox.open(), HistoryStore::Status::Open);
+                stored = samples(15, 25);
+                QVERIFY(outbox.record(stored));
+            }
+        }
+        // Its log from 10 on (0-9 had left it), with an export of 0-19 between,
+        // and a last line cut off by the kill.
+        const QString path =
+            dbs.folder() + QStringLiteral("/run-A-%1.scans").arg(QTest::currentDataTag());
+        {
+            ScanLog log;
+            QVERIFY(log.open(path));
+            for (const ScanRecord &scan : samples(10, 20))
+                QVERIFY(log.append(scan));
+            QStringList saved;
+            for (const ScanRecord &scan : samples(0, 20))
+                saved << scan.uid;
+            QVERIFY(log.appendSaved(saved));
+            for (const ScanRecord &scan : samples(20, 40))
+                QVERIFY(log.append(scan));
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::Append));
+            f.write("{\"uid\":\"sample-40\",\"record\":\"01260");
+        }
+        const ScanLog::Contents logged = ScanLog::read(path);
+        QCOMPARE(logged.scans.size(), 30);
+        QCOMPARE(logged.saved.size(), 20);
+        QVERIFY(!logged.scans.at(9).unsaved);
+        QCOMPARE(logged.scans.at(10), sample(20));
+
+        if (away)
+            QVERIFY(dbs.setReachable(location, false));
+        HistoryWriter::Options options;
+        options.retryMs = 100;
+        HistoryWriter writer(location, options);
+        QSignalSpy found(&writer, &HistoryWriter::unsavedFound);
+        writer.start();
+        writer.findUnsaved({run}, logged);
+        QTRY_COMPARE_WITH_TIMEOUT(found.count(), 1, 30000);
+        if (away) {
+            QCOMPARE(found.at(0).at(2).toBool(), false);
+            QVERIFY(found.at(0).at(1).value<QVector<ScanRecord>>().isEmpty());
+            // Once the server answers, the outbox goes to it; then it can say.
+            QSignalSpy committed(&writer, &HistoryWriter::committed);
+            QVERIFY(dbs.setReachable(location, true));
+            QTRY_VERIFY_WITH_TIMEOUT(!committed.isEmpty(), 30000);
+            writer.findUnsaved({run}, logged);
+            QTRY_COMPARE_WITH_TIMEOUT(found.count(), 2, 30000);
+        }
+        QCOMPARE(found.last().at(2).toBool(), true);
+        QStringList offered, unsaved;
+        for (const ScanRecord &scan : found.last().at(1).value<QVector<ScanRecord>>())
+            offered << scan.uid;
+        for (const ScanRecord &scan : samples(20, 40)) {
+            if (scan.unsaved)
+                unsaved << scan.uid;
+        }
+        QCOMPARE(offered, unsaved);
+        writer.close();
+
+        // Each scan once in the history, as the run recorded it.
+        HistoryStore store(location);
+        QCOMPARE(store.open(), HistoryStore::Status::Open);
+        QMap<QString, int> times;
+        QVERIFY(store.forEach(HistoryFilter(), [&](const ScanRecord &r) {
+            ++times[r.uid];
+            return true;
+        }));
+        QCOMPARE(times.size(), 40);
+        for (auto it = times.cbegin(); it != times.cend(); ++it)
+            QVERIFY2(it.value() == 1, qPrintable(it.key()));
     }
 };
 

@@ -1,18 +1,21 @@
 // The recorder between a Scanner and the history, without widgets: live
 // scans and a read-out (with stray repeats) against the virtual scanner are
 // recorded once each, with the record as received, the time, the source and
-// the scanner; live scans of a run carry it and their Index, unsaved.
+// the scanner; live scans of a run carry it and their Index, unsaved; each
+// scan is in the run's log before the front end sees it, until stored.
 #include "coresupport.h"
 #include "dtpackage.h"
 #include "historyrecorder.h"
 #include "historystore.h"
 #include "historywriter.h"
 #include "memoryreadoperation.h"
+#include "scanlog.h"
 #include "scanner.h"
 #include "tagrecords.h"
 #include "virtualscanner.h"
 
 #include <QDateTime>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -26,6 +29,7 @@ private slots:
     void recordsLiveScansAndReadOut();
     void heldScansWaitForTheHistory_data();
     void heldScansWaitForTheHistory();
+    void logHoldsEachScanUntilStored();
 };
 
 void TestHistoryRecorder::recordsLiveScansAndReadOut()
@@ -137,6 +141,61 @@ void TestHistoryRecorder::heldScansWaitForTheHistory()
     HistoryCounts counts;
     QVERIFY(store.count(HistoryFilter(), &counts));
     QCOMPARE(counts.scans, release ? 3 : 0);
+}
+
+// The log has each scan before the front end's connection to the scanner
+// sees it, and keeps it until the writer has stored it (held scans too);
+// a saved mark stays until the history has heard of it. Then it is empty.
+void TestHistoryRecorder::logHoldsEachScanUntilStored()
+{
+    QTemporaryDir dir;
+    const HistoryLocation location = HistoryLocation::parse(
+        QStringLiteral("sqlite://") + dir.filePath(QStringLiteral("h.sqlite")));
+    const QString path = dir.filePath(QStringLiteral("run-1.scans"));
+    Scanner scanner;
+    HistoryWriter::Options options;
+    options.flushMs = 0;
+    HistoryWriter writer(location, options);
+    HistoryRecorder recorder(scanner);
+    recorder.setWriter(&writer);
+    recorder.setRunId(QStringLiteral("run-1"));
+    QVERIFY(recorder.setLog(path));
+    QVERIFY(!recorder.setLog(dir.filePath(QStringLiteral("no/such/folder/run-1.scans"))));
+    QVERIFY(recorder.setLog(path));
+    int shown = 0, logged = 0;
+    connect(&scanner, &Scanner::liveScan, this, [&](const TagRowData &, const QString &record) {
+        ++shown;
+        const ScanLog::Contents log = ScanLog::read(path);
+        logged += !log.scans.isEmpty() && log.scans.constLast().record == record;
+    });
+    auto feed = [&](int n, unsigned seed) {
+        for (const std::string &record : vscan::generateRecords(n, seed))
+            scanner.link().feed(buildDTpackage(0x73, QString::fromStdString(record)).toLatin1());
+    };
+    auto logSize = [&path] { return QFileInfo(path).size(); };
+
+    recorder.hold();
+    writer.start();
+    feed(3, 11);
+    QCOMPARE(ScanLog::read(path).scans.size(), 3);
+    recorder.release();
+    QTRY_COMPARE_WITH_TIMEOUT(logSize(), qint64(0), 10000);
+
+    feed(40, 12);
+    QCOMPARE(shown, 43);
+    QCOMPARE(logged, 43);
+    QTRY_COMPARE_WITH_TIMEOUT(logSize(), qint64(0), 10000);
+
+    recorder.settle();
+    QCOMPARE(ScanLog::read(path).saved.size(), 43);
+    QTRY_COMPARE_WITH_TIMEOUT(logSize(), qint64(0), 10000);
+    writer.close();
+    HistoryStore store(location);
+    QCOMPARE(store.open(), HistoryStore::Status::Open);
+    QCOMPARE(store.unsavedScans({QStringLiteral("run-1")}).size(), 0);
+    HistoryCounts counts;
+    QVERIFY(store.count(HistoryFilter(), &counts));
+    QCOMPARE(counts.scans, 43);
 }
 
 QTEST_GUILESS_MAIN(TestHistoryRecorder)
