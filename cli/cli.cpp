@@ -2,6 +2,7 @@
 
 #include "busyguard.h"
 #include "historyrecorder.h"
+#include "historyrun.h"
 #include "historywriter.h"
 #include "portcatalogue.h"
 #include "scannerfinder.h"

@@ -13,6 +13,7 @@
 
 class BusyGuard;
 class HistoryRecorder;
+class HistoryRun;
 class HistoryWriter;
 class SignalWatcher;
 
@@ -74,8 +75,9 @@ private:
     void onSignal();
     // Records what the scanner hands out into the history until
     // stopRecording(), as taken at this station (--station, else the
-    // setting); a history that cannot be used is said once on stderr and
-    // the command goes on. A usage error for a bad --station.
+    // setting), each scan in the run's log before it is printed; a history
+    // that cannot be used is said once on stderr and the command goes on.
+    // A usage error for a bad --station.
     ExitCode startRecording();
     void stopRecording();
 
@@ -88,6 +90,7 @@ private:
     std::unique_ptr<BusyGuard> claimed;
     std::unique_ptr<HistoryWriter> historyWriter;
     std::unique_ptr<HistoryRecorder> recorder;
+    std::unique_ptr<HistoryRun> historyRun;
     bool interrupted = false;
     bool lostReported = false;
 };

@@ -5,8 +5,10 @@
 #include "csvformat.h"
 #include "historyexport.h"
 #include "historyrecorder.h"
+#include "historyrun.h"
 #include "historystore.h"
 #include "historywriter.h"
+#include "scanlog.h"
 #include "stationsetting.h"
 
 #include <QDateTime>
@@ -75,14 +77,45 @@ ExitCode Cli::startRecording()
             });
     connect(historyWriter.get(), &HistoryWriter::failed, this, warn);
     historyWriter->start();
+
+    // Each scan goes into this run's log before it is printed, so a killed
+    // pellorin-cli loses none from the history: the next run stores what the
+    // logs of killed runs kept and the history lacks. (A window takes those
+    // logs too; the window's own runs wait for a window.)
+    historyRun = std::make_unique<HistoryRun>();
+    if (!historyRun->open(HistoryLocation::dataFolder(), HistoryRun::Kind::RecordOnly)) {
+        console.error(tr("the scans are not logged: %1").arg(historyRun->errorString()));
+        historyRun.reset();
+        return ExitCode::Success;
+    }
+    if (!recorder->setLog(historyRun->logPath(historyRun->id())))
+        console.error(tr("the scans are not logged: %1").arg(recorder->logError()));
+    connect(recorder.get(), &HistoryRecorder::logFailed, this, [this](const QString &reason) {
+        console.error(tr("the scans are not logged: %1").arg(reason));
+    });
+    const QStringList runs = historyRun->leftBehind();
+    if (runs.isEmpty())
+        return ExitCode::Success;
+    ScanLog::Contents logged;
+    for (const QString &run : runs)
+        logged += ScanLog::read(historyRun->logPath(run));
+    connect(historyWriter.get(), &HistoryWriter::unsavedFound, this,
+            [this](const QStringList &stored, const QVector<ScanRecord> &, bool ok) {
+                if (ok && historyRun)
+                    historyRun->release(stored);
+            });
+    historyWriter->findUnsaved(runs, logged);
     return ExitCode::Success;
 }
 
 void Cli::stopRecording()
 {
     recorder.reset();
-    // Writes what is queued before the program ends.
+    // Writes what is queued before the program ends; the log goes after.
     historyWriter.reset();
+    if (historyRun)
+        historyRun->finish();
+    historyRun.reset();
 }
 
 ExitCode Cli::history()

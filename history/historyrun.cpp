@@ -26,7 +26,18 @@ void HistoryRun::remove(const QString &id) const
     QFile::remove(markerPath(id));
 }
 
-bool HistoryRun::open(const QString &folder)
+namespace
+{
+const QByteArray RecordOnlyMark("record-only\n");
+
+bool recordsOnly(const QString &marker)
+{
+    QFile f(marker);
+    return f.open(QIODevice::ReadOnly) && f.read(RecordOnlyMark.size()) == RecordOnlyMark;
+}
+} // namespace
+
+bool HistoryRun::open(const QString &folder, Kind kind)
 {
     finish();
     error.clear();
@@ -42,6 +53,8 @@ bool HistoryRun::open(const QString &folder)
     QFileInfoList markers =
         dir.entryInfoList({QStringLiteral("*.run")}, QDir::Files, QDir::Time | QDir::Reversed);
     for (const QFileInfo &marker : qAsConst(markers)) {
+        if (kind == Kind::RecordOnly && !recordsOnly(marker.filePath()))
+            continue;
         Orphan orphan;
         orphan.id = marker.completeBaseName();
         orphan.lock =
@@ -56,7 +69,8 @@ bool HistoryRun::open(const QString &folder)
     lock = std::make_unique<QLockFile>(dir.filePath(runId + QStringLiteral(".lock")));
     lock->setStaleLockTime(0);
     QFile marker(markerPath(runId));
-    if (!lock->tryLock(0) || !marker.open(QIODevice::WriteOnly)) {
+    if (!lock->tryLock(0) || !marker.open(QIODevice::WriteOnly) ||
+        (kind == Kind::RecordOnly && marker.write(RecordOnlyMark) != RecordOnlyMark.size())) {
         error = marker.errorString().isEmpty() ? QStringLiteral("cannot lock %1").arg(folderPath)
                                                : marker.errorString();
         lock.reset();

@@ -25,9 +25,16 @@ public:
     HistoryRun(const HistoryRun &) = delete;
     HistoryRun &operator=(const HistoryRun &) = delete;
 
+    // A window's run offers its unsaved live scans back after a crash; a
+    // run that only records (pellorin-cli) leaves nothing to offer, only its
+    // log for the history.
+    enum class Kind { Restorable, RecordOnly };
+
     // Starts a new run with its marker in folder and takes the runs that did
-    // not end cleanly (their locks are held until they are answered).
-    bool open(const QString &folder);
+    // not end cleanly (their locks are held until they are answered): every
+    // one for a restorable run, only those that record only for the others,
+    // so a window's run waits for a window.
+    bool open(const QString &folder, Kind kind = Kind::Restorable);
     bool isOpen() const { return bool(lock); }
     QString id() const { return runId; }
     QString errorString() const { return error; }

@@ -136,6 +136,7 @@ private slots:
     void commands();
     void watchPrintsEachScanAtOnce();
     void watchEndsWhenTheScannerGoesAway();
+    void killedWatchLosesNoPrintedScan();
     void readCutShort_data();
     void readCutShort();
     void eraseAfterKeepsAScanStoredSinceTheRead();
@@ -157,10 +158,12 @@ private:
 
 void TestCli::initTestCase()
 {
-    // read and watch keep what they get in the history: never in the user's.
+    // read and watch keep what they get in the history, and log it in the
+    // data folder: never in the user's.
     qputenv("PELLORIN_DATABASE_URL",
             (QStringLiteral("sqlite://") + dir.filePath(QStringLiteral("history.sqlite")))
                 .toLocal8Bit());
+    qputenv("XDG_DATA_HOME", dir.filePath(QStringLiteral("data")).toLocal8Bit());
 }
 
 void TestCli::init()
@@ -542,6 +545,47 @@ void TestCli::watchEndsWhenTheScannerGoesAway()
     run.err.prepend(err);
     QVERIFY2(run.exitCode == 4, qPrintable(describe(run)));
     QVERIFY(run.err.endsWith("pellorin-cli: Scanner disconnect!\n"));
+}
+
+// watch killed the moment it has printed the last scan of a burst at line
+// rate: the next command that records stores what its log kept, so the
+// history holds every printed scan, once.
+void TestCli::killedWatchLosesNoPrintedScan()
+{
+    QProcessEnvironment env = cliEnvironment();
+    env.insert(QStringLiteral("PELLORIN_DATABASE_URL"),
+               QStringLiteral("sqlite://") + dir.filePath(QStringLiteral("history-killed.sqlite")));
+    vscan::Faults paced;
+    paced.pace115200 = true;
+    virtualScanner->setFaults(paced);
+    QProcess process;
+    startCli(process, {QStringLiteral("watch"), QStringLiteral("-p"), port()}, env);
+    QByteArray err, out;
+    QVERIFY(waitForOutput(process, err, "for live scans"));
+    const int burst = 200;
+    virtualScanner->pushLiveScanBurst(burst);
+    QVERIFY(waitForOutput(
+        process, out, [burst](const QByteArray &seen) { return seen.count('\n') >= burst; }, true));
+    process.kill();
+    QVERIFY(process.waitForFinished(30000));
+    const QList<QByteArray> printed = out.split('\n').mid(0, burst);
+
+    virtualScanner->setFaults(vscan::Faults());
+    const Run read =
+        runCli({QStringLiteral("read"), QStringLiteral("-q"), QStringLiteral("-p"), port()}, env);
+    QVERIFY2(read.exitCode == 0, qPrintable(describe(read)));
+    const Run kept = runCli({QStringLiteral("history"), QStringLiteral("--source"),
+                             QStringLiteral("live"), QStringLiteral("-q")},
+                            env);
+    QVERIFY2(kept.exitCode == 0, qPrintable(describe(kept)));
+    const QList<QByteArray> stored = kept.out.split('\n').mid(0, kept.out.count('\n'));
+    QCOMPARE(stored.size(), burst);
+    // Type, date, time, ID and temperature as printed, in order.
+    auto fields = [](const QByteArray &line) { return line.split(',').mid(1, 5); };
+    for (int n = 0; n < burst; ++n)
+        QCOMPARE(fields(stored.at(n)), fields(printed.at(n)));
+    QVERIFY(
+        QDir(dir.filePath(QStringLiteral("data/pellorin/runs"))).entryList(QDir::Files).isEmpty());
 }
 
 void TestCli::readCutShort_data()

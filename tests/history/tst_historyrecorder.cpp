@@ -2,10 +2,12 @@
 // scans and a read-out (with stray repeats) against the virtual scanner are
 // recorded once each, with the record as received, the time, the source and
 // the scanner; live scans of a run carry it and their Index, unsaved; each
-// scan is in the run's log before the front end sees it, until stored.
+// scan is in the run's log before the front end sees it, until stored;
+// a run that only records never takes a window's crashed run.
 #include "coresupport.h"
 #include "dtpackage.h"
 #include "historyrecorder.h"
+#include "historyrun.h"
 #include "historystore.h"
 #include "historywriter.h"
 #include "memoryreadoperation.h"
@@ -30,6 +32,7 @@ private slots:
     void heldScansWaitForTheHistory_data();
     void heldScansWaitForTheHistory();
     void logHoldsEachScanUntilStored();
+    void recordOnlyRunsLeaveWindowRunsAlone();
 };
 
 void TestHistoryRecorder::recordsLiveScansAndReadOut()
@@ -196,6 +199,34 @@ void TestHistoryRecorder::logHoldsEachScanUntilStored()
     HistoryCounts counts;
     QVERIFY(store.count(HistoryFilter(), &counts));
     QCOMPARE(counts.scans, 43);
+}
+
+// pellorin-cli takes only the logs of killed runs like its own: a window's
+// crashed run waits for a window, which takes both.
+void TestHistoryRecorder::recordOnlyRunsLeaveWindowRunsAlone()
+{
+    QTemporaryDir dir;
+    QString window, cli;
+    {
+        HistoryRun w, c; // destroyed without finish(): a crash
+        QVERIFY(w.open(dir.path()));
+        QVERIFY(c.open(dir.path(), HistoryRun::Kind::RecordOnly));
+        window = w.id();
+        cli = c.id();
+    }
+    {
+        HistoryRun c;
+        QVERIFY(c.open(dir.path(), HistoryRun::Kind::RecordOnly));
+        QCOMPARE(c.leftBehind(), QStringList{cli});
+        c.finish(); // not answered: left for the next run
+    }
+    HistoryRun w;
+    QVERIFY(w.open(dir.path()));
+    QStringList both = w.leftBehind();
+    both.sort();
+    QStringList expected{window, cli};
+    expected.sort();
+    QCOMPARE(both, expected);
 }
 
 QTEST_GUILESS_MAIN(TestHistoryRecorder)
