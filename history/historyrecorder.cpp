@@ -4,6 +4,9 @@
 #include "scanner.h"
 
 #include <QDateTime>
+#include <QSet>
+
+#include <algorithm>
 
 HistoryRecorder::HistoryRecorder(Scanner &scanner, QObject *parent)
     : QObject(parent), scanner(scanner)
@@ -22,21 +25,24 @@ void HistoryRecorder::setWriter(HistoryWriter *writer)
     disconnect(storedConnection);
     disconnect(settledConnection);
     target = writer;
-    lastLogged = 0;
-    storedUpTo = 0;
-    settling = 0;
+    // What an earlier writer was given it stores as it closes; held scans wait on.
+    unstored.erase(std::remove_if(unstored.begin(), unstored.end(),
+                                  [](const Logged &l) { return l.number != 0; }),
+                   unstored.end());
+    saving.clear();
     if (!writer)
         return;
     storedConnection = connect(writer, &HistoryWriter::stored, this, [this](qint64 upTo) {
-        storedUpTo = upTo;
-        clearLogIfStored();
+        while (!unstored.empty() && unstored.front().number != 0 && unstored.front().number <= upTo)
+            unstored.pop_front();
+        trimLog();
     });
     settledConnection =
         connect(writer, &HistoryWriter::runsUpdated, this, [this](const QStringList &runs, bool) {
-            if (!runs.isEmpty() || settling == 0)
+            if (!runs.isEmpty() || saving.isEmpty())
                 return;
-            --settling;
-            clearLogIfStored();
+            saving.removeFirst();
+            trimLog();
         });
 }
 
@@ -44,8 +50,8 @@ bool HistoryRecorder::setLog(const QString &path)
 {
     log.close();
     logFailing = false;
-    heldLogged = false;
-    lastLogged = 0;
+    logFloor = 0;
+    unstored.clear();
     return path.isEmpty() || log.open(path);
 }
 
@@ -69,29 +75,34 @@ void HistoryRecorder::take(const QString &record, ScanRecord::Source source)
             emit logFailed(log.errorString());
         logFailing = !logged;
     }
-    if (holding) {
+    qint64 number = 0;
+    if (holding)
         held.append(scan);
-        heldLogged = heldLogged || logged;
-    } else {
-        handOn(scan, logged);
-    }
+    else if (target)
+        number = target->record(scan);
+    if (logged)
+        unstored.push_back({number, scan});
     emit recorded(scan);
 }
 
-void HistoryRecorder::handOn(const ScanRecord &scan, bool logged)
+void HistoryRecorder::trimLog()
 {
-    if (!target)
+    if (log.isEmpty())
         return;
-    const qint64 number = target->record(scan);
-    if (logged)
-        lastLogged = number;
-}
-
-void HistoryRecorder::clearLogIfStored()
-{
-    if (log.isEmpty() || heldLogged || settling > 0 || storedUpTo < lastLogged)
+    if (unstored.empty() && saving.isEmpty()) {
+        if (log.clear())
+            logFloor = 0;
         return;
-    log.clear();
+    }
+    // Rewritten once it has grown large, and then only when it has doubled
+    // since: a writer far behind costs no rewrite per scan.
+    if (log.size() < std::max(LogLimit, 2 * logFloor))
+        return;
+    QVector<ScanRecord> scans;
+    for (const Logged &l : unstored)
+        scans << l.scan;
+    if (log.rewrite(scans, saving))
+        logFloor = log.size();
 }
 
 void HistoryRecorder::settle()
@@ -100,28 +111,38 @@ void HistoryRecorder::settle()
     uids.swap(unsaved);
     if (uids.isEmpty())
         return;
+    const QSet<QString> saved(uids.begin(), uids.end());
     for (ScanRecord &scan : held)
         scan.unsaved = false;
+    for (Logged &l : unstored) {
+        if (saved.contains(l.scan.uid))
+            l.scan.unsaved = false;
+    }
     // Until the history has heard, the log says so (its scans may have left it).
     if (log.isOpen())
         log.appendSaved(uids);
     if (target && target->settleScans(uids))
-        ++settling;
+        saving << uids;
 }
 
 void HistoryRecorder::release()
 {
     holding = false;
-    for (const ScanRecord &scan : qAsConst(held))
-        handOn(scan, heldLogged);
+    // The held scans that were logged wait in the log in the same order.
+    auto next = std::find_if(unstored.begin(), unstored.end(),
+                             [](const Logged &l) { return l.number == 0; });
+    for (const ScanRecord &scan : qAsConst(held)) {
+        const qint64 number = target ? target->record(scan) : 0;
+        if (next != unstored.end() && next->scan.uid == scan.uid)
+            (next++)->number = number;
+    }
     held.clear();
-    heldLogged = false;
 }
 
 void HistoryRecorder::drop()
 {
     holding = false;
     held.clear();
-    heldLogged = false;
     unsaved.clear();
+    unstored.clear();
 }

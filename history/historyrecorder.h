@@ -8,6 +8,7 @@
 #include <QString>
 #include <QVector>
 
+#include <deque>
 #include <functional>
 
 class HistoryWriter;
@@ -23,7 +24,8 @@ struct TagRowData;
 // Recording only queues the scan on the writer; it never waits for the
 // database. With a log, each scan is in that file first, before the front
 // end (connected to the scanner after this recorder) shows it; the log is
-// emptied whenever the writer has stored all it holds.
+// emptied whenever the writer has stored all it holds, and cut down to what
+// the writer has not yet stored when a long burst keeps the writer behind.
 class HistoryRecorder : public QObject
 {
     Q_OBJECT
@@ -70,10 +72,18 @@ signals:
     void logFailed(const QString &reason);
 
 private:
+    // A scan in the log, with its number at the writer (0: held, not handed yet).
+    struct Logged {
+        qint64 number = 0;
+        ScanRecord scan;
+    };
+    // The log grows no larger than this while the writer is behind.
+    static constexpr qint64 LogLimit = 1 << 20;
+
     void take(const QString &record, ScanRecord::Source source);
-    void handOn(const ScanRecord &scan, bool logged);
-    // Empties the log once the writer has stored all it holds, saved marks included.
-    void clearLogIfStored();
+    // Empties the log once the writer has stored all it holds (the saved
+    // marks included), or cuts it down to the rest when it has grown large.
+    void trimLog();
 
     Scanner &scanner;
     QPointer<HistoryWriter> target;
@@ -86,8 +96,7 @@ private:
     ScanLog log;
     bool logFailing = false;
     QMetaObject::Connection storedConnection, settledConnection;
-    bool heldLogged = false; // logged scans wait in held
-    qint64 lastLogged = 0;   // the writer's number of the last scan logged
-    qint64 storedUpTo = 0;   // the writer has stored up to here
-    int settling = 0;        // saved marks the writer has not yet stored
+    std::deque<Logged> unstored; // logged, oldest first, not yet stored by the writer
+    QList<QStringList> saving;   // saved marks the history has not yet heard of
+    qint64 logFloor = 0;         // the log's size after it was last rewritten
 };

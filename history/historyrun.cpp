@@ -1,5 +1,7 @@
 #include "historyrun.h"
 
+#include "scanlog.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -22,7 +24,7 @@ QString HistoryRun::logPath(const QString &id) const
 
 void HistoryRun::remove(const QString &id) const
 {
-    QFile::remove(logPath(id));
+    ScanLog::remove(logPath(id));
     QFile::remove(markerPath(id));
 }
 

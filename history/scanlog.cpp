@@ -6,6 +6,10 @@
 #include <QJsonObject>
 #include <QSet>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
 namespace
 {
 
@@ -34,6 +38,18 @@ QByteArray scanLine(const ScanRecord &s)
     o.insert(QStringLiteral("shown_index"), s.shownIndex);
     o.insert(QStringLiteral("unsaved"), s.unsaved);
     return QJsonDocument(o).toJson(QJsonDocument::Compact) + '\n';
+}
+
+QByteArray savedLine(const QStringList &uids)
+{
+    QJsonObject o;
+    o.insert(QStringLiteral("saved"), QJsonArray::fromStringList(uids));
+    return QJsonDocument(o).toJson(QJsonDocument::Compact) + '\n';
+}
+
+QString newPath(const QString &path)
+{
+    return path + QStringLiteral(".new");
 }
 
 enum class Line { Scan, Saved, Unreadable };
@@ -132,9 +148,7 @@ bool ScanLog::append(const ScanRecord &scan)
 
 bool ScanLog::appendSaved(const QStringList &uids)
 {
-    QJsonObject o;
-    o.insert(QStringLiteral("saved"), QJsonArray::fromStringList(uids));
-    return write(QJsonDocument(o).toJson(QJsonDocument::Compact) + '\n');
+    return write(savedLine(uids));
 }
 
 bool ScanLog::clear()
@@ -147,6 +161,40 @@ bool ScanLog::clear()
     }
     bytes = 0;
     return true;
+}
+
+bool ScanLog::rewrite(const QVector<ScanRecord> &scans, const QList<QStringList> &saves)
+{
+    if (!isOpen())
+        return false;
+    QByteArray lines;
+    for (const ScanRecord &scan : scans)
+        lines += scanLine(scan);
+    for (const QStringList &uids : saves)
+        lines += savedLine(uids);
+    // Beside it first, then over it in one rename: a kill leaves one or the other whole.
+    const QString path = file->fileName();
+    QFile next(newPath(path));
+    if (!next.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        next.write(lines) != lines.size() || !next.flush()) {
+        error = next.errorString();
+        next.remove();
+        return false;
+    }
+    next.close();
+    if (std::rename(QFile::encodeName(next.fileName()).constData(),
+                    QFile::encodeName(path).constData()) != 0) {
+        error = QString::fromLocal8Bit(std::strerror(errno));
+        next.remove();
+        return false;
+    }
+    return open(path);
+}
+
+void ScanLog::remove(const QString &path)
+{
+    QFile::remove(path);
+    QFile::remove(newPath(path));
 }
 
 ScanLog::Contents &ScanLog::Contents::operator+=(const Contents &other)

@@ -34,6 +34,7 @@ public:
     void close();
     bool isOpen() const;
     bool isEmpty() const { return bytes == 0; }
+    qint64 size() const { return bytes; }
     QString filePath() const;
     QString errorString() const { return error; }
 
@@ -43,6 +44,11 @@ public:
     bool appendSaved(const QStringList &uids);
     // Every scan logged so far is stored elsewhere: the log starts empty again.
     bool clear();
+    // The log holds only these scans and saved marks from now on (the rest
+    // is stored elsewhere). The new file replaces the old one whole.
+    bool rewrite(const QVector<ScanRecord> &scans, const QList<QStringList> &saves);
+    // Removes the log at path, and what a rewrite cut off may have left.
+    static void remove(const QString &path);
 
     // What a log holds: its scans, oldest first (those saved come back with
     // unsaved false), and the uids of every scan it says were saved. A line

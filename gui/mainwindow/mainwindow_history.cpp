@@ -158,8 +158,9 @@ bool MainWindow::startHistory(const HistoryLocation &location, const QString &fo
     for (;;) {
         delete writer;
         HistoryWriter::Options options;
-        // Each live scan is written as soon as the writer is free, so a
-        // crash loses none that was shown; bursts still go in batches.
+        // Each live scan is written as soon as the writer is free, so the
+        // seen-before line follows it at once (the run's log keeps it safe
+        // meanwhile); bursts still go in batches.
         options.flushMs = 0;
         writer = new HistoryWriter(location, options, this);
         recorder->setWriter(writer);

@@ -81,9 +81,15 @@ int main(int argc, char *argv[])
     vscan::VirtualScanner scanner;
     MainWindow window;
     window.show();
-    if (!scanner.start() ||
-        !testsupport::connectWindow(window, QString::fromStdString(scanner.portPath())))
+    if (!scanner.start())
         return 3;
+    // The handshake's deadlines are not what is tested: a machine too busy
+    // to meet them gets another try.
+    for (int attempt = 0; !window.isConnected(); ++attempt) {
+        if (attempt == 5)
+            return 3;
+        testsupport::connectWindow(window, QString::fromStdString(scanner.portPath()));
+    }
     HistoryLocation location = HistoryLocation::parse(QString::fromLocal8Bit(argv[1]));
     const QString folder = QString::fromLocal8Bit(argv[2]);
     const int n = QByteArray(argv[3]).toInt();

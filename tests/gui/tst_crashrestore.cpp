@@ -5,6 +5,7 @@
 // history off (the journal).
 #include "historytestdb.h"
 #include "mainwindow.h"
+#include "scanlog.h"
 #include "testsupport.h"
 #include "ui_mainwindow.h"
 
@@ -68,6 +69,7 @@ void TestCrashRestore::killedMidBurstLosesNoShownScan()
         location.outboxPath.isEmpty() ? QStringLiteral("-") : location.outboxPath;
     const QString saveAt = QString::number(what == Case::SavedMidway ? BurstSize / 2 : 0);
 
+    int fewestLogged = BurstSize, mostLogged = 0;
     for (int round = 0; round < rounds; ++round) {
         if (what == Case::ServerAway)
             QVERIFY(dbs.setReachable(location, false));
@@ -87,6 +89,14 @@ void TestCrashRestore::killedMidBurstLosesNoShownScan()
         shown = shown.mid(saved + 1);
         std::reverse(shown.begin(), shown.end()); // the table shows the newest on top
 
+        // How much the history writer had not yet stored (the log empties behind it).
+        const QDir runs(folder.filePath(QStringLiteral("runs")));
+        for (const QString &log : runs.entryList({QStringLiteral("*.scans")}, QDir::Files)) {
+            const int logged = int(ScanLog::read(runs.filePath(log)).scans.size());
+            fewestLogged = std::min(fewestLogged, logged);
+            mostLogged = std::max(mostLogged, logged);
+        }
+
         MessageBoxAnswerer boxes(MessageBoxAnswerer::Yes); // keeps a damaged history off
         if (what == Case::ServerAway) {
             // The history cannot be asked: the runs wait, nothing is offered in part.
@@ -104,10 +114,12 @@ void TestCrashRestore::killedMidBurstLosesNoShownScan()
         // Emptied and closed cleanly: the next round starts with nothing left to offer.
         testsupport::invoke(next, "on_pushButton_ScanData_clicked");
         QVERIFY(next.close());
-        const QStringList left =
-            QDir(folder.filePath(QStringLiteral("runs"))).entryList(QDir::Files);
+        const QStringList left = runs.entryList(QDir::Files);
         QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char(' '))));
     }
+    if (what != Case::HistoryOff)
+        qInfo("%d rounds; the killed windows' logs held %d to %d scans", rounds, fewestLogged,
+              mostLogged);
 }
 
 QTEST_MAIN(TestCrashRestore)

@@ -17,6 +17,7 @@
 #include "virtualscanner.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -32,6 +33,7 @@ private slots:
     void heldScansWaitForTheHistory_data();
     void heldScansWaitForTheHistory();
     void logHoldsEachScanUntilStored();
+    void logRewrittenKeepsTheRest();
     void recordOnlyRunsLeaveWindowRunsAlone();
 };
 
@@ -199,6 +201,39 @@ void TestHistoryRecorder::logHoldsEachScanUntilStored()
     HistoryCounts counts;
     QVERIFY(store.count(HistoryFilter(), &counts));
     QCOMPARE(counts.scans, 43);
+}
+
+// A log cut down to what the writer has not stored (a long burst keeps it
+// behind) replaces the old file whole, and appending goes on.
+void TestHistoryRecorder::logRewrittenKeepsTheRest()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("run-1.scans"));
+    QVector<ScanRecord> scans;
+    for (const std::string &record : vscan::generateRecords(5, 13)) {
+        scans << ScanRecord::fromTagRecord(QString::fromStdString(record), QStringLiteral("C"),
+                                           QStringLiteral("Dec"), ScanRecord::Source::Live,
+                                           QDateTime::currentDateTime(), QStringLiteral("ABC"),
+                                           QStringLiteral("001A7DDA7113"));
+        scans.last().runId = QStringLiteral("run-1");
+        scans.last().unsaved = true;
+    }
+    ScanLog log;
+    QVERIFY(log.open(path));
+    for (const ScanRecord &scan : qAsConst(scans).mid(0, 4))
+        QVERIFY(log.append(scan));
+    const qint64 before = log.size();
+    QVERIFY(log.rewrite(scans.mid(2, 2), {QStringList{scans.at(2).uid}}));
+    QVERIFY(log.size() < before);
+    QVERIFY(log.append(scans.at(4)));
+    const ScanLog::Contents contents = ScanLog::read(path);
+    QCOMPARE(contents.saved, QStringList{scans.at(2).uid});
+    QCOMPARE(contents.scans.size(), 3);
+    scans[2].unsaved = false;
+    QCOMPARE(contents.scans, scans.mid(2));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("run-1.scans")});
+    ScanLog::remove(path);
+    QVERIFY(!QFile::exists(path));
 }
 
 // pellorin-cli takes only the logs of killed runs like its own: a window's
