@@ -13,31 +13,86 @@
 namespace
 {
 
-// The keys are the history's column names.
+// JSON by hand: it is made for every scan on the window's thread, where
+// building a QJsonObject cost several times as much. The keys are the
+// history's column names.
+class LineWriter
+{
+public:
+    LineWriter() { line.reserve(640); }
+
+    void text(const char *key, const QString &value)
+    {
+        start(key);
+        line += '"';
+        const QByteArray utf8 = value.toUtf8();
+        for (const char c : utf8) {
+            const auto u = static_cast<unsigned char>(c);
+            if (c == '"' || c == '\\') {
+                line += '\\';
+                line += c;
+            } else if (u < 0x20) {
+                static const char hex[] = "0123456789abcdef";
+                line += "\\u00";
+                line += hex[u >> 4];
+                line += hex[u & 15];
+            } else {
+                line += c;
+            }
+        }
+        line += '"';
+    }
+    void number(const char *key, qint64 value)
+    {
+        start(key);
+        line += QByteArray::number(value);
+    }
+    void flag(const char *key, bool value)
+    {
+        start(key);
+        line += value ? "true" : "false";
+    }
+    QByteArray finish()
+    {
+        line += "}\n";
+        return line;
+    }
+
+private:
+    void start(const char *key)
+    {
+        line += line.isEmpty() ? "{\"" : ",\"";
+        line += key;
+        line += "\":";
+    }
+
+    QByteArray line;
+};
+
 QByteArray scanLine(const ScanRecord &s)
 {
-    QJsonObject o;
-    o.insert(QStringLiteral("uid"), s.uid);
-    o.insert(QStringLiteral("record"), s.record);
-    o.insert(QStringLiteral("tag_type"), s.tagType);
-    o.insert(QStringLiteral("tag_date"), s.tagDate);
-    o.insert(QStringLiteral("tag_time"), s.tagTime);
-    o.insert(QStringLiteral("id_text"), s.idText);
-    o.insert(QStringLiteral("id_dec"), s.idDec);
-    o.insert(QStringLiteral("id_hex"), s.idHex);
-    o.insert(QStringLiteral("country_code"), double(s.countryCode));
-    o.insert(QStringLiteral("national_id"), double(s.nationalId));
-    o.insert(QStringLiteral("raw_id"), s.rawId);
-    o.insert(QStringLiteral("temperature_c10"), s.temperatureC10);
-    o.insert(QStringLiteral("temperature_text"), s.temperatureText);
-    o.insert(QStringLiteral("received_at"), double(s.receivedAt));
-    o.insert(QStringLiteral("source"), int(s.source));
-    o.insert(QStringLiteral("scanner_name"), s.scannerName);
-    o.insert(QStringLiteral("scanner_address"), s.scannerAddress);
-    o.insert(QStringLiteral("run_id"), s.runId);
-    o.insert(QStringLiteral("shown_index"), s.shownIndex);
-    o.insert(QStringLiteral("unsaved"), s.unsaved);
-    return QJsonDocument(o).toJson(QJsonDocument::Compact) + '\n';
+    LineWriter w;
+    w.text("uid", s.uid);
+    w.text("record", s.record);
+    w.text("tag_type", s.tagType);
+    w.text("tag_date", s.tagDate);
+    w.text("tag_time", s.tagTime);
+    w.text("id_text", s.idText);
+    w.text("id_dec", s.idDec);
+    w.text("id_hex", s.idHex);
+    w.number("country_code", s.countryCode);
+    w.number("national_id", s.nationalId);
+    w.text("raw_id", s.rawId);
+    w.number("temperature_c10", s.temperatureC10);
+    w.text("temperature_text", s.temperatureText);
+    w.number("received_at", s.receivedAt);
+    w.number("source", int(s.source));
+    w.text("scanner_name", s.scannerName);
+    w.text("scanner_address", s.scannerAddress);
+    w.text("run_id", s.runId);
+    w.number("shown_index", s.shownIndex);
+    w.flag("unsaved", s.unsaved);
+    return w.finish();
 }
 
 QByteArray savedLine(const QStringList &uids)

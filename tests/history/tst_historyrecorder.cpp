@@ -218,6 +218,8 @@ void TestHistoryRecorder::logRewrittenKeepsTheRest()
         scans.last().runId = QStringLiteral("run-1");
         scans.last().unsaved = true;
     }
+    // A name as an operator may give it comes back as it was.
+    scans[3].scannerName = QStringLiteral("Barn \"7\" \\ \u00fc\u00df\t\u2014 \U0001F404");
     ScanLog log;
     QVERIFY(log.open(path));
     for (const ScanRecord &scan : qAsConst(scans).mid(0, 4))
