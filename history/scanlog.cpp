@@ -89,6 +89,7 @@ QByteArray scanLine(const ScanRecord &s)
     w.number("source", int(s.source));
     w.text("scanner_name", s.scannerName);
     w.text("scanner_address", s.scannerAddress);
+    w.text("station", s.station);
     w.text("run_id", s.runId);
     w.number("shown_index", s.shownIndex);
     w.flag("unsaved", s.unsaved);
@@ -139,6 +140,7 @@ Line parseLine(const QByteArray &line, ScanRecord *s, QStringList *saved)
                     : ScanRecord::Source::Live;
     s->scannerName = o.value(QStringLiteral("scanner_name")).toString();
     s->scannerAddress = o.value(QStringLiteral("scanner_address")).toString();
+    s->station = o.value(QStringLiteral("station")).toString();
     s->runId = o.value(QStringLiteral("run_id")).toString();
     s->shownIndex = o.value(QStringLiteral("shown_index")).toInt();
     s->unsaved = o.value(QStringLiteral("unsaved")).toBool();

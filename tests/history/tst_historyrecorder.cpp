@@ -217,6 +217,7 @@ void TestHistoryRecorder::logRewrittenKeepsTheRest()
                                            QStringLiteral("001A7DDA7113"));
         scans.last().runId = QStringLiteral("run-1");
         scans.last().unsaved = true;
+        scans.last().station = QStringLiteral("Crush");
     }
     // A name as an operator may give it comes back as it was.
     scans[3].scannerName = QStringLiteral("Barn \"7\" \\ \u00fc\u00df\t\u2014 \U0001F404");
