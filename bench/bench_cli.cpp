@@ -32,6 +32,13 @@ int main(int argc, char **argv)
     wall.start();
     QProcess cli;
     cli.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // It records what it reads, as a script's read does: into a history and
+    // data folder of its own, never the user's.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("PELLORIN_DATABASE_URL"),
+               QStringLiteral("sqlite://") + dir.filePath(QStringLiteral("history.sqlite")));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("data")));
+    cli.setProcessEnvironment(env);
     cli.start(QStringLiteral(PELLORIN_CLI_PATH),
               {QStringLiteral("read"), QStringLiteral("--quiet"), QStringLiteral("--port"),
                QString::fromStdString(scanner.portPath()), QStringLiteral("--output"), output});
