@@ -66,6 +66,22 @@ pellorin_build() {
     cmake --build "$dir" -j"$(nproc)"
 }
 
+# Runs a command at the lowest CPU priority there is, for work that must
+# never keep the test suites waiting (.ci/run's lane behind): SCHED_IDLE, so
+# any ordinary process that wakes takes the core at once; nice 19 where
+# SCHED_IDLE cannot be had; the idle I/O class where the disk scheduler has
+# one. Children inherit all three.
+pellorin_lowest_priority() {
+    local wrap=(nice -n 19)
+    if command -v chrt >/dev/null && chrt -i 0 true 2>/dev/null; then
+        wrap+=(chrt -i 0)
+    fi
+    if command -v ionice >/dev/null && ionice -c 3 true 2>/dev/null; then
+        wrap+=(ionice -c 3)
+    fi
+    "${wrap[@]}" "$@"
+}
+
 # Prints how long a stage took since `start` (a $SECONDS value) as
 # "== stage NAME: N s"; .ci/run gathers these lines into its closing table
 # through the file named by PELLORIN_STAGE_LOG (with the lane it ran in).

@@ -467,6 +467,13 @@ int main(int argc, char **argv)
         die(error);
     std::printf("Virtual scanner ready on %s\n", scanner.portPath().c_str());
     std::fflush(stdout);
+    if (verbose) {
+        const VirtualScanner::Priority priority = scanner.workerPriority();
+        std::fprintf(stderr, "answering at %s priority\n",
+                     priority == VirtualScanner::Priority::Realtime ? "realtime"
+                     : priority == VirtualScanner::Priority::Raised ? "a raised"
+                                                                    : "ordinary");
+    }
 
     std::thread transfers([&scanner, &saveImage] {
         for (std::size_t seen = 0; scanner.waitForTransferEnd(-1, seen); ++seen) {

@@ -9,8 +9,12 @@
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
 #include <pty.h>
+#include <sched.h>
 #include <sys/eventfd.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -43,6 +47,25 @@ bool isValidClock(const std::string &digits)
            field(4) <= 59 && field(5) <= 59;
 }
 
+// Raises the calling thread above the ordinary ones. Realtime (the lowest
+// FIFO level) needs root or an RLIMIT_RTPRIO; a negative nice value needs
+// root or an RLIMIT_NICE. The worker sleeps in ppoll between packages and a
+// runaway one is capped by the kernel's realtime throttling, so the others
+// lose next to nothing.
+VirtualScanner::Priority raiseThisThread()
+{
+    sched_param param{};
+    param.sched_priority = 1;
+    if (pthread_setschedparam(pthread_self(), SCHED_FIFO, &param) == 0)
+        return VirtualScanner::Priority::Realtime;
+    const auto tid = id_t(::syscall(SYS_gettid));
+    for (int nice : {-20, -10, -5}) {
+        if (::setpriority(PRIO_PROCESS, tid, nice) == 0)
+            return VirtualScanner::Priority::Raised;
+    }
+    return VirtualScanner::Priority::Ordinary;
+}
+
 } // namespace
 
 VirtualScanner::VirtualScanner() = default;
@@ -56,7 +79,7 @@ VirtualScanner::~VirtualScanner()
 
 bool VirtualScanner::start(std::string *error)
 {
-    std::lock_guard<std::mutex> lock(mutex_);
+    std::unique_lock<std::mutex> lock(mutex_);
     if (running_)
         return true;
     auto fail = [&](const char *what) {
@@ -92,7 +115,11 @@ bool VirtualScanner::start(std::string *error)
     receiver_.reset();
     stopping_ = false;
     running_ = true;
+    workerReady_ = false;
     worker_ = std::thread(&VirtualScanner::run, this);
+    // Answers come from the worker at the priority it could get, from the
+    // first request on.
+    changed_.wait(lock, [this] { return workerReady_; });
     return true;
 }
 
@@ -132,6 +159,12 @@ bool VirtualScanner::isRunning() const
 {
     std::lock_guard<std::mutex> lock(mutex_);
     return running_;
+}
+
+VirtualScanner::Priority VirtualScanner::workerPriority() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return priority_;
 }
 
 std::string VirtualScanner::portPath() const
@@ -315,7 +348,11 @@ int64_t VirtualScanner::ms(Clock::time_point t) const
 
 void VirtualScanner::run()
 {
+    const Priority priority = raiseThisThread();
     std::unique_lock<std::mutex> lock(mutex_);
+    priority_ = priority;
+    workerReady_ = true;
+    changed_.notify_all();
     Clock::time_point masterRetryAt{};
     while (!stopping_) {
         auto now = Clock::now();

@@ -39,6 +39,13 @@ public:
     bool isRunning() const;
     std::string portPath() const;
 
+    // The worker answers at a realtime priority where the process may have
+    // one, else at a raised nice value where allowed, else as an ordinary
+    // thread: a scanner answers in its own time, whatever load the computer
+    // is under, and the program's resend ticks count on that.
+    enum class Priority { Ordinary, Raised, Realtime };
+    Priority workerPriority() const; // what the running worker got
+
     ScannerState state() const;
     void setState(const ScannerState &state);
     void setRecords(const std::vector<std::string> &records);
@@ -118,6 +125,8 @@ private:
     std::thread worker_;
     bool running_ = false;
     bool stopping_ = false;
+    bool workerReady_ = false;
+    Priority priority_ = Priority::Ordinary;
 
     PackageFramer framer_;
     std::vector<std::string> received_;
