@@ -100,11 +100,12 @@ if [ "$load" != none ]; then
 fi
 
 # Prints the failures of one run's CTest output: each failed test with its
-# CTest status, then its failed QTest rows (function and data tag) with
-# where they failed, and sanitizer reports; for a test that timed out or
-# crashed, the last row it finished.
+# CTest status, then its failed QTest rows (function and data tag) with the
+# values compared and where, and sanitizer reports; for a test that timed
+# out or crashed, the last row it finished. Appends "test: status" and
+# "test: row" lines to the file $2 for the closing count.
 failures() {
-    awk '
+    awk -v tally="$2" '
     function flush() { if (test != "" && !rows && last != "") print "      after: " last }
     /Test +#[0-9]+: / {
         flush(); test = ""; rows = 0; last = ""
@@ -112,10 +113,17 @@ failures() {
         test = $0; sub(/.*Test +#[0-9]+: /, "", test); sub(/ .*/, "", test)
         status = $0; sub(/.*\*\*\*/, "", status); sub(/ +[0-9.]+ sec.*/, "", status)
         print "  " test ": " status
+        print test ": " status >>tally
         next
     }
     test == "" { next }
-    /^(FAIL!|XPASS|QFATAL) *: / { print "    " $0; rows++; loc = 1; next }
+    /^(FAIL!|XPASS|QFATAL) *: / {
+        print "    " $0; rows++; loc = 1
+        row = $0; sub(/^[A-Z!]+ *: */, "", row); sub(/\) .*/, ")", row)
+        print test ": " row >>tally
+        next
+    }
+    loc && /^ +(Actual|Expected) / { print "    " $0; next }
     loc && /^ *Loc: / { print "    " $0; loc = 0; next }
     /ERROR: [A-Za-z]*Sanitizer|runtime error:/ { print "    " $0; rows++; next }
     /^(PASS|SKIP) *: / { last = $0 }
@@ -123,7 +131,7 @@ failures() {
 }
 
 passed=0
-summary="$logs/failed-rows.txt"
+summary="$logs/failures.txt" # one line per failed test and per failed row
 : >"$summary"
 for ((run = 1; run <= runs; run++)); do
     log="$logs/run-$run.log"
@@ -138,7 +146,7 @@ for ((run = 1; run <= runs; run++)); do
         echo "run $run of $runs: passed ($took s, load $load_now)"
     else
         echo "run $run of $runs: FAILED ($took s, load $load_now; $log)"
-        failures "$log" | tee -a "$summary"
+        failures "$log" "$summary"
         grep -q '\*\*\*' "$log" || tail -n 20 "$log"
     fi
 done
@@ -146,7 +154,7 @@ done
 echo
 if [ -s "$summary" ]; then
     echo "== failures over all runs (count, test and row)"
-    grep -E '^  [^ ]|^    (FAIL!|XPASS|QFATAL)' "$summary" | sed 's/^ *//' | sort | uniq -c | sort -rn
+    sort "$summary" | uniq -c | sort -rn
 fi
 echo "== $passed of $runs runs passed (load: $load; logs in $logs)"
 [ "$passed" -eq "$runs" ]

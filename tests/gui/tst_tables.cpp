@@ -182,9 +182,10 @@ void TestTables::recordsNeverAnsweredAreReported()
     f.ignoreCodes = {0x40};
     scanner->setFaults(f);
     testsupport::invoke(*window, "on_pushButton_ReadScanMemory_clicked");
-    // Four writes per try, two tries each.
+    // Four writes per try, two tries each. The last write went unanswered,
+    // so nothing says the scanner has read it yet; the others came before it.
+    QTRY_COMPARE(scanner->countReceived(":03400002FFBB#"), 8);
     QCOMPARE(scanner->countReceived(":03400001FFBC#"), 8);
-    QCOMPARE(scanner->countReceived(":03400002FFBB#"), 8);
     QCOMPARE(window->form()->tableWidget_ScanMemory->rowCount(), 0);
     QCOMPARE(boxes.titles, QStringList{"Scanner Memory"});
     QVERIFY2(boxes.texts.first().startsWith("2 records could not be read: 1-2."),

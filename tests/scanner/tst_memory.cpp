@@ -144,9 +144,10 @@ void TestMemory::recordsNeverAnsweredAreMissing()
     f.ignoreCodes = {0x40};
     virtualScanner->setFaults(f);
     const MemoryReadOperation::Result result = readOut();
-    // Four writes per try, two tries each.
+    // Four writes per try, two tries each. The last write went unanswered,
+    // so nothing says the scanner has read it yet; the others came before it.
+    QTRY_COMPARE(virtualScanner->countReceived(":03400002FFBB#"), 8);
     QCOMPARE(virtualScanner->countReceived(":03400001FFBC#"), 8);
-    QCOMPARE(virtualScanner->countReceived(":03400002FFBB#"), 8);
     QVERIFY(rows.isEmpty());
     QCOMPARE(result.missing, (QVector<int>{1, 2}));
     QCOMPARE(MemoryReadOperation::missingText(result),
