@@ -99,7 +99,9 @@ bash -c 'source /usr/share/bash-completion/completions/pellorin-cli &&
 vs=$!
 for _ in $(seq 50); do grep -q "ready on" "$scratch/vs-cli.log" && break; sleep 0.1; done
 port="$(grep -o '/dev/pts/[0-9]*' "$scratch/vs-cli.log")"
-rows="$(/usr/bin/pellorin-cli read --quiet --port "$port" | wc -l)" || true
+# In a session of its own, as the test suites run (tests/CMakeLists.txt): the
+# lane behind in .ci/run compiles meanwhile.
+rows="$(setsid -w /usr/bin/pellorin-cli read --quiet --port "$port" | wc -l)" || true
 kill "$vs"
 wait "$vs" || true
 [ "$rows" = 3 ] || fail "pellorin-cli read gave $rows rows of the virtual scanner's 3"

@@ -68,9 +68,9 @@ pellorin_build() {
 
 # Runs a command at the lowest CPU priority there is, for work that must
 # never keep the test suites waiting (.ci/run's lane behind): SCHED_IDLE, so
-# any ordinary process that wakes takes the core at once; nice 19 where
-# SCHED_IDLE cannot be had; the idle I/O class where the disk scheduler has
-# one. Children inherit all three.
+# an ordinary process that wakes takes the core at once; nice 19 as well
+# (and alone where SCHED_IDLE cannot be had); the idle I/O class where the
+# disk scheduler has one. Children inherit all three.
 pellorin_lowest_priority() {
     local wrap=(nice -n 19)
     if command -v chrt >/dev/null && chrt -i 0 true 2>/dev/null; then
@@ -80,6 +80,15 @@ pellorin_lowest_priority() {
         wrap+=(ionice -c 3)
     fi
     "${wrap[@]}" "$@"
+}
+
+# Linux schedules each session as one group (autogroup) and shares the
+# processor between the groups first; nice values count only inside a group.
+# The tests run in sessions of their own (tests/CMakeLists.txt); this puts
+# the caller's session, with all it runs, behind them (a no-op without
+# autogroup scheduling).
+pellorin_session_behind() {
+    echo 19 >/proc/self/autogroup 2>/dev/null || true
 }
 
 # Prints how long a stage took since `start` (a $SECONDS value) as

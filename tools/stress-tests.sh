@@ -9,7 +9,8 @@
 #     -l LOAD   normal  the compile at normal priority, beside the tests: the
 #                       harsher of the two (default)
 #               behind  the compile at the lowest priority, as .ci/run's lane
-#                       behind builds (pellorin_lowest_priority)
+#                       behind builds (pellorin_lowest_priority and
+#                       pellorin_session_behind)
 #               none    no load
 #     -s DIR    the scratch build folder the load compiles (and cleans) in a
 #               loop; default a temporary one, removed at the end
@@ -19,6 +20,7 @@
 # once, its services started for each run); CTEST-ARGS narrow it (-R tst_status).
 # Exits 0 when every run passed.
 set -euo pipefail
+{ # read whole before it runs: the script may be edited meanwhile
 PELLORIN_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$PELLORIN_ROOT/tools/deps.sh"
 source "$PELLORIN_ROOT/tools/testing.sh"
@@ -90,6 +92,7 @@ if [ "$load" != none ]; then
         { cat "$logs/load-configure.log" >&2; exit 1; }
     set -m # the load gets a process group of its own, stopped as one at the end
     if [ "$load" = behind ]; then
+        pellorin_session_behind
         pellorin_lowest_priority bash -c "$(declare -f compile_loop); scratch='$scratch'; compile_loop" &
     else
         compile_loop &
@@ -158,3 +161,5 @@ if [ -s "$summary" ]; then
 fi
 echo "== $passed of $runs runs passed (load: $load; logs in $logs)"
 [ "$passed" -eq "$runs" ]
+exit
+}

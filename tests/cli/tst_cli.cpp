@@ -277,10 +277,10 @@ void TestCli::commands_data()
         << (QStringList{"status"} + p) << fault([](vscan::Faults &f) { f.silent = true; }) << 4
         << ""
         << "^pellorin-cli: Incorrect COM Port /dev/\\S+: no scanner answered.\n$" << false;
-    QTest::newRow("no such port") << QStringList{"read", "-p", "/dev/pellorin-missing"} << none << 3
-                                  << ""
-                                  << "^pellorin-cli: Incorrect COM Port /dev/pellorin-missing: "
-                                     "There is no such port.\n$"
+    QTest::newRow("no such port") << QStringList{"read", "-p", coresupport::missingPort()} << none
+                                  << 3 << ""
+                                  << "^pellorin-cli: Incorrect COM Port " +
+                                         coresupport::missingPort() + ": There is no such port.\n$"
                                   << true;
     QTest::newRow("refused setting")
         << (QStringList{"settings", "set", "sound=off", "auto-off=60"} + p)

@@ -117,7 +117,7 @@ void TestConnect::silentScannerIsIncorrectPortAndPortClosed()
 void TestConnect::missingPortSaysWhy()
 {
     MessageBoxAnswerer boxes;
-    QVERIFY(!testsupport::connectWindow(*window, QStringLiteral("/dev/pellorin-no-such-port")));
+    QVERIFY(!testsupport::connectWindow(*window, coresupport::missingPort()));
     QCOMPARE(boxes.count(), 1);
     QVERIFY(boxes.texts.first().startsWith(QStringLiteral("Incorrect COM Port\n")));
 

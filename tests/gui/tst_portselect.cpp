@@ -63,7 +63,7 @@ void TestPortSelect::cleanup()
 
 void TestPortSelect::placeholderWhenNothingListed()
 {
-    com_select_form dialog(nullptr, listOf({QStringLiteral("/dev/pellorin-missing")}));
+    com_select_form dialog(nullptr, listOf({coresupport::missingPort()}));
     QCOMPARE(items(dialog), QStringList{QStringLiteral("COM Select")});
     QCOMPARE(dialog.windowTitle(), QStringLiteral("COM Select Form"));
     QCOMPARE(dialog.findChild<QPushButton *>(QStringLiteral("pushButton_Cannel"))->text(),
@@ -94,7 +94,8 @@ void TestPortSelect::extraPortsFromEnvironment()
     vscan::VirtualScanner scanner;
     QVERIFY(scanner.start());
     const QString path = QString::fromStdString(scanner.portPath());
-    qputenv("PELLORIN_EXTRA_PORTS", (path + QStringLiteral(":/dev/pellorin-missing")).toUtf8());
+    qputenv("PELLORIN_EXTRA_PORTS",
+            (path + QLatin1Char(':') + coresupport::missingPort()).toUtf8());
     com_select_form dialog(nullptr, listOf({}));
     QCOMPARE(items(dialog), (QStringList{QStringLiteral("COM Select"), path}));
 }

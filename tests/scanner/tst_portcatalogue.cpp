@@ -39,7 +39,7 @@ void TestPortCatalogue::probeSaysWhy()
     QSerialPort holder;
     holder.setPortName(busyPath);
     QVERIFY(holder.open(QIODevice::ReadWrite));
-    const QString missing = QStringLiteral("/dev/pellorin-missing");
+    const QString missing = coresupport::missingPort();
 
     QCOMPARE(PortCatalogue::probe(freePath), QString());
     QCOMPARE(PortCatalogue::probe(busyPath),
@@ -86,9 +86,9 @@ void TestPortCatalogue::finderNamesEveryAnsweringPort()
     vscan::Faults mute;
     mute.silent = true;
     silent.setFaults(mute);
-    const QStringList ports = {
-        QString::fromStdString(one.portPath()), QString::fromStdString(silent.portPath()),
-        QStringLiteral("/dev/pellorin-missing"), QString::fromStdString(two.portPath())};
+    const QStringList ports = {QString::fromStdString(one.portPath()),
+                               QString::fromStdString(silent.portPath()),
+                               coresupport::missingPort(), QString::fromStdString(two.portPath())};
     const QVector<ScannerFinder::Answer> answers = ScannerFinder::find(ports);
     QCOMPARE(answers.size(), 4);
     QCOMPARE(ScannerFinder::answering(answers), (QStringList{ports[0], ports[3]}));

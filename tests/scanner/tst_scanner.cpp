@@ -124,7 +124,7 @@ void TestScanner::silentScannerFailsAndClosesThePort()
 
 void TestScanner::missingOrBusyPortSaysWhy()
 {
-    QVERIFY(!scanner->connectTo(QStringLiteral("/dev/pellorin-no-such-port")));
+    QVERIFY(!scanner->connectTo(coresupport::missingPort()));
     QCOMPARE(scanner->openProblem(), QStringLiteral("There is no such port."));
     QSerialPort other;
     other.setPortName(port);

@@ -196,7 +196,7 @@ void TestScannerLink::rawModeHandsOutBytesUnframed()
 void TestScannerLink::openFailuresSayWhy()
 {
     ScannerLink other;
-    QVERIFY(!other.openPort(QStringLiteral("/dev/pellorin-no-such-port")));
+    QVERIFY(!other.openPort(coresupport::missingPort()));
     QCOMPARE(other.openProblem(), QStringLiteral("There is no such port."));
     // Held by this test's link: the second one is told the port is busy.
     QVERIFY(!other.openPort(QString::fromStdString(scanner->portPath())));

@@ -3,6 +3,7 @@
 #include "scanner.h"
 #include "virtualscanner.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 namespace coresupport
@@ -23,6 +24,11 @@ bool connectTo(Scanner &scanner, vscan::VirtualScanner &virtualScanner)
     if (!scanner.connectTo(QString::fromStdString(virtualScanner.portPath())))
         return false;
     return scanner.queryStatus().isEmpty();
+}
+
+QString missingPort()
+{
+    return QStringLiteral("/dev/pellorin-missing-%1").arg(QCoreApplication::applicationPid());
 }
 
 QByteArray imageOf(int size)

@@ -16,6 +16,11 @@ namespace coresupport
 // Whether a Qt Widgets library is mapped into this process.
 bool widgetsLoaded();
 
+// A port path that does not exist, of this process alone: Qt takes a lock
+// file named after the port before it finds the device missing, so two tests
+// trying one such name at once could see it as busy.
+QString missingPort();
+
 // Starts the virtual scanner (if it is not running) and connects scanner to
 // it with the status read, as a front end does after the port was chosen.
 // False when the connect or any status query fails.
