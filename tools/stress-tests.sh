@@ -133,6 +133,15 @@ failures() {
     END { flush() }' "$1"
 }
 
+# How the tests' scanners answer here (a realtime priority needs root or an
+# RLIMIT_RTPRIO; see the README's "On a loaded machine").
+vs="$dir/tools/pellorin-virtual-scanner"
+if [ -x "$vs" ]; then
+    said="$(timeout 2 "$vs" --verbose </dev/null 2>&1 >/dev/null || true)"
+    said="$(grep -o 'answering at .* priority' <<<"$said" || echo 'answering at an unknown priority')"
+    echo "== the virtual scanner is $said"
+fi
+
 passed=0
 summary="$logs/failures.txt" # one line per failed test and per failed row
 : >"$summary"
