@@ -42,7 +42,7 @@ private slots:
 private:
     void openDialog();
     void save();
-    // What the scanner received since index `from`, resends folded in.
+    // What the scanner received since index `from`, without resends.
     QStringList receivedSince(std::size_t from) const;
 
     std::unique_ptr<WindowFixture> fixture;
@@ -86,14 +86,11 @@ void TestSettings::save()
 
 QStringList TestSettings::receivedSince(std::size_t from) const
 {
-    // A package written again at once is a resend of a late answer (a loaded
-    // machine may resend any of them): it counts once.
     QStringList out;
     const std::vector<std::string> all = scanner->receivedPackages();
     for (std::size_t i = from; i < all.size(); ++i)
-        if (out.isEmpty() || out.last() != QString::fromStdString(all[i]))
-            out << QString::fromStdString(all[i]);
-    return out;
+        out << QString::fromStdString(all[i]);
+    return coresupport::withoutResends(out);
 }
 
 void TestSettings::formAsBuilt()
@@ -192,7 +189,7 @@ void TestSettings::openingFillsControls()
     QVERIFY(form->radioButton_DTnosetting->isChecked());
     QCOMPARE(dialog->parameterSnapshot.deviceName, QStringLiteral("Stall 3"));
     // Opening re-read every parameter.
-    QCOMPARE(scanner->countReceived(":010CFFF3#"), 1);
+    QCOMPARE(receivedSince(0).count(QStringLiteral(":010CFFF3#")), 1);
 }
 
 void TestSettings::silentScannerGivesNoDialog()

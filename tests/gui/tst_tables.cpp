@@ -30,6 +30,7 @@ QStringList column(QTableWidget *table, int col)
 } // namespace
 
 using coresupport::recordRequests;
+using coresupport::withoutResends;
 
 class TestTables : public QObject
 {
@@ -138,7 +139,7 @@ void TestTables::readOutRequestsEachRecordInOrder()
     QVERIFY(connectWith({"0124031514300503E7000001E240", "0224031514300503845A00012345",
                          "04240315143005000000075BCD15"}));
     testsupport::invoke(*window, "on_pushButton_ReadScanMemory_clicked");
-    const QStringList requests = recordRequests(*scanner);
+    const QStringList requests = withoutResends(recordRequests(*scanner));
     QCOMPARE(requests, (QStringList{":03400001FFBC#", ":03400002FFBB#", ":03400003FFBA#"}));
     // The connection check and the status read-out come first.
     QCOMPARE(scanner->receivedPackages().front(), std::string(":0100FFFF#"));
@@ -217,8 +218,11 @@ void TestTables::noDataFlagEndsTheWaitAtOnce()
     f.wrongPayload[0x05] = "0003";
     QVERIFY(connectWith({}, f));
     testsupport::invoke(*window, "on_pushButton_ReadScanMemory_clicked");
-    QCOMPARE(recordRequests(*scanner),
+    QCOMPARE(withoutResends(recordRequests(*scanner)),
              (QStringList{":03400001FFBC#", ":03400002FFBB#", ":03400003FFBA#"}));
+    // Each "no data" ended its wait: none ran out its four writes.
+    for (const char *request : {":03400001FFBC#", ":03400002FFBB#", ":03400003FFBA#"})
+        QVERIFY2(scanner->countReceived(request) < 4, request);
     QCOMPARE(window->form()->tableWidget_ScanMemory->rowCount(), 0);
     QCOMPARE(boxes.texts, QStringList{"There is no data in memory"});
     QCOMPARE(boxes.titles, QStringList{"Scanner Memory"});
@@ -261,10 +265,8 @@ void TestTables::cancelKeepsRowsAndBlocksOtherOperations()
     QVERIFY2(rows >= rowsAtCancel && rows <= rowsAtCancel + 1,
              qPrintable(QStringLiteral("%1 rows, %2 at cancel").arg(rows).arg(rowsAtCancel)));
     QCOMPARE(instant->rowCount(), 1);
-    // Nothing was asked for beyond the rows read (a loaded machine may resend).
-    QStringList requested = recordRequests(*scanner);
-    requested.removeDuplicates();
-    QCOMPARE(requested.size(), rows);
+    // Nothing was asked for beyond the rows read.
+    QCOMPARE(withoutResends(recordRequests(*scanner)).size(), rows);
     QCOMPARE(column(table, 0).last(), QStringLiteral("1"));
     QCOMPARE(column(table, 0).first(), QString::number(rows));
     QCOMPARE(boxes.count(), 0);

@@ -46,6 +46,15 @@ QByteArray padded(const QByteArray &image)
     return image + QByteArray(128 - image.size() % 128, '\x1A');
 }
 
+QStringList withoutResends(const QStringList &packages)
+{
+    QStringList out;
+    for (const QString &p : packages)
+        if (out.isEmpty() || out.last() != p)
+            out << p;
+    return out;
+}
+
 QStringList recordRequests(const vscan::VirtualScanner &scanner)
 {
     QStringList out;

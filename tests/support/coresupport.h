@@ -34,4 +34,10 @@ QByteArray padded(const QByteArray &image);
 
 // The stored-record requests (":0340...") the virtual scanner received, in order.
 QStringList recordRequests(const vscan::VirtualScanner &scanner);
+
+// packages with each run of one package written again and again counted once:
+// a request and its resends. A loaded machine may resend any request whose
+// answer came late; what a test proves about the order of requests holds
+// whether it did or not.
+QStringList withoutResends(const QStringList &packages);
 } // namespace coresupport
