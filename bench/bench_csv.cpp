@@ -8,11 +8,12 @@
 #include "stallmeter.h"
 #include "ui_mainwindow.h"
 
+#include "scansession.h"
+#include "tagtablemodel.h"
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
-#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -122,7 +123,7 @@ int main(int argc, char **argv)
     }
 
     MainWindow window;
-    QTableWidget *table = window.form()->tableWidget_ScanData;
+    TagTableModel *table = window.session().liveScans();
     app.processEvents();
     resetPeak();
     const qint64 baseline = statusValue("VmRSS:");

@@ -13,11 +13,12 @@
 #include "ui_mainwindow.h"
 #include "virtualscanner.h"
 
+#include "scansession.h"
+#include "tagtablemodel.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QEventLoop>
 #include <QMessageBox>
-#include <QTableWidget>
 #include <QTimer>
 
 #include <algorithm>
@@ -143,7 +144,7 @@ bool runCase(Fault fault, int records, int burst, Figures &out)
         window.show();
     if (!connectWindow(window, scanner))
         return false;
-    QTableWidget *memory = window.form()->tableWidget_ScanMemory;
+    TagTableModel *memory = window.session().memoryRecords();
 
     // The mid-read faults strike when half the records are in.
     QTimer trigger;
@@ -165,8 +166,7 @@ bool runCase(Fault fault, int records, int burst, Figures &out)
 
     {
         StallMeter stall;
-        QMetaObject::invokeMethod(&window, "on_pushButton_ReadScanMemory_clicked",
-                                  Qt::DirectConnection);
+        window.form()->pushButton_ReadScanMemory->click();
         out.readStallMs = stall.longest;
     }
     out.gapMs = requests.longestGapMs();
@@ -179,8 +179,8 @@ bool runCase(Fault fault, int records, int burst, Figures &out)
         if (!scanner.start(&error) || !connectWindow(window, scanner))
             return false;
     }
-    QTableWidget *instant = window.form()->tableWidget_ScanData;
-    instant->setRowCount(0);
+    TagTableModel *instant = window.session().liveScans();
+    instant->clear();
     scanner.setFaults(faults);
     StallMeter stall;
     if (fault == SilentMidRead) {
@@ -200,12 +200,7 @@ bool runCase(Fault fault, int records, int burst, Figures &out)
         decodeTagRecord(QString::fromStdString(marker), window.scanner().status().temperatureUnit,
                         window.scanner().status().displayBase)
             .ID;
-    waitUntil(
-        [&] {
-            return instant->rowCount() > 0 && instant->item(0, 4) &&
-                   instant->item(0, 4)->text() == markerId;
-        },
-        30000);
+    waitUntil([&] { return instant->rowCount() > 0 && instant->cell(0, 4) == markerId; }, 30000);
     out.burstStallMs = stall.longest;
     out.shown = instant->rowCount() - 1;
     return true;

@@ -17,6 +17,8 @@
 #include "ui_mainwindow.h"
 #include "virtualscanner.h"
 
+#include "scansession.h"
+#include "tagtablemodel.h"
 #include <QAction>
 #include <QApplication>
 #include <QDateTime>
@@ -24,7 +26,6 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
-#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -164,7 +165,7 @@ Burst run(vscan::VirtualScanner &scanner, int burst, const HistoryLocation *loca
             std::max(result.longestStall, sinceTick.nsecsElapsed() / 1e6 - tick.interval());
         sinceTick.restart();
     });
-    QTableWidget *instant = window.form()->tableWidget_ScanData;
+    TagTableModel *instant = window.session().liveScans();
     LogWatch logs(folder);
     QElapsedTimer wall;
     wall.start();
@@ -184,7 +185,7 @@ Burst run(vscan::VirtualScanner &scanner, int burst, const HistoryLocation *loca
     tick.stop();
     result.rows = instant->rowCount();
     // Closing cleanly asks nothing: the scans count as saved.
-    QMetaObject::invokeMethod(&window, "on_pushButton_ScanData_clicked", Qt::DirectConnection);
+    window.form()->pushButton_ScanData->click();
     window.close();
     return result;
 }

@@ -6,9 +6,10 @@
 #include "pacedscanner.h"
 #include "ui_mainwindow.h"
 
+#include "scansession.h"
+#include "tagtablemodel.h"
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QTableWidget>
 #include <QTimer>
 
 #include <cstdio>
@@ -45,13 +46,12 @@ int main(int argc, char **argv)
     }
 
     // Read-out, against the line and its pauses.
-    QTableWidget *memory = window.form()->tableWidget_ScanMemory;
+    TagTableModel *memory = window.session().memoryRecords();
     const double floorSeconds = readoutFloorSeconds(records);
     QElapsedTimer wall;
     const double cpu0 = cpuSeconds(RUSAGE_SELF), gui0 = cpuSeconds(RUSAGE_THREAD);
     wall.start();
-    QMetaObject::invokeMethod(&window, "on_pushButton_ReadScanMemory_clicked",
-                              Qt::DirectConnection);
+    window.form()->pushButton_ReadScanMemory->click();
     const double seconds = wall.nsecsElapsed() / 1e9;
     const double cpu = cpuSeconds(RUSAGE_SELF) - cpu0, gui = cpuSeconds(RUSAGE_THREAD) - gui0;
     const QByteArray readName = QByteArray::number(records) + " records read out, paced";
@@ -66,7 +66,7 @@ int main(int argc, char **argv)
              QStringLiteral("one core"), cpu / seconds, "<= 0.10");
 
     // Burst of live scans back to back at line rate.
-    QTableWidget *instant = window.form()->tableWidget_ScanData;
+    TagTableModel *instant = window.session().liveScans();
     const double burstFloor = burst * 38 * 10 / 115200.0;
     const double bgui0 = cpuSeconds(RUSAGE_THREAD);
     wall.restart();

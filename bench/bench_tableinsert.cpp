@@ -5,12 +5,14 @@
 #include "dtpackage.h"
 #include "mainwindow.h"
 #include "scanner.h"
+#include "tagrecord.h"
 #include "ui_mainwindow.h"
 #include "virtualscanner.h"
 
+#include "scansession.h"
+#include "tagtablemodel.h"
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QTableWidget>
 
 #include <algorithm>
 #include <cstdio>
@@ -34,24 +36,30 @@ void liveScan(MainWindow &window, const QString &record)
     window.scanner().link().feed(buildDTpackage(0x73, record).toLatin1());
 }
 
-// Mean seconds per live scan with the table held at rows rows: each scan is
-// timed with its event processing (layout, throttled paint), then the bottom
-// row is dropped untimed so the size stays put.
+// Mean seconds per live scan with the table held at about rows rows: each
+// scan is timed with its event processing (layout, throttled paint); the
+// table is filled again untimed whenever it has grown by a tenth.
 double perScan(MainWindow &window, int rows, int scans)
 {
-    QTableWidget *table = window.form()->tableWidget_ScanData;
-    table->setRowCount(0);
+    TagTableModel *table = window.session().liveScans();
+    QVector<TagRowData> fill;
     for (int i = 0; i < rows; ++i)
-        liveScan(window, record(i));
-    QCoreApplication::processEvents();
+        fill << decodeTagRecord(record(i), "C", "Dec");
+    auto refill = [&] {
+        table->clear();
+        table->addRows(fill, true);
+        QCoreApplication::processEvents();
+    };
+    refill();
     qint64 spent = 0;
     QElapsedTimer wall;
     for (int i = 0; i < scans; ++i) {
+        if (table->rowCount() > rows + rows / 10)
+            refill();
         wall.start();
         liveScan(window, record(rows + i));
         QCoreApplication::processEvents();
         spent += wall.nsecsElapsed();
-        table->removeRow(table->rowCount() - 1);
     }
     return spent / 1e9 / scans;
 }

@@ -8,24 +8,24 @@
 #include "memoryreadoperation.h"
 #include "memoryreadout.h"
 #include "progressbar.h"
+#include "tagrows.h"
 
 #include <QEventLoop>
 #include <QSaveFile>
 #include <QSocketNotifier>
 
-#include <algorithm>
 #include <unistd.h>
 
 namespace
 {
 
-QByteArray encode(const QVector<TagRowData> &rows, bool json)
+QByteArray encode(const TagRows &rows, bool json)
 {
     if (!json)
         return csvformat::encodeRows(rows);
     QByteArray out;
-    for (const TagRowData &row : rows)
-        out += jsonformat::rowObject(row) + '\n';
+    for (int i = 0; i < rows.size(); ++i)
+        out += jsonformat::rowObject(rows.row(i)) + '\n';
     return out;
 }
 
@@ -70,8 +70,10 @@ ExitCode Cli::read()
     }
 
     const int total = MemoryReadout::cappedCount(scanner.status().memoryRecordCount);
-    QVector<TagRowData> rows;
-    rows.reserve(total);
+    // Held as the window's Scanner Memory table holds them, and put in order
+    // and written by the same code.
+    TagRows rows;
+    rows.reserve(total, total * 48);
     ProgressBar bar(console, ProgressBar::styleFor(console), ProgressBar::Unit::Records,
                     QStringLiteral("read"));
     connect(&scanner, &Scanner::memoryRecord, &operation, [&](const TagRowData &row) {
@@ -85,9 +87,7 @@ ExitCode Cli::read()
     bar.finish();
 
     // Records asked for again arrive last; the file lists them in record order.
-    std::stable_sort(rows.begin(), rows.end(), [](const TagRowData &a, const TagRowData &b) {
-        return a.Index.toInt() < b.Index.toInt();
-    });
+    rows.sortLastByNumber(rows.size());
 
     if (total == 0)
         console.note(eraseDetailsText(0, 0, true));

@@ -102,7 +102,7 @@ int validUtf8Prefix(const uchar *s, int n, bool *invalid)
 class RowParser
 {
 public:
-    explicit RowParser(ReadResult &result) : out(result) {}
+    RowParser(ReadResult &result, TagRows *into) : out(result), store(into) {}
 
     bool full() const { return stopped; }
 
@@ -243,20 +243,25 @@ private:
     {
         const bool blank = fieldCount == 1 && !firstQuoted && cells[0].trimmed().isEmpty();
         if (!blank) {
-            if (out.rows.size() >= maxRows) {
+            if (rows >= maxRows) {
                 problem(QStringLiteral("the file has more than %1 rows; the rest is not read")
                             .arg(maxRows));
                 stopped = true;
                 return;
             }
             TagRowData row;
-            row.Index = cells[0];
-            row.Type = cells[1];
-            row.Date = cells[2];
-            row.Time = cells[3];
-            row.ID = cells[4];
-            row.Temperature = cells[5];
-            out.rows.append(row);
+            for (int column = 0; column < TagColumnCount; ++column)
+                row.cell(column) = std::move(cells[column]);
+            // Rows opened from a file are saved in it.
+            if (!store) {
+                out.rows.append(row);
+            } else if (!store->append(row, true)) {
+                problem(QStringLiteral("the file holds more text than a table takes; the rest "
+                                       "is not read"));
+                stopped = true;
+                return;
+            }
+            ++rows;
             if (fieldCount < 6)
                 problem(QStringLiteral("%1 of 6 cells; the missing ones are left empty")
                             .arg(fieldCount));
@@ -282,6 +287,8 @@ private:
     }
 
     ReadResult &out;
+    TagRows *store;
+    int rows = 0;
     State state = FieldStart;
     QString field;
     bool fieldQuoted = false;
@@ -303,10 +310,10 @@ enum class Pass { Done, NotUtf8 };
 // One pass over the device. Without the chance to rewind, bytes that turn out
 // not to be UTF-8 are read on as Latin-1 from where the fault was found.
 Pass readPass(QIODevice &in, bool latin1, bool canRewind, ReadResult &result,
-              const Progress &progress)
+              const Progress &progress, TagRows *into)
 {
     constexpr int chunkSize = 256 * 1024;
-    RowParser parser(result);
+    RowParser parser(result, into);
     QByteArray buffer; // undecoded bytes: an incomplete sequence plus the new chunk
     qint64 done = 0;
     bool first = true;
@@ -394,10 +401,8 @@ QString encodeCell(const QString &cell)
 
 void appendRow(QByteArray &out, const TagRowData &row, const QByteArray &lineEnd)
 {
-    const QString *cells[6] = {&row.Index, &row.Type, &row.Date,
-                               &row.Time,  &row.ID,   &row.Temperature};
-    for (const QString *cell : cells) {
-        appendCell(out, *cell);
+    for (int column = 0; column < TagColumnCount; ++column) {
+        appendCell(out, row.cell(column));
         out += ',';
     }
     out += lineEnd;
@@ -421,20 +426,31 @@ QByteArray encodeRows(const QVector<TagRowData> &rows, const QByteArray &lineEnd
     return out;
 }
 
-ReadResult read(QIODevice &in, const Progress &progress)
+QByteArray encodeRows(const TagRows &rows, const QByteArray &lineEnd)
+{
+    QByteArray out;
+    out.reserve(rows.size() * 72);
+    for (int i = 0; i < rows.size(); ++i)
+        appendRow(out, rows.row(i), lineEnd);
+    return out;
+}
+
+ReadResult read(QIODevice &in, const Progress &progress, TagRows *into)
 {
     const bool canRewind = !in.isSequential();
     const qint64 origin = canRewind ? in.pos() : 0;
     ReadResult result;
-    if (readPass(in, false, canRewind, result, progress) == Pass::NotUtf8) {
+    if (readPass(in, false, canRewind, result, progress, into) == Pass::NotUtf8) {
         result = ReadResult();
         result.latin1 = true;
+        if (into)
+            into->clear();
         if (!in.seek(origin)) {
             result.readError = true;
             result.errorString = in.errorString();
             return result;
         }
-        readPass(in, true, false, result, progress);
+        readPass(in, true, false, result, progress, into);
     }
     return result;
 }

@@ -9,6 +9,7 @@
 // without a byte-order mark.
 
 #include "tagrow.h"
+#include "tagrows.h"
 
 #include <QByteArray>
 #include <QString>
@@ -42,6 +43,7 @@ void appendCells(QByteArray &out, const QStringList &cells, const QByteArray &li
 
 // The whole file for rows given in file order.
 QByteArray encodeRows(const QVector<TagRowData> &rows, const QByteArray &lineEnd = nativeLineEnd());
+QByteArray encodeRows(const TagRows &rows, const QByteArray &lineEnd = nativeLineEnd());
 
 struct Problem {
     qint64 line = 0; // 1-based line of the file where the row starts
@@ -49,7 +51,7 @@ struct Problem {
 };
 
 struct ReadResult {
-    QVector<TagRowData> rows;  // in file order
+    QVector<TagRowData> rows;  // in file order (unless read into TagRows)
     QVector<Problem> problems; // the first maxListedProblems of them
     int problemCount = 0;      // all of them
     bool latin1 = false;       // the bytes were not UTF-8 and were read as Latin-1
@@ -74,7 +76,9 @@ using Progress = std::function<bool(qint64 bytesRead)>;
 // ones are ignored (both are listed as problems, except the empty field after
 // the final comma). UTF-8 is read; bytes that are not valid UTF-8 make the
 // whole file read as Latin-1 (the device is rewound when it can be).
-ReadResult read(QIODevice &in, const Progress &progress = Progress());
+// With into, the rows go there (marked saved) instead of into the result,
+// a few bytes each.
+ReadResult read(QIODevice &in, const Progress &progress = Progress(), TagRows *into = nullptr);
 
 // The same for bytes in memory.
 ReadResult parse(const QByteArray &bytes);

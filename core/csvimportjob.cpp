@@ -44,6 +44,13 @@ csvformat::ReadResult CsvImportJob::takeResult()
     return taken;
 }
 
+TagRows CsvImportJob::takeRows()
+{
+    TagRows taken = rows;
+    rows.clear();
+    return taken;
+}
+
 void CsvImportJob::work()
 {
     QFile file(path);
@@ -53,17 +60,25 @@ void CsvImportJob::work()
         return;
     }
     const qint64 size = file.size();
+    // The cells take fewer bytes than the file (no commas, no quotes, no
+    // Index text): room for all, and no copy while the text grows.
+    rows.reserve(0, int(qMin<qint64>(size, TagRows::MaxTextBytes)));
     int lastPercent = -1;
-    result = csvformat::read(file, [&](qint64 done) {
-        const int percent = size > 0 ? int(qMin<qint64>(100, done * 100 / size)) : 100;
-        if (percent != lastPercent) {
-            lastPercent = percent;
-            emit progressed(percent);
-        }
-        return !stopRequested.load();
-    });
+    result = csvformat::read(
+        file,
+        [&](qint64 done) {
+            const int percent = size > 0 ? int(qMin<qint64>(100, done * 100 / size)) : 100;
+            if (percent != lastPercent) {
+                lastPercent = percent;
+                emit progressed(percent);
+            }
+            return !stopRequested.load();
+        },
+        &rows);
     if (stopRequested.load())
         result.cancelled = true;
-    if (afterRead && !result.cancelled && !result.readError)
-        afterRead(result);
+    // Half a file is never offered as if it were the whole.
+    if (result.cancelled || result.readError)
+        rows.clear();
+    rows.squeeze();
 }

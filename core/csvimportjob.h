@@ -1,17 +1,18 @@
 #pragma once
 
 #include "csvformat.h"
+#include "tagrows.h"
 
 #include <QObject>
 #include <QString>
 
 #include <atomic>
-#include <functional>
 
 class QThread;
 
 // Reads one CSV file on a worker thread so a large file never stalls the
-// window. Lives in the thread that starts it; progressed() and finished()
+// window; the rows are kept compactly (TagRows), ready to go into a table in
+// one batch. Lives in the thread that starts it; progressed() and finished()
 // arrive there. Destroying a running job cancels it and waits for the worker.
 class CsvImportJob : public QObject
 {
@@ -21,17 +22,13 @@ public:
     explicit CsvImportJob(const QString &fileName, QObject *parent = nullptr);
     ~CsvImportJob() override;
 
-    // Runs on the worker after a complete read, before finished(): the place
-    // for costly preparation of the rows that need not hold up the window.
-    void setAfterRead(std::function<void(csvformat::ReadResult &)> fn)
-    {
-        afterRead = std::move(fn);
-    }
     void start();
     bool isRunning() const { return running; }
     QString fileName() const { return path; }
-    // Valid after finished(); moves the rows out.
+    // Valid after finished(): what the read found (its rows are in takeRows()).
     csvformat::ReadResult takeResult();
+    // The rows in file order, marked saved; empty after a cancel or an error.
+    TagRows takeRows();
 
 public slots:
     void cancel();
@@ -47,6 +44,6 @@ private:
     QThread *thread = nullptr;
     bool running = false;
     std::atomic<bool> stopRequested{false};
-    std::function<void(csvformat::ReadResult &)> afterRead;
     csvformat::ReadResult result;
+    TagRows rows;
 };

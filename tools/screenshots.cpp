@@ -1,17 +1,18 @@
 // Photographs the real windows against the virtual scanner for the README.
 // Run under a real X server for native rendering: tools/screenshots.sh
-#include "mainwindow.h"
-#include "updatefwdialog.h"
+#include "com_select_form.h"
 #include "historylocation.h"
 #include "historywindow.h"
+#include "mainwindow.h"
+#include "scanjournal.h"
+#include "scanner_setting_form.h"
+#include "scannerlink.h"
+#include "scansession.h"
 #include "stationdialog.h"
 #include "stationsetting.h"
-#include "scannerlink.h"
-#include "com_select_form.h"
-#include "scanner_setting_form.h"
-#include "scanjournal.h"
 #include "tagrecord.h"
 #include "ui_mainwindow.h"
+#include "updatefwdialog.h"
 #include "virtualscanner.h"
 
 #include <QAction>
@@ -199,7 +200,7 @@ int main(int argc, char **argv)
         vscan::Faults mute;
         mute.silent = true;
         scanner.setFaults(mute);
-        QMetaObject::invokeMethod(&w, "on_pushButton_conscanner_clicked", Qt::DirectConnection);
+        w.form()->pushButton_conscanner->click();
         QPointer<com_select_form> dialog = shownWidget<com_select_form>();
         if (dialog) {
             dialog->findChild<QComboBox *>()->setEditText(port);
@@ -245,7 +246,7 @@ int main(int argc, char **argv)
                                           scratch.filePath(QStringLiteral("history.sqlite"))),
                    journalFolder);
     settle(200);
-    QMetaObject::invokeMethod(&w, "on_pushButton_ScanData_clicked", Qt::DirectConnection);
+    w.form()->pushButton_ScanData->click();
 
     // Connected, live scans in, the memory read out.
     QMetaObject::invokeMethod(&w, "openSerPort_getScanParameter", Qt::DirectConnection,
@@ -253,7 +254,7 @@ int main(int argc, char **argv)
     for (int i = 0; i < 4; ++i)
         scanner.pushLiveScan(vscan::generateRecords(20, 11 + i)[size_t(i)]);
     settle(300);
-    QMetaObject::invokeMethod(&w, "on_pushButton_ReadScanMemory_clicked", Qt::DirectConnection);
+    w.form()->pushButton_ReadScanMemory->click();
     settle(300);
     save(&w, QStringLiteral("screenshot-connected.png"));
 
@@ -277,7 +278,7 @@ int main(int argc, char **argv)
     }
 
     // A long read-out at the real line rate, live scans arriving meanwhile.
-    QMetaObject::invokeMethod(&w, "on_pushButton_MemDisplay_clicked", Qt::DirectConnection);
+    w.form()->pushButton_MemDisplay->click();
     scanner.setRecords(vscan::generateRecords(4000, 5));
     vscan::Faults paced;
     paced.pace115200 = true;
@@ -295,13 +296,13 @@ int main(int argc, char **argv)
                     p->cancel();
             });
         });
-    QMetaObject::invokeMethod(&w, "on_pushButton_ReadScanMemory_clicked", Qt::DirectConnection);
+    w.form()->pushButton_ReadScanMemory->click();
     scanner.setFaults(vscan::Faults());
     settle(300);
 
     // The settings dialog, then a refused value.
     auto *settingForm = w.findChild<scanner_setting_form *>();
-    QMetaObject::invokeMethod(&w, "on_actionSetting_triggered", Qt::DirectConnection);
+    w.form()->actionSetting->trigger();
     settle(400);
     save(settingForm, QStringLiteral("screenshot-settings.png"));
     settingForm->findChild<QRadioButton *>(QStringLiteral("radioButton_DTmanual"))
@@ -334,7 +335,7 @@ int main(int argc, char **argv)
                  d->reject();
              });
          });
-    w.exportTableToCsv(w.form()->tableWidget_ScanData);
+    w.exportTableToCsv(w.session().liveScans());
     settle(200);
 
     // Closing with scans never saved asks first (Cancel keeps the window).
@@ -370,7 +371,7 @@ int main(int argc, char **argv)
             if (UpdateFWDialog *d = shownWidget<UpdateFWDialog>())
                 d->reject();
         });
-    QMetaObject::invokeMethod(&w, "on_actionUpdateFW_triggered", Qt::DirectConnection);
+    w.form()->actionUpdateFW->trigger();
     settle(200);
 
     if (failures > 0)

@@ -6,11 +6,14 @@
 #include "scanjournal.h"
 #include "scanner.h"
 #include "scanner_setting_form.h"
+#include "scansession.h"
+#include "tagtablemodel.h"
 
 #include <QAction>
 #include <QFont>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QTableView>
 
 static void initResources()
 {
@@ -30,7 +33,8 @@ static void addFontFallbacks()
 }
 
 MainWindow::MainWindow(QWidget *parent)
-    : QMainWindow(parent), ui(new Ui::MainWindow), core(new Scanner(this))
+    : QMainWindow(parent), ui(new Ui::MainWindow), core(new Scanner(this)),
+      scanSession(new ScanSession(this))
 {
     initResources();
     addFontFallbacks();
@@ -56,7 +60,7 @@ MainWindow::MainWindow(QWidget *parent)
     connect(core, &Scanner::statusReceived, this, &MainWindow::showStatus);
     connect(core, &Scanner::liveScan, this, &MainWindow::showLiveScan);
     connect(core, &Scanner::memoryRecord, this,
-            [this](const TagRowData &row) { addTagRow(ui->tableWidget_ScanMemory, row, false); });
+            [this](const TagRowData &row) { scanSession->memoryRecords()->addRow(row, false); });
     connect(core, &Scanner::noDataInMemory, this, &MainWindow::showNoDataInMemory);
     connect(core, &Scanner::damagedLiveScan, this, &MainWindow::showDamagedLiveScans);
     connect(this, &MainWindow::updtDispSettingDialogSignal, settingForm,
@@ -99,7 +103,7 @@ void MainWindow::applyRuntimeFonts()
         f.setPixelSize(13);
         a->setFont(f);
     }
-    for (QTableWidget *t : {ui->tableWidget_ScanData, ui->tableWidget_ScanMemory}) {
+    for (QTableView *t : {ui->tableWidget_ScanData, ui->tableWidget_ScanMemory}) {
         pixelFont(t, 14);
         pixelFont(t->horizontalHeader(), 14);
     }

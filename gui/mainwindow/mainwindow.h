@@ -1,11 +1,11 @@
 #pragma once
 
-#include "rememberedfolders.h"
+#include "com_select_form.h"
 #include "historylocation.h"
 #include "historystore.h"
+#include "rememberedfolders.h"
 #include "scanrecord.h"
 #include "stationsetting.h"
-#include "com_select_form.h"
 #include "tagrow.h"
 
 #include <QMainWindow>
@@ -26,10 +26,10 @@ class QCloseEvent;
 class QLabel;
 class QMenu;
 class QAction;
-class QTableWidget;
-class QTableWidgetItem;
 class Scanner;
 class ScanJournal;
+class ScanSession;
+class TagTableModel;
 class com_select_form;
 class scanner_setting_form;
 
@@ -63,13 +63,10 @@ public:
     bool GetScannerParameter();
 
     // --- tags ---
-    // The one way rows enter a table: at the top, numbered from the row
-    // count when numberRows, else with the row's own Index.
-    void addTagRow(QTableWidget *table, const TagRowData &row, bool numberRows);
-    // Rows in file order, inserted as addTagRow would insert them one by one.
-    void addTagRows(QTableWidget *table, const QVector<TagRowData> &rows, bool numberRows);
+    // The rows of both tables (the tables are views of its models).
+    ScanSession &session() const { return *scanSession; }
     // The memory table was exported after its last new row.
-    bool isMemoryTableExported() const { return memoryTableExported; }
+    bool isMemoryTableExported() const;
 
     // --- data safety ---
     int unsavedScanCount() const;
@@ -104,8 +101,8 @@ public:
 
     // --- export ---
     // Asks for a file name, then writes the table; false when cancelled or not written.
-    bool exportTableToCsv(QTableWidget *table);
-    bool exportTableToCsv(QTableWidget *table, const QString &fileName);
+    bool exportTableToCsv(TagTableModel *table);
+    bool exportTableToCsv(TagTableModel *table, const QString &fileName);
     // Starts reading a CSV file into the instant table; the rows arrive in one batch.
     bool importCsvFile(const QString &fileName);
     bool isCsvImportRunning() const { return csvImportJob != nullptr; }
@@ -181,8 +178,6 @@ private:
     bool askRestore(int scans, int runs);
     // The instant table was exported or emptied: its live scans are saved.
     void liveScansSettled();
-    // The unsaved rows of the instant table, oldest first.
-    QVector<TagRowData> unsavedInstantRowsInOrder() const;
 
     // --- look ---
     void setDisconnectedLook();
@@ -193,10 +188,10 @@ private:
 
     // --- export helpers ---
     QString chooseCsvFile(bool save);
-    void insertItemRows(QTableWidget *table, QVector<QTableWidgetItem *> &items);
 
     Ui::MainWindow *ui;
     Scanner *core;
+    ScanSession *scanSession;
     scanner_setting_form *settingForm = nullptr;
     // The open port dialog; it deletes itself when it closes.
     QPointer<com_select_form> comSelectForm;
@@ -209,11 +204,6 @@ private:
     QAction *actionCopyMemoryText = nullptr;
     QAction *actionCopyMemoryExcel = nullptr;
 
-    // Rows added to each table since it was last saved (an opened CSV file is saved).
-    int unsavedInstantRows = 0;
-    int unsavedMemoryRows = 0;
-    // The memory-table export sets this after writing its file; new rows clear it.
-    bool memoryTableExported = false;
     bool closeQuestionOpen = false;
     ScanJournal *scanJournal = nullptr;
     // The journal takes every live scan (history off); else it holds only

@@ -9,20 +9,18 @@
 #include "historywriter.h"
 #include "logging.h"
 #include "scanjournal.h"
+#include "scansession.h"
+#include "tagtablemodel.h"
 
 #include <QCloseEvent>
 #include <QDir>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QTableWidget>
-
-#include <algorithm>
 
 int MainWindow::unsavedScanCount() const
 {
-    return std::min(unsavedInstantRows, ui->tableWidget_ScanData->rowCount()) +
-           std::min(unsavedMemoryRows, ui->tableWidget_ScanMemory->rowCount());
+    return scanSession->unsavedCount();
 }
 
 bool MainWindow::confirmUnsavedScans()
@@ -30,8 +28,8 @@ bool MainWindow::confirmUnsavedScans()
     // Scans keep arriving while a Save File dialog is open: whatever is still
     // unsaved after the saves is asked about again rather than dropped.
     for (;;) {
-        const int instant = std::min(unsavedInstantRows, ui->tableWidget_ScanData->rowCount());
-        const int memory = std::min(unsavedMemoryRows, ui->tableWidget_ScanMemory->rowCount());
+        const int instant = scanSession->liveScans()->unsavedCount();
+        const int memory = scanSession->memoryRecords()->unsavedCount();
         const int total = instant + memory;
         if (total == 0)
             return true;
@@ -58,12 +56,12 @@ bool MainWindow::confirmUnsavedScans()
         // One file per table; a cancelled or failed save keeps everything as it is.
         if (instant > 0) {
             statusBar()->showMessage(tr("Save Instant Scan Data"));
-            if (!exportTableToCsv(ui->tableWidget_ScanData))
+            if (!exportTableToCsv(scanSession->liveScans()))
                 return false;
         }
         if (memory > 0) {
             statusBar()->showMessage(tr("Save Scanner Memory"));
-            if (!exportTableToCsv(ui->tableWidget_ScanMemory))
+            if (!exportTableToCsv(scanSession->memoryRecords()))
                 return false;
         }
     }
@@ -116,7 +114,7 @@ bool MainWindow::startScanJournal(const QString &folder)
     if (rows.isEmpty())
         return true;
     if (askRestore(rows.size(), scanJournal->recoveredRuns())) {
-        addTagRows(ui->tableWidget_ScanData, rows, false);
+        scanSession->liveScans()->addRows(rows, false);
         scanJournal->keepRecovered();
         statusBar()->showMessage(
             tr("Restored %1 from %2")

@@ -6,6 +6,8 @@
 #include "csvformat.h"
 #include "csvimportjob.h"
 #include "logging.h"
+#include "scansession.h"
+#include "tagtablemodel.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -18,9 +20,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QStatusBar>
-#include <QTableWidget>
-
-#include <memory>
+#include <QTableView>
 
 namespace
 {
@@ -40,26 +40,21 @@ void warnCsvFailed(QWidget *parent, const QString &fileName, const QString &reas
     box.exec();
 }
 
-QString cellText(const QTableWidget *table, int row, int column)
-{
-    const QTableWidgetItem *item = table->item(row, column);
-    return item ? item->text() : QString();
-}
-
 // The first selected range of the table in the given layout; nothing
 // selected leaves the clipboard as it is.
-void copySelection(const QTableWidget *table, clipboardformat::Layout layout, bool logCells)
+void copySelection(const QTableView *view, const TagTableModel *table,
+                   clipboardformat::Layout layout, bool logCells)
 {
-    const QList<QTableWidgetSelectionRange> ranges = table->selectedRanges();
+    const QItemSelection ranges = view->selectionModel()->selection();
     if (ranges.isEmpty())
         return;
-    const QTableWidgetSelectionRange range = ranges.constFirst();
+    const QItemSelectionRange range = ranges.constFirst();
     QVector<QStringList> block;
-    block.reserve(range.rowCount());
-    for (int row = range.topRow(); row <= range.bottomRow(); ++row) {
+    block.reserve(range.height());
+    for (int row = range.top(); row <= range.bottom(); ++row) {
         QStringList cells;
-        for (int column = range.leftColumn(); column <= range.rightColumn(); ++column) {
-            const QString text = cellText(table, row, column);
+        for (int column = range.left(); column <= range.right(); ++column) {
+            const QString text = table->cell(row, column);
             if (logCells) {
                 qCDebug(lcExport).noquote() << "data=" + text;
                 qCDebug(lcExport).noquote() << "length=" + QString::number(text.size());
@@ -71,27 +66,6 @@ void copySelection(const QTableWidget *table, clipboardformat::Layout layout, bo
     QApplication::clipboard()->setText(clipboardformat::blockText(block, layout),
                                        QClipboard::Clipboard);
 }
-
-// Table items for rows in file order, six per row. Items that belong to no
-// table yet touch no widget, so this may run on any thread.
-QVector<QTableWidgetItem *> makeItems(const QVector<TagRowData> &rows, int firstNumber)
-{
-    QVector<QTableWidgetItem *> items;
-    items.reserve(rows.size() * 6);
-    for (int i = 0; i < rows.size(); ++i) {
-        const TagRowData &row = rows.at(i);
-        const QString index = firstNumber > 0 ? QString::number(firstNumber + i) : row.Index;
-        for (const QString &cell : {index, row.Type, row.Date, row.Time, row.ID, row.Temperature})
-            items.append(new QTableWidgetItem(cell));
-    }
-    return items;
-}
-
-// Items made ahead on the worker; any the table never took are freed.
-struct PreparedItems {
-    QVector<QTableWidgetItem *> items;
-    ~PreparedItems() { qDeleteAll(items); }
-};
 
 QString rowsText(int n)
 {
@@ -131,54 +105,37 @@ QString MainWindow::chooseCsvFile(bool save)
     return dialog.selectedFiles().constFirst();
 }
 
-// Puts the rows at the top of the table in one go, ending as inserting them
-// one by one at the top would (the last row in row 0); takes the items.
-void MainWindow::insertItemRows(QTableWidget *table, QVector<QTableWidgetItem *> &items)
-{
-    const int count = items.size() / 6;
-    if (count > 0) {
-        const bool sorting = table->isSortingEnabled();
-        table->setSortingEnabled(false);
-        table->setUpdatesEnabled(false);
-        table->model()->insertRows(0, count);
-        for (int i = 0; i < count; ++i) {
-            for (int column = 0; column < 6; ++column)
-                table->setItem(count - 1 - i, column, items.at(i * 6 + column));
-        }
-        table->setUpdatesEnabled(true);
-        table->setSortingEnabled(sorting);
-        if (table == ui->tableWidget_ScanMemory)
-            memoryTableExported = false;
-    }
-    items.clear();
-}
-
 void MainWindow::on_pushButton_ExpInstantData_clicked()
 {
-    exportTableToCsv(ui->tableWidget_ScanData);
+    exportTableToCsv(scanSession->liveScans());
 }
 
 void MainWindow::on_actionExport_instant_triggered()
 {
-    exportTableToCsv(ui->tableWidget_ScanData);
+    exportTableToCsv(scanSession->liveScans());
 }
 
 void MainWindow::on_pushButton_writedata_clicked()
 {
-    exportTableToCsv(ui->tableWidget_ScanData);
+    exportTableToCsv(scanSession->liveScans());
 }
 
 void MainWindow::on_pushButton_ExpMemData_clicked()
 {
-    exportTableToCsv(ui->tableWidget_ScanMemory);
+    exportTableToCsv(scanSession->memoryRecords());
 }
 
 void MainWindow::on_actionExport_Memory_triggered()
 {
-    exportTableToCsv(ui->tableWidget_ScanMemory);
+    exportTableToCsv(scanSession->memoryRecords());
 }
 
-bool MainWindow::exportTableToCsv(QTableWidget *table)
+bool MainWindow::isMemoryTableExported() const
+{
+    return scanSession->memoryRecords()->unsavedCount() == 0;
+}
+
+bool MainWindow::exportTableToCsv(TagTableModel *table)
 {
     const QString fileName = chooseCsvFile(true);
     if (fileName.isEmpty())
@@ -187,23 +144,11 @@ bool MainWindow::exportTableToCsv(QTableWidget *table)
     return exportTableToCsv(table, fileName);
 }
 
-bool MainWindow::exportTableToCsv(QTableWidget *table, const QString &fileName)
+bool MainWindow::exportTableToCsv(TagTableModel *table, const QString &fileName)
 {
-    // The bottom row is the oldest scan (or the first record): it comes first.
-    QVector<TagRowData> rows;
-    rows.reserve(table->rowCount());
-    for (int r = table->rowCount() - 1; r >= 0; --r) {
-        TagRowData row;
-        row.Index = cellText(table, r, 0);
-        row.Type = cellText(table, r, 1);
-        row.Date = cellText(table, r, 2);
-        row.Time = cellText(table, r, 3);
-        row.ID = cellText(table, r, 4);
-        row.Temperature = cellText(table, r, 5);
-        rows.append(row);
-    }
-    const QByteArray bytes = csvformat::encodeRows(rows);
-    rows.clear();
+    // The rows are held oldest first (the first scan, or record 1), as the file lists them.
+    const int written = table->rowCount();
+    const QByteArray bytes = csvformat::encodeRows(table->rows());
 
     // Written beside the target and renamed over it only when complete, so a
     // full disk or a crash never leaves half a file in place of a good one.
@@ -227,17 +172,12 @@ bool MainWindow::exportTableToCsv(QTableWidget *table, const QString &fileName)
         warnCsvFailed(this, fileName, file.errorString());
         return false;
     }
-    if (table == ui->tableWidget_ScanMemory) {
-        memoryTableExported = true;
-        unsavedMemoryRows = 0;
-    } else if (table == ui->tableWidget_ScanData) {
-        unsavedInstantRows = 0;
-        // Saved in a file now: not to be offered after a crash.
+    table->markSaved(written);
+    // Saved in a file now: not to be offered after a crash.
+    if (table == scanSession->liveScans())
         liveScansSettled();
-    }
     statusBar()->showMessage(
-        tr("Saved %1 to %2").arg(rowsText(table->rowCount()), QDir::toNativeSeparators(fileName)),
-        8000);
+        tr("Saved %1 to %2").arg(rowsText(written), QDir::toNativeSeparators(fileName)), 8000);
     return true;
 }
 
@@ -267,13 +207,6 @@ bool MainWindow::importCsvFile(const QString &fileName)
 
     auto *job = new CsvImportJob(fileName, this);
     csvImportJob = job;
-    // Making a table item costs far more than reading its text: done on the
-    // worker, the window only links the finished items in.
-    const auto prepared = std::make_shared<PreparedItems>();
-    job->setAfterRead([prepared](csvformat::ReadResult &result) {
-        prepared->items = makeItems(result.rows, 0);
-        result.rows = QVector<TagRowData>();
-    });
     ui->actionopen->setEnabled(false);
 
     // Shown only when the read takes longer than a moment; the window stays usable.
@@ -296,7 +229,7 @@ bool MainWindow::importCsvFile(const QString &fileName)
         }
     });
 
-    connect(job, &CsvImportJob::finished, this, [this, job, progress, prepared] {
+    connect(job, &CsvImportJob::finished, this, [this, job, progress] {
         csvformat::ReadResult result = job->takeResult();
         // Cancel may come after the last byte was read, while the rows are prepared.
         if (progress && progress->wasCanceled())
@@ -317,8 +250,14 @@ bool MainWindow::importCsvFile(const QString &fileName)
             warnCsvFailed(this, name, result.errorString);
             return;
         }
-        const int added = prepared->items.size() / 6;
-        insertItemRows(ui->tableWidget_ScanData, prepared->items);
+        const TagRows rows = job->takeRows();
+        const int added = rows.size();
+        if (!scanSession->liveScans()->addRows(rows)) {
+            warnCsvFailed(this, name,
+                          tr("Instant Scan Data cannot take that many more rows; nothing was "
+                             "added."));
+            return;
+        }
 
         for (const csvformat::Problem &p : qAsConst(result.problems))
             qCWarning(lcExport).noquote()
@@ -338,45 +277,38 @@ bool MainWindow::importCsvFile(const QString &fileName)
     return true;
 }
 
-void MainWindow::addTagRows(QTableWidget *table, const QVector<TagRowData> &rows, bool numberRows)
-{
-    QVector<QTableWidgetItem *> items = makeItems(rows, numberRows ? table->rowCount() + 1 : 0);
-    insertItemRows(table, items);
-    // Unlike an opened file, these rows exist nowhere else yet.
-    if (table == ui->tableWidget_ScanData)
-        unsavedInstantRows += rows.size();
-    else if (table == ui->tableWidget_ScanMemory)
-        unsavedMemoryRows += rows.size();
-}
-
 void MainWindow::CopyRowToClipboard_Instant()
 {
-    copySelection(ui->tableWidget_ScanData, clipboardformat::Layout::Text, false);
+    copySelection(ui->tableWidget_ScanData, scanSession->liveScans(), clipboardformat::Layout::Text,
+                  false);
 }
 
 void MainWindow::CopyRowToClipboard_Instant_Excel()
 {
-    copySelection(ui->tableWidget_ScanData, clipboardformat::Layout::Excel, false);
+    copySelection(ui->tableWidget_ScanData, scanSession->liveScans(),
+                  clipboardformat::Layout::Excel, false);
 }
 
 void MainWindow::CopyRowToClipboard_Memory()
 {
-    copySelection(ui->tableWidget_ScanMemory, clipboardformat::Layout::Text, false);
+    copySelection(ui->tableWidget_ScanMemory, scanSession->memoryRecords(),
+                  clipboardformat::Layout::Text, false);
 }
 
 void MainWindow::CopyRowToClipboard_Memory_Excel()
 {
-    copySelection(ui->tableWidget_ScanMemory, clipboardformat::Layout::Excel, true);
+    copySelection(ui->tableWidget_ScanMemory, scanSession->memoryRecords(),
+                  clipboardformat::Layout::Excel, true);
 }
 
 void MainWindow::on_pushButton_CopyRow_clicked()
 {
-    const QTableWidget *table = ui->tableWidget_ScanData;
+    const TagTableModel *table = scanSession->liveScans();
     QStringList cells;
-    const int row = table->currentRow();
-    if (row >= 0) {
+    const int row = ui->tableWidget_ScanData->currentIndex().row();
+    if (row >= 0 && row < table->rowCount()) {
         for (int column = 0; column < table->columnCount(); ++column)
-            cells << cellText(table, row, column);
+            cells << table->cell(row, column);
     }
     QApplication::clipboard()->setText(clipboardformat::rowText(cells), QClipboard::Clipboard);
 }

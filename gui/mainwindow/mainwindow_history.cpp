@@ -14,7 +14,9 @@
 #include "scanjournal.h"
 #include "scanlog.h"
 #include "scanner.h"
+#include "scansession.h"
 #include "stationdialog.h"
+#include "tagtablemodel.h"
 
 #include <QAction>
 #include <QDir>
@@ -25,7 +27,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
-#include <QTableWidget>
 
 namespace
 {
@@ -45,7 +46,7 @@ void MainWindow::setupHistory()
     recorder = new HistoryRecorder(*core, this);
     recorder->setStation(stationSetting.name());
     // Asked before the instant table adds the row, which it numbers so.
-    recorder->setLiveIndex([this] { return ui->tableWidget_ScanData->rowCount() + 1; });
+    recorder->setLiveIndex([this] { return scanSession->liveScans()->rowCount() + 1; });
     connect(recorder, &HistoryRecorder::logFailed, this, [this](const QString &reason) {
         statusBar()->showMessage(tr("Live scans are not journaled: %1").arg(reason), 15000);
     });
@@ -269,34 +270,12 @@ void MainWindow::turnHistoryOff(const QString &reason)
     // Crash safety goes on in the journal: it takes the unsaved live scans
     // shown so far and every one from now on.
     if (!scanJournal || !journalTakesLiveScans) {
-        const QVector<TagRowData> unsaved = unsavedInstantRowsInOrder();
+        const QVector<TagRowData> unsaved = scanSession->liveScans()->rows().unsavedRows();
         if (startScanJournal(dataFolder)) {
             for (const TagRowData &row : unsaved)
                 scanJournal->append(row);
         }
     }
-}
-
-QVector<TagRowData> MainWindow::unsavedInstantRowsInOrder() const
-{
-    QVector<TagRowData> rows;
-    QTableWidget *table = ui->tableWidget_ScanData;
-    const int n = std::min(unsavedInstantRows, table->rowCount());
-    for (int row = n - 1; row >= 0; --row) {
-        auto cell = [table, row](int column) {
-            const QTableWidgetItem *item = table->item(row, column);
-            return item ? item->text() : QString();
-        };
-        TagRowData r;
-        r.Index = cell(0);
-        r.Type = cell(1);
-        r.Date = cell(2);
-        r.Time = cell(3);
-        r.ID = cell(4);
-        r.Temperature = cell(5);
-        rows << r;
-    }
-    return rows;
 }
 
 void MainWindow::offerLeftBehind()
@@ -345,7 +324,7 @@ void MainWindow::offerLeftBehind()
         restore = askRestore(rows.size(),
                              (journalOpen ? journal->recoveredRuns() : 0) + runsWithScans.size());
     if (restore)
-        addTagRows(ui->tableWidget_ScanData, rows, false);
+        scanSession->liveScans()->addRows(rows, false);
 
     // Each left-behind run is answered once; one the history could not be
     // asked about (the server is away) waits for the next start.

@@ -9,6 +9,8 @@
 #include "repaintthrottle.h"
 #include "scanjournal.h"
 #include "scanner.h"
+#include "scansession.h"
+#include "tagtablemodel.h"
 
 #include <QAction>
 #include <QCursor>
@@ -19,12 +21,9 @@
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QStatusBar>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTextDocument>
 #include <QTextEdit>
-
-#include <algorithm>
-#include <vector>
 
 void MainWindow::setupTables()
 {
@@ -35,12 +34,19 @@ void MainWindow::setupTables()
     ui->pushButton_writedata->hide();
     ui->pushButton_CopyRow->hide();
 
-    static const int widths[6] = {50, 80, 100, 100, 200, 110};
-    for (QTableWidget *table : {ui->tableWidget_ScanData, ui->tableWidget_ScanMemory}) {
+    const std::pair<QTableView *, TagTableModel *> tables[] = {
+        {ui->tableWidget_ScanData, scanSession->liveScans()},
+        {ui->tableWidget_ScanMemory, scanSession->memoryRecords()}};
+    for (const auto &[table, model] : tables) {
+        table->setModel(model);
+        // Rows arriving every few milliseconds paint at most every 50 ms.
+        RepaintThrottle *throttle = RepaintThrottle::of(table);
+        connect(model, &QAbstractItemModel::rowsAboutToBeInserted, throttle,
+                &RepaintThrottle::beforeChange);
         table->horizontalHeader()->setStyleSheet(
             QStringLiteral("QHeaderView::section{background:skyblue;}"));
-        for (int column = 0; column < 6; ++column)
-            table->setColumnWidth(column, widths[column]);
+        for (int column = 0; column < model->columnCount(); ++column)
+            table->setColumnWidth(column, TagTableModel::columnWidth(column));
         table->setSelectionBehavior(QAbstractItemView::SelectItems);
         table->setSelectionMode(QAbstractItemView::ExtendedSelection);
         table->setStyleSheet(QStringLiteral("selection-background-color:rgb(0,128,255)"));
@@ -82,35 +88,19 @@ void MainWindow::TableMemory_customContextMenuRequested(QPoint pos)
     menuMemory->exec(QCursor::pos());
 }
 
-void MainWindow::addTagRow(QTableWidget *table, const TagRowData &row, bool numberRows)
-{
-    RepaintThrottle::of(table)->beforeChange();
-    const int n = table->rowCount();
-    table->insertRow(0);
-    const QString index = numberRows ? QString::number(n + 1) : row.Index;
-    const QString cells[6] = {index, row.Type, row.Date, row.Time, row.ID, row.Temperature};
-    for (int column = 0; column < 6; ++column)
-        table->setItem(0, column, new QTableWidgetItem(cells[column]));
-    if (table == ui->tableWidget_ScanMemory) {
-        memoryTableExported = false;
-        ++unsavedMemoryRows;
-    } else if (table == ui->tableWidget_ScanData) {
-        ++unsavedInstantRows;
-    }
-}
-
 void MainWindow::showLiveScan(const TagRowData &row)
 {
+    TagTableModel *live = scanSession->liveScans();
     // The history records it (the recorder, before this); the journal only
     // stands in while the history is off. Either has it before the table.
     if (scanJournal && journalTakesLiveScans) {
         TagRowData shown = row;
-        shown.Index = QString::number(ui->tableWidget_ScanData->rowCount() + 1);
+        shown.Index = QString::number(live->rowCount() + 1);
         if (!scanJournal->append(shown))
             statusBar()->showMessage(
                 tr("Live scans are not journaled: %1").arg(scanJournal->errorString()), 15000);
     }
-    addTagRow(ui->tableWidget_ScanData, row, true);
+    live->addRow(row, true);
 }
 
 void MainWindow::showDamagedLiveScans(int total)
@@ -125,51 +115,6 @@ void MainWindow::showNoDataInMemory()
     QMessageBox::information(this, MemoryReadOperation::title(), MemoryReadOperation::noDataText(),
                              QMessageBox::Ok);
 }
-
-namespace
-{
-
-// How many of the records 1..count the memory table holds (by Index).
-int memoryRecordsInTable(QTableWidget *table, int count)
-{
-    if (count <= 0)
-        return 0;
-    std::vector<bool> seen(size_t(count) + 1, false);
-    int found = 0;
-    for (int row = 0; row < table->rowCount(); ++row) {
-        const QTableWidgetItem *item = table->item(row, 0);
-        const int n = item ? item->text().toInt() : 0;
-        if (n >= 1 && n <= count && !seen[size_t(n)]) {
-            seen[size_t(n)] = true;
-            ++found;
-        }
-    }
-    return found;
-}
-
-// Puts the top rows of the table back in descending record order (the
-// newest read-out sits on top): records fetched on a retry arrive last.
-void sortTopRowsByRecord(QTableWidget *table, int rows)
-{
-    rows = std::min(rows, table->rowCount());
-    const int columns = table->columnCount();
-    std::vector<std::pair<int, std::vector<QTableWidgetItem *>>> taken;
-    taken.reserve(size_t(std::max(rows, 0)));
-    for (int row = 0; row < rows; ++row) {
-        std::vector<QTableWidgetItem *> items;
-        for (int column = 0; column < columns; ++column)
-            items.push_back(table->takeItem(row, column));
-        const int number = items[0] ? items[0]->text().toInt() : 0;
-        taken.emplace_back(number, std::move(items));
-    }
-    std::stable_sort(taken.begin(), taken.end(),
-                     [](const auto &a, const auto &b) { return a.first > b.first; });
-    for (int row = 0; row < rows; ++row)
-        for (int column = 0; column < columns; ++column)
-            table->setItem(row, column, taken[size_t(row)].second[size_t(column)]);
-}
-
-} // namespace
 
 void MainWindow::on_pushButton_ReadScanMemory_clicked()
 {
@@ -211,7 +156,7 @@ void MainWindow::on_pushButton_ReadScanMemory_clicked()
             });
     const MemoryReadOperation::Result result = readOut.run();
     if (result.rowsOnRetry > 0)
-        sortTopRowsByRecord(ui->tableWidget_ScanMemory, result.recordsRead);
+        scanSession->memoryRecords()->sortNewestByNumber(result.recordsRead);
     progress.hide();
 
     if (result.cancelled)
@@ -241,11 +186,11 @@ void MainWindow::on_actionClear_Memory_triggered()
     // A fresh count, so the question can say what would be lost.
     EraseOperation erase(*core);
     const int stored = erase.countStored();
-    const int inTable = memoryRecordsInTable(ui->tableWidget_ScanMemory, stored);
-    const auto answer =
-        QMessageBox::question(this, EraseOperation::questionTitle(),
-                              EraseOperation::questionText(stored, inTable, memoryTableExported),
-                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    const int inTable = scanSession->memoryRecords()->recordsHeld(stored);
+    const auto answer = QMessageBox::question(
+        this, EraseOperation::questionTitle(),
+        EraseOperation::questionText(stored, inTable, isMemoryTableExported()),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     // An unplug while the question was open has already been reported.
     const EraseOperation::Outcome outcome = erase.erase(answer == QMessageBox::Yes);
     const QString text = erase.outcomeText(outcome);
@@ -255,14 +200,12 @@ void MainWindow::on_actionClear_Memory_triggered()
 
 void MainWindow::on_pushButton_MemDisplay_clicked()
 {
-    ui->tableWidget_ScanMemory->setRowCount(0);
-    unsavedMemoryRows = 0;
+    scanSession->memoryRecords()->clear();
 }
 
 void MainWindow::on_pushButton_ScanData_clicked()
 {
-    ui->tableWidget_ScanData->setRowCount(0);
-    unsavedInstantRows = 0;
+    scanSession->liveScans()->clear();
     core->clearDamagedLiveScans();
     statusBar()->clearMessage();
     // Emptied on purpose: nothing of it is to come back after a crash.

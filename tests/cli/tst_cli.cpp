@@ -9,11 +9,12 @@
 #include "ui_mainwindow.h"
 #include "virtualscanner.h"
 
+#include "scansession.h"
+#include "tagtablemodel.h"
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSerialPort>
 #include <QStandardPaths>
-#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -703,10 +704,10 @@ void TestCli::readIsByteIdenticalToTheWindowsExport()
         MainWindow window;
         MessageBoxAnswerer boxes;
         QVERIFY(testsupport::connectWindow(window, port()));
-        testsupport::invoke(window, "on_pushButton_ReadScanMemory_clicked");
-        QCOMPARE(window.form()->tableWidget_ScanMemory->rowCount(), 120);
+        window.form()->pushButton_ReadScanMemory->click();
+        QCOMPARE(testsupport::rowCount(window.form()->tableWidget_ScanMemory), 120);
         window.setCsvFileChooser([&](bool, const QString &) { return windowFile; });
-        QVERIFY(window.exportTableToCsv(window.form()->tableWidget_ScanMemory));
+        QVERIFY(window.exportTableToCsv(testsupport::model(window.form()->tableWidget_ScanMemory)));
         QCOMPARE(boxes.count(), 0);
     }
     const QString cliFile = dir.filePath(QStringLiteral("cli.csv"));

@@ -1,6 +1,7 @@
 // CSV files of the tag tables without the window: the exact bytes written,
 // and what awkward files read back as.
 #include "csvformat.h"
+#include "tagrows.h"
 
 #include <QBuffer>
 #include <QtTest>
@@ -33,6 +34,23 @@ QStringList show(const QVector<TagRowData> &rows)
     for (const TagRowData &r : rows)
         out << show(r);
     return out;
+}
+
+QStringList show(const TagRows &rows)
+{
+    QStringList out;
+    for (int i = 0; i < rows.size(); ++i)
+        out << show(rows.row(i));
+    return out;
+}
+
+// The bytes read into compact rows, as the window's import reads a file.
+csvformat::ReadResult readInto(const QByteArray &bytes, TagRows &rows)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return csvformat::read(buffer, csvformat::Progress(), &rows);
 }
 
 } // namespace
@@ -79,7 +97,8 @@ void TestCsvFormat::exportLayout()
     QCOMPARE(csvformat::encodeRows(rows, "\n"), golden);
     QCOMPARE(csvformat::encodeRows(rows.mid(0, 1), "\r\n"),
              QByteArray("1,FDX-A,2024-03-15,14:30:05,0123456789,NULL,\r\n"));
-    QCOMPARE(csvformat::encodeRows({}), QByteArray());
+    QCOMPARE(csvformat::encodeRows(QVector<TagRowData>()), QByteArray());
+    QCOMPARE(csvformat::encodeRows(TagRows()), QByteArray());
     // Text that would shift the fields after it is quoted the standard way.
     QCOMPARE(csvformat::encodeRows({row("a,b", "say \"hi\"", "two\nlines", "", "", "")}, "\n"),
              QByteArray("\"a,b\",\"say \"\"hi\"\"\",\"two\nlines\",,,,\n"));
@@ -120,10 +139,19 @@ void TestCsvFormat::roundTrip()
 {
     QFETCH(QVector<TagRowData>, rows);
     QFETCH(QByteArray, lineEnd);
-    const csvformat::ReadResult back = csvformat::parse(csvformat::encodeRows(rows, lineEnd));
+    const QByteArray bytes = csvformat::encodeRows(rows, lineEnd);
+    const csvformat::ReadResult back = csvformat::parse(bytes);
     QCOMPARE(show(back.rows), show(rows));
     QCOMPARE(back.problemCount, 0);
     QVERIFY(!back.latin1);
+
+    // Held compactly, as opened into a table, every cell is kept and is
+    // written back byte for byte.
+    TagRows held;
+    QVERIFY(readInto(bytes, held).rows.isEmpty());
+    QCOMPARE(show(held), show(rows));
+    QCOMPARE(held.unsavedCount(), 0);
+    QCOMPARE(csvformat::encodeRows(held, lineEnd), bytes);
 }
 
 void TestCsvFormat::import_data()
@@ -193,6 +221,13 @@ void TestCsvFormat::import()
     QCOMPARE(result.problems.size(), problems);
     QCOMPARE(result.latin1, latin1);
     QVERIFY(!result.readError && !result.cancelled);
+
+    // Into compact rows: the same, also when the file is read again as Latin-1.
+    TagRows held;
+    const csvformat::ReadResult compact = readInto(bytes, held);
+    QCOMPARE(show(held), rows);
+    QCOMPARE(compact.problemCount, problems);
+    QCOMPARE(compact.latin1, latin1);
 }
 
 // Cells built from the characters that matter to the format, in every mix.

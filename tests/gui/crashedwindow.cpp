@@ -12,14 +12,15 @@
 #include "historywriter.h"
 #include "mainwindow.h"
 #include "scanner.h"
+#include "scansession.h"
 #include "tagrecords.h"
+#include "tagtablemodel.h"
 #include "testsupport.h"
 #include "ui_mainwindow.h"
 #include "virtualscanner.h"
 
 #include <QApplication>
 #include <QEventLoop>
-#include <QTableWidget>
 #include <QTextStream>
 
 #include <csignal>
@@ -45,13 +46,13 @@ int burst(MainWindow &window, vscan::VirtualScanner &scanner, const QString &fol
     scanner.setFaults(paced);
     window.setCsvFileChooser(
         [folder](bool, const QString &) { return folder + QStringLiteral("/saved.csv"); });
-    QTableWidget *table = window.form()->tableWidget_ScanData;
+    TagTableModel *table = window.session().liveScans();
     int shown = 0;
     // Made after the window's own connections: the row is in the table when this runs.
     QObject::connect(&window.scanner(), &Scanner::liveScan, &window, [&] {
         QStringList cells;
         for (int column = 0; column < table->columnCount(); ++column)
-            cells << (table->item(0, column) ? table->item(0, column)->text() : QString());
+            cells << table->cell(0, column);
         say(cells.join(QLatin1Char('|')));
         ++shown;
         if (shown == saveAt) {

@@ -2,6 +2,8 @@
 // range only, Copy Row, and an empty selection leaving the clipboard alone.
 #include "clipboardformat.h"
 #include "mainwindow.h"
+#include "scansession.h"
+#include "tagtablemodel.h"
 #include "ui_mainwindow.h"
 
 #include <QAction>
@@ -9,7 +11,14 @@
 #include <QMenu>
 #include <QtTest>
 
-Q_DECLARE_METATYPE(QList<QTableWidgetSelectionRange>)
+namespace
+{
+// A block of cells: top, left, bottom, right.
+struct CellRange {
+    int top, left, bottom, right;
+};
+} // namespace
+Q_DECLARE_METATYPE(QList<CellRange>)
 
 namespace
 {
@@ -27,9 +36,9 @@ TagRowData tag(const QString &type, const QString &date, const QString &id,
     return r;
 }
 
-QTableWidgetSelectionRange cellsRange(int top, int left, int bottom, int right)
+CellRange cellsRange(int top, int left, int bottom, int right)
 {
-    return QTableWidgetSelectionRange(top, left, bottom, right);
+    return CellRange{top, left, bottom, right};
 }
 
 } // namespace
@@ -55,11 +64,11 @@ void TestClipboard::init()
     window = new MainWindow();
     // Top to bottom: a 17-character ID, an FDX-B with temperature and an
     // empty date, an FDX-A.
-    for (QTableWidget *table :
-         {window->form()->tableWidget_ScanData, window->form()->tableWidget_ScanMemory}) {
-        window->addTagRow(table, tag("FDX-A", "2024-03-15", "0123456789", "NULL"), true);
-        window->addTagRow(table, tag("FDX-B", "", "900 000000000001", "23.3 °C"), true);
-        window->addTagRow(table, tag("FDX-B", "2024-03-15", "1000 000000000001", "NULL"), true);
+    for (TagTableModel *table :
+         {window->session().liveScans(), window->session().memoryRecords()}) {
+        table->addRow(tag("FDX-A", "2024-03-15", "0123456789", "NULL"), true);
+        table->addRow(tag("FDX-B", "", "900 000000000001", "23.3 °C"), true);
+        table->addRow(tag("FDX-B", "2024-03-15", "1000 000000000001", "NULL"), true);
     }
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
 }
@@ -74,10 +83,10 @@ void TestClipboard::copy_data()
 {
     QTest::addColumn<bool>("memory");
     QTest::addColumn<bool>("excel");
-    QTest::addColumn<QList<QTableWidgetSelectionRange>>("ranges");
+    QTest::addColumn<QList<CellRange>>("ranges");
     QTest::addColumn<QString>("expected");
 
-    using Ranges = QList<QTableWidgetSelectionRange>;
+    using Ranges = QList<CellRange>;
     QTest::newRow("text: one cell") << false << false << Ranges{cellsRange(1, 4, 1, 4)}
                                     << QStringLiteral("900000000000001\r\n");
     QTest::newRow("text: ID and temperature") << false << false << Ranges{cellsRange(1, 4, 1, 5)}
@@ -109,13 +118,17 @@ void TestClipboard::copy()
 {
     QFETCH(bool, memory);
     QFETCH(bool, excel);
-    QFETCH(QList<QTableWidgetSelectionRange>, ranges);
+    QFETCH(QList<CellRange>, ranges);
     QFETCH(QString, expected);
 
-    QTableWidget *table =
+    QTableView *table =
         memory ? window->form()->tableWidget_ScanMemory : window->form()->tableWidget_ScanData;
-    for (const QTableWidgetSelectionRange &range : ranges)
-        table->setRangeSelected(range, true);
+    // As Ctrl and a drag select them, one block after the other.
+    for (const CellRange &range : ranges) {
+        const QItemSelection block(table->model()->index(range.top, range.left),
+                                   table->model()->index(range.bottom, range.right));
+        table->selectionModel()->select(block, QItemSelectionModel::Select);
+    }
     // The table's context menu: "Copy Text Format", then "Copy Excel Format".
     const QList<QAction *> actions = table->findChild<QMenu *>()->actions();
     QCOMPARE(actions.size(), 2);
@@ -128,14 +141,15 @@ void TestClipboard::copy()
 
 void TestClipboard::copyRow()
 {
-    QTableWidget *table = window->form()->tableWidget_ScanData;
-    table->setCurrentCell(1, 2);
-    QVERIFY(QMetaObject::invokeMethod(window, "on_pushButton_CopyRow_clicked"));
+    QTableView *table = window->form()->tableWidget_ScanData;
+    table->setCurrentIndex(table->model()->index(1, 2));
+    // The hidden "Copy Row" button.
+    window->form()->pushButton_CopyRow->click();
     QCOMPARE(QGuiApplication::clipboard()->text(),
              QStringLiteral("2  FDX-B    14:30:05  900 000000000001  23.3 °C"));
 
-    table->setCurrentCell(-1, -1);
-    QVERIFY(QMetaObject::invokeMethod(window, "on_pushButton_CopyRow_clicked"));
+    table->setCurrentIndex(QModelIndex());
+    window->form()->pushButton_CopyRow->click();
     QCOMPARE(QGuiApplication::clipboard()->text(), QString());
 }
 

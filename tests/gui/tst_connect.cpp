@@ -3,6 +3,8 @@
 // itself is tested on the Scanner in tests/scanner/tst_scanner.cpp.)
 #include "mainwindow.h"
 #include "scanner.h"
+#include "scansession.h"
+#include "tagtablemodel.h"
 #include "testsupport.h"
 #include "ui_mainwindow.h"
 #include "virtualscanner.h"
@@ -147,10 +149,10 @@ void TestConnect::disconnectEmptiesPanelAndTables()
 {
     MessageBoxAnswerer boxes;
     QVERIFY(testsupport::connectWindow(*window, port));
-    window->form()->tableWidget_ScanData->setRowCount(2);
-    window->form()->tableWidget_ScanMemory->setRowCount(3);
+    testsupport::addSavedRows(window->session().liveScans(), 2);
+    testsupport::addSavedRows(window->session().memoryRecords(), 3);
     scanner->clearReceived();
-    testsupport::invoke(*window, "on_pushButton_conscanner_clicked");
+    window->form()->pushButton_conscanner->click();
     QVERIFY(!window->scanner().link().isOpen());
     QCOMPARE(window->form()->pushButton_conscanner->text(), QStringLiteral("Connect Scanner"));
     QCOMPARE(window->form()->pushButton_conscanner->styleSheet(), QString());
@@ -161,8 +163,8 @@ void TestConnect::disconnectEmptiesPanelAndTables()
           window->form()->label_BTstatus, window->form()->label_Firmware,
           window->form()->label_Build, window->form()->label_Main, window->form()->label_RF})
         QCOMPARE(l->text(), QString());
-    QCOMPARE(window->form()->tableWidget_ScanData->rowCount(), 0);
-    QCOMPARE(window->form()->tableWidget_ScanMemory->rowCount(), 0);
+    QCOMPARE(window->session().liveScans()->rowCount(), 0);
+    QCOMPARE(window->session().memoryRecords()->rowCount(), 0);
     QCOMPARE(window->scanner().status().deviceName,
              QStringLiteral("ABC")); // the status keeps its values
     QCOMPARE(scanner->receivedPackages().size(), size_t(0));
@@ -173,7 +175,7 @@ void TestConnect::unplugGoesDisconnectedOnce()
 {
     MessageBoxAnswerer boxes;
     QVERIFY(testsupport::connectWindow(*window, port));
-    window->form()->tableWidget_ScanData->setRowCount(2);
+    testsupport::addSavedRows(window->session().liveScans(), 2);
     scanner->hangUp();
     QTRY_VERIFY_WITH_TIMEOUT(boxes.count() == 1, 5000);
     QCOMPARE(boxes.texts.first(), QStringLiteral("Scanner disconnect!"));
@@ -181,7 +183,7 @@ void TestConnect::unplugGoesDisconnectedOnce()
     QCOMPARE(window->form()->pushButton_conscanner->text(), QStringLiteral("Connect Scanner"));
     QVERIFY(!window->form()->actionUpdateFW->isEnabled());
     QCOMPARE(window->form()->label_DeviceName->text(), QString());
-    QCOMPARE(window->form()->tableWidget_ScanData->rowCount(), 2); // rows are kept
+    QCOMPARE(window->session().liveScans()->rowCount(), 2); // rows are kept
     // No second message, and no error flood eating the processor: a port
     // left open repeats its error hundreds of thousands of times a second,
     // each one a pass through the event loop.

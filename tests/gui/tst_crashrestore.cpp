@@ -112,7 +112,7 @@ void TestCrashRestore::killedMidBurstLosesNoShownScan()
         QCOMPARE(testsupport::tableCells(next.form()->tableWidget_ScanData), shown);
 
         // Emptied and closed cleanly: the next round starts with nothing left to offer.
-        testsupport::invoke(next, "on_pushButton_ScanData_clicked");
+        next.form()->pushButton_ScanData->click();
         QVERIFY(next.close());
         const QStringList left = runs.entryList(QDir::Files);
         QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char(' '))));

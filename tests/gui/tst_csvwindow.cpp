@@ -2,6 +2,8 @@
 // failure boxes, and the batch insert matching row-by-row insertion.
 #include "csvimportjob.h"
 #include "mainwindow.h"
+#include "scansession.h"
+#include "tagtablemodel.h"
 #include "testsupport.h"
 #include "ui_mainwindow.h"
 
@@ -32,7 +34,7 @@ TagRowData tag(const QString &index, const QString &type, const QString &id,
 }
 
 // The table's cells, top row first, as "a|b|c|d|e|f".
-QStringList cells(const QTableWidget *table)
+QStringList cells(const QTableView *table)
 {
     return testsupport::tableCells(table);
 }
@@ -107,28 +109,29 @@ bool TestCsvWindow::waitForImport()
 void TestCsvWindow::exportEntryPointsAndFolder()
 {
     // Three live scans: the one with Index 1 is written first.
-    QTableWidget *instant = window->form()->tableWidget_ScanData;
-    QTableWidget *memory = window->form()->tableWidget_ScanMemory;
-    window->addTagRow(instant, tag("x", "FDX-A", "0123456789", "NULL"), true);
-    window->addTagRow(instant, tag("x", "FDX-B", "900 000000000001", "23.3 °C"), true);
-    window->addTagRow(instant, tag("x", "FDX-B", "1000 000000000001", "NULL"), true);
-    window->addTagRow(memory, tag("7", "Trovan", "000 000123456789", "NULL"), false);
+    TagTableModel *instant = window->session().liveScans();
+    TagTableModel *memory = window->session().memoryRecords();
+    instant->addRow(tag("x", "FDX-A", "0123456789", "NULL"), true);
+    instant->addRow(tag("x", "FDX-B", "900 000000000001", "23.3 °C"), true);
+    instant->addRow(tag("x", "FDX-B", "1000 000000000001", "NULL"), true);
+    memory->addRow(tag("7", "Trovan", "000 000123456789", "NULL"), false);
     const QByteArray instantCsv = "1,FDX-A,2024-03-15,14:30:0x,0123456789,NULL,\n"
                                   "2,FDX-B,2024-03-15,14:30:0x,\"900 000000000001\",23.3 \xC2\xB0"
                                   "C,\n"
                                   "3,FDX-B,2024-03-15,14:30:0x,1000 000000000001,NULL,\n";
     const QByteArray memoryCsv = "7,Trovan,2024-03-15,14:30:07,\"000 000123456789\",NULL,\n";
 
+    Ui::MainWindow *form = window->form();
     struct EntryPoint {
-        const char *slot;
+        std::function<void()> use;
         const QByteArray *expected;
     };
     const EntryPoint entries[] = {
-        {"on_pushButton_ExpInstantData_clicked", &instantCsv},
-        {"on_actionExport_instant_triggered", &instantCsv},
-        {"on_pushButton_writedata_clicked", &instantCsv},
-        {"on_pushButton_ExpMemData_clicked", &memoryCsv},
-        {"on_actionExport_Memory_triggered", &memoryCsv},
+        {[form] { form->pushButton_ExpInstantData->click(); }, &instantCsv},
+        {[form] { form->actionExport_instant->trigger(); }, &instantCsv},
+        {[form] { form->pushButton_writedata->click(); }, &instantCsv}, // hidden "Send Data"
+        {[form] { form->pushButton_ExpMemData->click(); }, &memoryCsv},
+        {[form] { form->actionExport_Memory->trigger(); }, &memoryCsv},
     };
     MessageBoxAnswerer boxes;
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -138,7 +141,7 @@ void TestCsvWindow::exportEntryPointsAndFolder()
         const QString sub = dir->filePath(QString::number(++n));
         QVERIFY(QDir().mkpath(sub));
         chosen = sub + QStringLiteral("/out.csv");
-        QVERIFY(QMetaObject::invokeMethod(window, entry.slot));
+        entry.use();
         QCOMPARE(chooserCalls.constLast(), QStringLiteral("save ") + expectedStart);
         QCOMPARE(fileBytes(chosen), *entry.expected);
         // Only the finished file is left in the folder.
@@ -150,7 +153,7 @@ void TestCsvWindow::exportEntryPointsAndFolder()
     QVERIFY(window->isMemoryTableExported());
 
     // An empty table gives an empty file, replacing what was there.
-    QVERIFY(QMetaObject::invokeMethod(window, "on_pushButton_MemDisplay_clicked"));
+    form->pushButton_MemDisplay->click();
     QVERIFY(window->exportTableToCsv(memory, chosen));
     QCOMPARE(fileBytes(chosen), QByteArray());
 }
@@ -159,20 +162,19 @@ void TestCsvWindow::roundTripThroughFile()
 {
     // A memory read-out exported, then opened into an empty instant table:
     // same rows, same order, record numbers kept as Index.
-    QTableWidget *memory = window->form()->tableWidget_ScanMemory;
-    QTableWidget *instant = window->form()->tableWidget_ScanData;
-    window->addTagRows(memory,
-                       {tag("1", "FDX-A", "0123456789", "NULL"),
-                        tag("2", "FDX-B", "900 000000000001", "23.3 °C"), TagRowData(),
-                        tag("4", "FDX-B", "1000 000000000001", "91.94 °F"),
-                        tag("5", "", "a,\"b\"\nc", "")},
-                       false);
+    QTableView *memory = window->form()->tableWidget_ScanMemory;
+    QTableView *instant = window->form()->tableWidget_ScanData;
+    window->session().memoryRecords()->addRows(
+        {tag("1", "FDX-A", "0123456789", "NULL"), tag("2", "FDX-B", "900 000000000001", "23.3 °C"),
+         TagRowData(), tag("4", "FDX-B", "1000 000000000001", "91.94 °F"),
+         tag("5", "", "a,\"b\"\nc", "")},
+        false);
     const QString path = dir->filePath(QStringLiteral("memory.csv"));
-    QVERIFY(window->exportTableToCsv(memory, path));
+    QVERIFY(window->exportTableToCsv(window->session().memoryRecords(), path));
 
     MessageBoxAnswerer boxes;
     chosen = path;
-    QVERIFY(QMetaObject::invokeMethod(window, "on_actionopen_triggered"));
+    window->form()->actionopen->trigger();
     QCOMPARE(chooserCalls.size(), 1);
     QVERIFY(chooserCalls.constFirst().startsWith(QStringLiteral("open ")));
     QCOMPARE(window->folders().csv, dir->path());
@@ -186,8 +188,9 @@ void TestCsvWindow::roundTripThroughFile()
 
 void TestCsvWindow::importGoesAboveExistingRows()
 {
-    QTableWidget *instant = window->form()->tableWidget_ScanData;
-    window->addTagRow(instant, tag("x", "FDX-A", "0123456789", "NULL"), true);
+    QTableView *instant = window->form()->tableWidget_ScanData;
+    TagTableModel *live = window->session().liveScans();
+    live->addRow(tag("x", "FDX-A", "0123456789", "NULL"), true);
     const QString path = dir->filePath(QStringLiteral("in.csv"));
     // No final line break, blank lines, Latin-1 degree sign.
     QVERIFY(writeFile(path, "\n5,FDX-B,2024-03-15,14:30:05,\"999 000000123456\",23.3 \xB0"
@@ -200,8 +203,8 @@ void TestCsvWindow::importGoesAboveExistingRows()
                                  "1|FDX-A|2024-03-15|14:30:0x|0123456789|NULL",
                              }));
     // A later live scan numbers itself by the row count.
-    window->addTagRow(instant, tag("x", "FDX-A", "0123456789", "NULL"), true);
-    QCOMPARE(instant->item(0, 0)->text(), QStringLiteral("4"));
+    live->addRow(tag("x", "FDX-A", "0123456789", "NULL"), true);
+    QCOMPARE(testsupport::cellText(instant, 0, 0), QStringLiteral("4"));
 }
 
 void TestCsvWindow::batchInsertMatchesRowByRow_data()
@@ -220,47 +223,47 @@ void TestCsvWindow::batchInsertMatchesRowByRow()
     QFETCH(int, existing);
     QFETCH(int, added);
     QFETCH(bool, numberRows);
-    QTableWidget *one = window->form()->tableWidget_ScanData;
-    QTableWidget *batch = window->form()->tableWidget_ScanMemory;
+    TagTableModel *one = window->session().liveScans();
+    TagTableModel *batch = window->session().memoryRecords();
     for (int i = 0; i < existing; ++i) {
         const TagRowData old = tag(QStringLiteral("old%1").arg(i), "FDX-A", "0123456789", "");
-        window->addTagRow(one, old, false);
-        window->addTagRow(batch, old, false);
+        one->addRow(old, false);
+        batch->addRow(old, false);
     }
     QVector<TagRowData> rows;
     for (int i = 0; i < added; ++i)
         rows << tag(QStringLiteral("n%1").arg(i), "FDX-B", QStringLiteral("id%1").arg(i), "");
     for (const TagRowData &r : rows)
-        window->addTagRow(one, r, numberRows);
-    window->addTagRows(batch, rows, numberRows);
-    QCOMPARE(cells(batch), cells(one));
+        one->addRow(r, numberRows);
+    batch->addRows(rows, numberRows);
+    QCOMPARE(cells(window->form()->tableWidget_ScanMemory),
+             cells(window->form()->tableWidget_ScanData));
 }
 
 void TestCsvWindow::cancelledDialogsAreSilent()
 {
     MessageBoxAnswerer boxes;
-    window->addTagRow(window->form()->tableWidget_ScanData, tag("1", "FDX-A", "0123456789", ""),
-                      false);
+    window->session().liveScans()->addRow(tag("1", "FDX-A", "0123456789", ""), false);
     chosen.clear();
-    QVERIFY(!window->exportTableToCsv(window->form()->tableWidget_ScanData));
-    QVERIFY(QMetaObject::invokeMethod(window, "on_actionopen_triggered"));
+    QVERIFY(!window->exportTableToCsv(window->session().liveScans()));
+    window->form()->actionopen->trigger();
     QCOMPARE(chooserCalls.size(), 2);
     QVERIFY(!window->isCsvImportRunning());
     QVERIFY(window->folders().csv.isEmpty());
-    QCOMPARE(window->form()->tableWidget_ScanData->rowCount(), 1);
+    QCOMPARE(window->session().liveScans()->rowCount(), 1);
     QCOMPARE(boxes.count(), 0);
 }
 
 void TestCsvWindow::unreadableAndUnwritableFilesWarn()
 {
     MessageBoxAnswerer boxes(MessageBoxAnswerer::Ok);
-    QTableWidget *instant = window->form()->tableWidget_ScanData;
-    window->addTagRow(instant, tag("1", "FDX-A", "0123456789", ""), false);
-    const QStringList before = cells(instant);
+    TagTableModel *instant = window->session().liveScans();
+    instant->addRow(tag("1", "FDX-A", "0123456789", ""), false);
+    const QStringList before = cells(window->form()->tableWidget_ScanData);
 
     // A folder where a file is expected, and a folder below a plain file.
     chosen = dir->path();
-    QVERIFY(QMetaObject::invokeMethod(window, "on_actionopen_triggered"));
+    window->form()->actionopen->trigger();
     QVERIFY(!window->isCsvImportRunning());
     const QString plain = dir->filePath(QStringLiteral("plain"));
     QVERIFY(writeFile(plain, "keep me\n"));
@@ -271,7 +274,7 @@ void TestCsvWindow::unreadableAndUnwritableFilesWarn()
     const QString text = QStringLiteral("Open CSV File failed");
     QCOMPARE(boxes.titles, (QStringList{title, title, title}));
     QCOMPARE(boxes.texts, (QStringList{text, text, text}));
-    QCOMPARE(cells(instant), before);
+    QCOMPARE(cells(window->form()->tableWidget_ScanData), before);
     QCOMPARE(fileBytes(plain), QByteArray("keep me\n"));
 }
 
@@ -281,8 +284,8 @@ void TestCsvWindow::unreadableAndUnwritableFilesWarn()
 void TestCsvWindow::overwriteWhereNoFileMayBeCreated()
 {
     MessageBoxAnswerer boxes(MessageBoxAnswerer::Ok);
-    QTableWidget *instant = window->form()->tableWidget_ScanData;
-    window->addTagRow(instant, tag("1", "FDX-A", "0123456789", "NULL"), false);
+    TagTableModel *instant = window->session().liveScans();
+    instant->addRow(tag("1", "FDX-A", "0123456789", "NULL"), false);
     const QString shared = dir->filePath(QStringLiteral("shared"));
     const QString target = shared + QStringLiteral("/tags.csv");
     QVERIFY(QDir().mkpath(shared));
@@ -315,7 +318,7 @@ void TestCsvWindow::overwriteWhereNoFileMayBeCreated()
     QCOMPARE(window->unsavedScanCount(), 0);
 
     // Writable, in a folder where nothing may be created, and always full.
-    window->addTagRow(instant, tag("2", "FDX-A", "0123456789", "NULL"), false);
+    instant->addRow(tag("2", "FDX-A", "0123456789", "NULL"), false);
     if (QFileInfo(QStringLiteral("/dev/full")).isWritable()) {
         QVERIFY(!window->exportTableToCsv(instant, QStringLiteral("/dev/full")));
         QCOMPARE(boxes.texts, QStringList{"Open CSV File failed"});
@@ -344,7 +347,7 @@ void TestCsvWindow::cancelledImportAddsNothing()
     QVERIFY(progress);
     progress->cancel();
     QVERIFY(waitForImport());
-    QCOMPARE(window->form()->tableWidget_ScanData->rowCount(), 0);
+    QCOMPARE(window->session().liveScans()->rowCount(), 0);
     QVERIFY(window->form()->actionopen->isEnabled());
 
     // A job dropped while it runs stops and waits for its worker.
@@ -360,9 +363,9 @@ void TestCsvWindow::opensInLibreOffice()
     const QString office = QStandardPaths::findExecutable(QStringLiteral("libreoffice"));
     if (office.isEmpty())
         QSKIP("libreoffice is not installed");
-    QTableWidget *instant = window->form()->tableWidget_ScanData;
-    window->addTagRow(instant, tag("1", "FDX-B", "999 000000123456", "23.3 °C"), false);
-    window->addTagRow(instant, tag("2", "FDX-B", "900 386547131205", "91.94 °F"), false);
+    TagTableModel *instant = window->session().liveScans();
+    instant->addRow(tag("1", "FDX-B", "999 000000123456", "23.3 °C"), false);
+    instant->addRow(tag("2", "FDX-B", "900 386547131205", "91.94 °F"), false);
     const QString csv = dir->filePath(QStringLiteral("tags.csv"));
     QVERIFY(window->exportTableToCsv(instant, csv));
 

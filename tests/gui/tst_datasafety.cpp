@@ -3,6 +3,7 @@
 #include "dtpackage.h"
 #include "mainwindow.h"
 #include "tagrecords.h"
+#include "tagtablemodel.h"
 #include "testsupport.h"
 #include "ui_mainwindow.h"
 #include "virtualscanner.h"
@@ -136,23 +137,25 @@ void TestDataSafety::closeAsksOnlyWhenUnsaved()
     for (const QChar step : steps) {
         switch (step.toLatin1()) {
         case 'l':
-            liveScans(*window, 1, 100 + unsigned(window->form()->tableWidget_ScanData->rowCount()));
+            liveScans(*window, 1,
+                      100 + unsigned(testsupport::rowCount(window->form()->tableWidget_ScanData)));
             break;
         case 'm':
-            window->addTagRow(window->form()->tableWidget_ScanMemory, storedRow(++memoryNumber),
-                              false);
+            testsupport::model(window->form()->tableWidget_ScanMemory)
+                ->addRow(storedRow(++memoryNumber), false);
             break;
         case 'e':
         case 'E': {
             const QString file = dir->filePath(QStringLiteral("export%1.csv").arg(chooserCalls));
             chosenFiles << file;
-            QVERIFY(window->exportTableToCsv(step == 'e' ? window->form()->tableWidget_ScanData
-                                                         : window->form()->tableWidget_ScanMemory));
+            (step == 'e' ? window->form()->pushButton_ExpInstantData
+                         : window->form()->pushButton_ExpMemData)
+                ->click();
             QVERIFY(QFile::exists(file));
             break;
         }
         case 'c':
-            testsupport::invoke(*window, "on_pushButton_ScanData_clicked");
+            window->form()->pushButton_ScanData->click();
             break;
         case 'i': {
             const QString file = dir->filePath(QStringLiteral("open.csv"));
@@ -198,7 +201,7 @@ void TestDataSafety::closeAnswers()
     QFETCH(int, filesGiven);
     QFETCH(bool, closes);
     liveScans(*window, 2);
-    window->addTagRow(window->form()->tableWidget_ScanMemory, storedRow(1), false);
+    testsupport::model(window->form()->tableWidget_ScanMemory)->addRow(storedRow(1), false);
     const QStringList instantBefore = tableCells(window->form()->tableWidget_ScanData);
     for (int i = 0; i < filesGiven; ++i)
         chosenFiles << dir->filePath(QStringLiteral("saved%1.csv").arg(i));
@@ -223,7 +226,7 @@ void TestDataSafety::closeAnswers()
 void TestDataSafety::scanArrivingDuringSaveIsAskedAbout()
 {
     liveScans(*window, 1);
-    window->addTagRow(window->form()->tableWidget_ScanMemory, storedRow(1), false);
+    testsupport::model(window->form()->tableWidget_ScanMemory)->addRow(storedRow(1), false);
     // A live scan comes in while the second Save File dialog is open.
     window->setCsvFileChooser([this](bool, const QString &) {
         if (++chooserCalls == 2)
@@ -251,33 +254,35 @@ void TestDataSafety::disconnectAsksAndUnplugDoesNot()
     vscan::VirtualScanner &scanner = *fixture.scanner();
     for (const std::string &record : vscan::generateRecords(3, 5))
         scanner.pushLiveScan(record);
-    QTRY_COMPARE_WITH_TIMEOUT(window->form()->tableWidget_ScanData->rowCount(), 3, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(testsupport::rowCount(window->form()->tableWidget_ScanData), 3,
+                              10000);
 
     // Cancel: still connected, nothing dropped.
-    testsupport::invoke(*window, "on_pushButton_conscanner_clicked");
+    window->form()->pushButton_conscanner->click();
     QCOMPARE(boxes.texts, QStringList{QStringLiteral("3 scans have not been saved.")});
     QVERIFY(window->isConnected());
     QVERIFY(window->scanner().link().isOpen());
-    QCOMPARE(window->form()->tableWidget_ScanData->rowCount(), 3);
+    QCOMPARE(testsupport::rowCount(window->form()->tableWidget_ScanData), 3);
 
     // Discard: disconnected and emptied; closing then asks nothing.
     boxes.setAnswer(MessageBoxAnswerer::Discard);
-    testsupport::invoke(*window, "on_pushButton_conscanner_clicked");
+    window->form()->pushButton_conscanner->click();
     QCOMPARE(boxes.count(), 2);
     QVERIFY(!window->isConnected());
     QVERIFY(!window->scanner().link().isOpen());
-    QCOMPARE(window->form()->tableWidget_ScanData->rowCount(), 0);
+    QCOMPARE(testsupport::rowCount(window->form()->tableWidget_ScanData), 0);
 
     // An unplug keeps the rows and asks nothing but tells of the loss.
     QVERIFY(fixture.reconnect());
     scanner.pushLiveScan(vscan::generateRecords(1, 9).front());
-    QTRY_COMPARE_WITH_TIMEOUT(window->form()->tableWidget_ScanData->rowCount(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(testsupport::rowCount(window->form()->tableWidget_ScanData), 1,
+                              10000);
     boxes.setAnswer(MessageBoxAnswerer::Ok);
     scanner.hangUp();
     QTRY_VERIFY_WITH_TIMEOUT(!window->isConnected(), 10000);
     QTRY_COMPARE_WITH_TIMEOUT(boxes.count(), 3, 10000);
     QCOMPARE(boxes.texts.last(), QStringLiteral("Scanner disconnect!"));
-    QCOMPARE(window->form()->tableWidget_ScanData->rowCount(), 1);
+    QCOMPARE(testsupport::rowCount(window->form()->tableWidget_ScanData), 1);
     QCOMPARE(window->unsavedScanCount(), 1);
 }
 
@@ -317,13 +322,13 @@ void TestDataSafety::crashedRunIsOfferedBack()
 
     // Restored scans stay journaled and numbering goes on after them.
     liveScans(*window, 1, 99);
-    QCOMPARE(window->form()->tableWidget_ScanData->item(0, 0)->text(),
+    QCOMPARE(testsupport::cellText(window->form()->tableWidget_ScanData, 0, 0),
              QString::number(restore ? rows + 1 : 1));
     makeWindow();
     boxes.setAnswer(MessageBoxAnswerer::Yes);
     QVERIFY(window->startScanJournal(folder));
     QCOMPARE(boxes.count(), 2); // each journal was offered once
-    QCOMPARE(window->form()->tableWidget_ScanData->rowCount(), restore ? rows + 1 : 1);
+    QCOMPARE(testsupport::rowCount(window->form()->tableWidget_ScanData), restore ? rows + 1 : 1);
     QCOMPARE(QDir(folder).entryList({QStringLiteral("*.csv")}, QDir::Files),
              QStringList{QStringLiteral("scan-journal.csv")});
 }
@@ -341,11 +346,11 @@ void TestDataSafety::cleanCloseAndClearLeaveNothingToRestore()
     makeWindow();
     QVERIFY(window->startScanJournal(folder));
     liveScans(*window, 2);
-    testsupport::invoke(*window, "on_pushButton_ScanData_clicked");
+    window->form()->pushButton_ScanData->click();
     makeWindow(); // crash after Clear Display
     QVERIFY(window->startScanJournal(folder));
     QCOMPARE(boxes.count(), 1);
-    QCOMPARE(window->form()->tableWidget_ScanData->rowCount(), 0);
+    QCOMPARE(testsupport::rowCount(window->form()->tableWidget_ScanData), 0);
 }
 
 QTEST_MAIN(TestDataSafety)

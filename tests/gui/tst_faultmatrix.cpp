@@ -16,7 +16,8 @@
 #include "virtualscanner.h"
 #include "windowfixture.h"
 
-#include <QTableWidget>
+#include "scansession.h"
+#include "tagtablemodel.h"
 #include <QtTest>
 
 #include <algorithm>
@@ -89,11 +90,11 @@ vscan::Faults faultsFor(int fault)
     return f;
 }
 
-QStringList rowCells(QTableWidget *table, int row)
+QStringList rowCells(TagTableModel *table, int row)
 {
     QStringList cells;
     for (int column = 1; column < 6; ++column)
-        cells << (table->item(row, column) ? table->item(row, column)->text() : QString());
+        cells << table->cell(row, column);
     return cells;
 }
 
@@ -153,7 +154,7 @@ void TestFaultMatrix::readOutAndBurst()
 
     MainWindow &window = *fixture.window();
     QVERIFY(fixture.reconnect());
-    QTableWidget *memory = window.form()->tableWidget_ScanMemory;
+    TagTableModel *memory = window.session().memoryRecords();
 
     StallMeter readStall;
     // The mid-read faults strike when half the records are in.
@@ -174,7 +175,7 @@ void TestFaultMatrix::readOutAndBurst()
     });
 
     // --- read-out ---
-    testsupport::invoke(window, "on_pushButton_ReadScanMemory_clicked");
+    window.form()->pushButton_ReadScanMemory->click();
     const int readTicks = readStall.ticks;
     QVERIFY(!window.isScannerBusy());
     if (fault == SilentMidRead || fault == UnplugMidRead)
@@ -183,8 +184,8 @@ void TestFaultMatrix::readOutAndBurst()
     // Each record shown once, with the content the scanner holds.
     std::vector<bool> shown(Records + 1, false);
     for (int row = 0; row < memory->rowCount(); ++row) {
-        const int number = memory->item(row, 0)->text().toInt();
-        QVERIFY2(number >= 1 && number <= Records, qPrintable(memory->item(row, 0)->text()));
+        const int number = memory->cell(row, 0).toInt();
+        QVERIFY2(number >= 1 && number <= Records, qPrintable(memory->cell(row, 0)));
         QVERIFY2(!shown[size_t(number)], qPrintable(QStringLiteral("record %1 twice").arg(number)));
         shown[size_t(number)] = true;
         QCOMPARE(rowCells(memory, row), expectedCells(window, records[size_t(number - 1)]));
@@ -236,8 +237,8 @@ void TestFaultMatrix::readOutAndBurst()
         QVERIFY2(scanner.start(&error), error.c_str());
         QVERIFY(fixture.reconnect());
     }
-    QTableWidget *instant = window.form()->tableWidget_ScanData;
-    instant->setRowCount(0);
+    TagTableModel *instant = window.session().liveScans();
+    instant->clear();
     const size_t storedBefore = scanner.state().records.size();
     // The same damage on every run: the burst starts from a fresh seed.
     scanner.setFaults(faults);
@@ -269,14 +270,15 @@ void TestFaultMatrix::readOutAndBurst()
         const QStringList markerCells = expectedCells(window, marker);
         QTRY_VERIFY_WITH_TIMEOUT(instant->rowCount() > 0 && rowCells(instant, 0) == markerCells,
                                  30000);
-        instant->removeRow(0);
     }
+    // The marker, on top, is not one of the burst.
+    const int top = fault != UnplugMidRead ? 1 : 0;
 
     // The rows, oldest at the bottom, are the sent scans in order; a scan
     // that did not arrive intact is missing, never doubled or garbled.
-    const int rows = instant->rowCount();
+    const int rows = instant->rowCount() - top;
     size_t next = 0;
-    for (int row = rows - 1; row >= 0; --row) {
+    for (int row = rows - 1 + top; row >= top; --row) {
         const QStringList cells = rowCells(instant, row);
         while (next < sent.size() && expectedCells(window, sent[next]) != cells)
             ++next;
@@ -300,7 +302,7 @@ void TestFaultMatrix::readOutAndBurst()
         QVERIFY2(note.startsWith(QStringLiteral("Live scans dropped as damaged: %1.").arg(dropped)),
                  qPrintable(note));
         // Clearing the table clears the note with it.
-        testsupport::invoke(window, "on_pushButton_ScanData_clicked");
+        window.form()->pushButton_ScanData->click();
         QCOMPARE(window.statusBar()->currentMessage(), QString());
     }
     scanner.setLogger({});
@@ -328,7 +330,7 @@ void TestFaultMatrix::damagedLiveScanIsReported()
     QVERIFY(fixture.connect());
     vscan::VirtualScanner &scanner = *fixture.scanner();
     MainWindow &window = *fixture.window();
-    QTableWidget *instant = window.form()->tableWidget_ScanData;
+    TagTableModel *instant = window.session().liveScans();
     // A live scan with its last checksum digit changed, then an intact one.
     scanner.writeRaw(":0F730124031514300503E7000001E240FCEA#");
     scanner.writeRaw(":0F730124031514300503E7000001E240FCEB#");

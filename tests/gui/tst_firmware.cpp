@@ -397,7 +397,7 @@ void TestFirmware::failedReopenLeavesWindowDisconnected()
     // Connected through a link to the port; with the link gone the reopen fails.
     const QString link = dir.filePath(QStringLiteral("scanner-tty"));
     QVERIFY(QFile::link(fixture->port(), link));
-    testsupport::invoke(*window, "on_pushButton_conscanner_clicked"); // disconnect
+    window->form()->pushButton_conscanner->click(); // disconnect
     QVERIFY(testsupport::connectWindow(*window, link));
     QVERIFY(QFile::remove(link));
     const QString path = writeImage(imageOf(500));
@@ -417,7 +417,7 @@ void TestFirmware::startPressedTwiceRunsOneUpdate()
 {
     const QString path = writeImage(imageOf(14336));
     runDialog([&](UpdateFWDialog &d) {
-        QMetaObject::invokeMethod(startButton(d), "click", Qt::QueuedConnection);
+        QMetaObject::invokeMethod(startButton(d), &QAbstractButton::click, Qt::QueuedConnection);
         startWith(d, path);
         QTRY_VERIFY_WITH_TIMEOUT(answerer->texts.contains(success), 30000);
         QTRY_VERIFY(startButton(d)->isEnabled());

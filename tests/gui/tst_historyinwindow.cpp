@@ -3,15 +3,15 @@
 // seen-before line and session counts, a history file that cannot be used
 // (one box, the operator's choice, the program runs on), and crash restore
 // from the history: a killed window, an export, a running copy, an old journal.
-#include "mainwindow.h"
+#include "dtpackage.h"
 #include "historyexport.h"
 #include "historymodel.h"
+#include "historytestdb.h"
 #include "historywindow.h"
 #include "historywriter.h"
+#include "mainwindow.h"
 #include "stationdialog.h"
 #include "stationsetting.h"
-#include "historytestdb.h"
-#include "dtpackage.h"
 #include "tagrecords.h"
 #include "testsupport.h"
 #include "ui_mainwindow.h"
@@ -139,7 +139,7 @@ void TestHistoryInWindow::scansAppearInTheHistoryWindow()
     const std::string cow = vscan::generateRecords(1, 32).front();
     fixture.scanner()->pushLiveScan(cow);
     QTRY_COMPARE_WITH_TIMEOUT(committed.total, 1, 10000);
-    const QString cowId = window->form()->tableWidget_ScanData->item(0, 4)->text();
+    const QString cowId = testsupport::cellText(window->form()->tableWidget_ScanData, 0, 4);
     QCOMPARE(seenLine->text(), QStringLiteral("New animal: ") + cowId);
     QCOMPARE(accessibleName(seenLine), seenLine->text());
     QVERIFY(seenLine->isVisible());
@@ -154,8 +154,8 @@ void TestHistoryInWindow::scansAppearInTheHistoryWindow()
 
     // The read-out is recorded too, and is no part of the session's live scans.
     // (The scanner keeps its live scans in its memory as well.)
-    testsupport::invoke(*window, "on_pushButton_ReadScanMemory_clicked");
-    QCOMPARE(window->form()->tableWidget_ScanMemory->rowCount(), 5);
+    window->form()->pushButton_ReadScanMemory->click();
+    QCOMPARE(testsupport::rowCount(window->form()->tableWidget_ScanMemory), 5);
     QTRY_COMPARE_WITH_TIMEOUT(committed.total, 7, 10000);
     QCOMPARE(window->sessionText(), QStringLiteral("Session: 2 scans, 1 animal"));
 
@@ -325,7 +325,7 @@ void TestHistoryInWindow::unusableHistoryFile()
     QCOMPARE(window.scanHistoryAction()->isEnabled(), startNew);
 
     liveScans(window, 3, 41);
-    QCOMPARE(window.form()->tableWidget_ScanData->rowCount(), 3);
+    QCOMPARE(testsupport::rowCount(window.form()->tableWidget_ScanData), 3);
     const QStringList aside =
         QDir(folder.path()).entryList({QStringLiteral("history.sqlite.damaged-*")}, QDir::Files);
     const QString journal = folder.filePath(QStringLiteral("scan-journal.csv"));
@@ -382,7 +382,8 @@ void TestHistoryInWindow::killedWindowIsOfferedBack()
     CommitCounter committed(*window);
     liveScans(*window, 1, 99);
     QTRY_COMPARE_WITH_TIMEOUT(committed.total, 1, 10000);
-    QCOMPARE(window->form()->tableWidget_ScanData->item(0, 0)->text(), QStringLiteral("5"));
+    QCOMPARE(testsupport::cellText(window->form()->tableWidget_ScanData, 0, 0),
+             QStringLiteral("5"));
     const QStringList before = tableCells(window->form()->tableWidget_ScanData);
     window.reset(); // destroyed without closing: a crash
 
@@ -391,7 +392,7 @@ void TestHistoryInWindow::killedWindowIsOfferedBack()
     window->show();
     QVERIFY(window->startHistory(location, folder.path()));
     QCOMPARE(boxes.count(), 2);
-    QVERIFY(window->form()->tableWidget_ScanData->rowCount() == 0);
+    QVERIFY(testsupport::rowCount(window->form()->tableWidget_ScanData) == 0);
     QVERIFY(window->close());
 
     // Declined, then a clean close: nothing is offered again.
@@ -412,7 +413,7 @@ void TestHistoryInWindow::exportedAndRunningCopiesAreNotOffered()
         [&folder](bool, const QString &) { return folder.filePath(QStringLiteral("a.csv")); });
     QVERIFY(first->startHistory(location, folder.path()));
     liveScans(*first, 3, 51);
-    QVERIFY(first->exportTableToCsv(first->form()->tableWidget_ScanData));
+    QVERIFY(first->exportTableToCsv(testsupport::model(first->form()->tableWidget_ScanData)));
     liveScans(*first, 2, 52);
     const QStringList unsaved =
         withoutIds(tableCells(first->form()->tableWidget_ScanData).mid(0, 2));
@@ -434,8 +435,8 @@ void TestHistoryInWindow::exportedAndRunningCopiesAreNotOffered()
     QCOMPARE(restored.size(), 3);
     for (const QString &row : unsaved)
         QVERIFY(restored.contains(row));
-    QCOMPARE(next.form()->tableWidget_ScanData->item(2, 0)->text() + "," +
-                 next.form()->tableWidget_ScanData->item(1, 0)->text(),
+    QCOMPARE(testsupport::cellText(next.form()->tableWidget_ScanData, 2, 0) + "," +
+                 testsupport::cellText(next.form()->tableWidget_ScanData, 1, 0),
              QStringLiteral("4,5")); // as they were shown
 }
 
@@ -465,7 +466,7 @@ void TestHistoryInWindow::journalOfEarlierVersionIsOfferedOnce()
     QVERIFY(window->startHistory(location, folder.path()));
     QCOMPARE(boxes.texts,
              QStringList{QStringLiteral("Pellorin did not close normally last time.")});
-    QCOMPARE(window->form()->tableWidget_ScanData->rowCount(), restore ? 2 : 0);
+    QCOMPARE(testsupport::rowCount(window->form()->tableWidget_ScanData), restore ? 2 : 0);
     // New scans go to the history alone; the journal keeps only what it brought back.
     CommitCounter committed(*window);
     liveScans(*window, 1, 61);
@@ -475,7 +476,7 @@ void TestHistoryInWindow::journalOfEarlierVersionIsOfferedOnce()
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll().count('\n'), 2);
         f.close();
-        QVERIFY(window->exportTableToCsv(window->form()->tableWidget_ScanData));
+        QVERIFY(window->exportTableToCsv(testsupport::model(window->form()->tableWidget_ScanData)));
     } else {
         QVERIFY(!f.exists());
     }
@@ -484,7 +485,7 @@ void TestHistoryInWindow::journalOfEarlierVersionIsOfferedOnce()
     window = std::make_unique<MainWindow>();
     QVERIFY(window->startHistory(location, folder.path()));
     QCOMPARE(boxes.count(), restore ? 1 : 2);
-    QCOMPARE(window->form()->tableWidget_ScanData->rowCount(), restore ? 0 : 1);
+    QCOMPARE(testsupport::rowCount(window->form()->tableWidget_ScanData), restore ? 0 : 1);
 }
 
 QTEST_MAIN(TestHistoryInWindow)

@@ -5,6 +5,7 @@
 
 #include <QHeaderView>
 #include <QMenuBar>
+#include <QTableView>
 #include <QtTest>
 
 class TestMainWindow : public QObject
@@ -19,7 +20,6 @@ private slots:
     void tablesSetUp();
     void aboutBox();
     void exitClosesWindow();
-    void invokingAMissingSlotFails();
 };
 
 void TestMainWindow::startsDisconnected()
@@ -32,8 +32,8 @@ void TestMainWindow::startsDisconnected()
     QCOMPARE(w.form()->pushButton_conscanner->text(), QStringLiteral("Connect Scanner"));
     QCOMPARE(w.form()->pushButton_conscanner->styleSheet(), QString());
     QVERIFY(!w.form()->actionUpdateFW->isEnabled());
-    QCOMPARE(w.form()->tableWidget_ScanData->rowCount(), 0);
-    QCOMPARE(w.form()->tableWidget_ScanMemory->rowCount(), 0);
+    QCOMPARE(testsupport::rowCount(w.form()->tableWidget_ScanData), 0);
+    QCOMPARE(testsupport::rowCount(w.form()->tableWidget_ScanMemory), 0);
     QCOMPARE(w.form()->label_DeviceName->text(), QString());
 }
 
@@ -52,10 +52,10 @@ void TestMainWindow::menusAndActions()
         return t;
     };
     // The history's entries join the File menu, before Exit.
-    QCOMPARE(texts(w.form()->menuFile),
-             (QStringList{"Open", "Export instant", "Export Memory",
-                          QString::fromUtf8("Scan History…"), QString::fromUtf8("Station Name…"),
-                          "", "Exit"}));
+    QCOMPARE(
+        texts(w.form()->menuFile),
+        (QStringList{"Open", "Export instant", "Export Memory", QString::fromUtf8("Scan History…"),
+                     QString::fromUtf8("Station Name…"), "", "Exit"}));
     QCOMPARE(w.scanHistoryAction()->shortcut(), QKeySequence(QStringLiteral("Ctrl+H")));
     QCOMPARE(texts(w.form()->menuScanner_Setting), (QStringList{"Setting", "Clear Memory"}));
     QCOMPARE(texts(w.form()->menuHelp), (QStringList{"About", "Firmware Update"}));
@@ -93,11 +93,11 @@ void TestMainWindow::captionsAreReadable()
 void TestMainWindow::tablesSetUp()
 {
     MainWindow w;
-    for (QTableWidget *t : {w.form()->tableWidget_ScanData, w.form()->tableWidget_ScanMemory}) {
+    for (QTableView *t : {w.form()->tableWidget_ScanData, w.form()->tableWidget_ScanMemory}) {
         QStringList headers;
         QList<int> widths;
-        for (int c = 0; c < t->columnCount(); ++c) {
-            headers << t->horizontalHeaderItem(c)->text();
+        for (int c = 0; c < t->model()->columnCount(); ++c) {
+            headers << t->model()->headerData(c, Qt::Horizontal).toString();
             widths << t->columnWidth(c);
         }
         QCOMPARE(headers, (QStringList{"Index", "Type", "Date", "Time", "ID", "Temperature"}));
@@ -116,7 +116,7 @@ void TestMainWindow::aboutBox()
 {
     MainWindow w;
     MessageBoxAnswerer boxes;
-    testsupport::invoke(w, "on_actionAbout_triggered");
+    w.form()->actionAbout->trigger();
     QCOMPARE(boxes.texts, QStringList{QStringLiteral("<p align='center'>Pellorin V2.3</p>")});
     QCOMPARE(boxes.titles.first(), QString());
 }
@@ -126,18 +126,8 @@ void TestMainWindow::exitClosesWindow()
     MainWindow w;
     w.show();
     QVERIFY(w.isVisible());
-    testsupport::invoke(w, "on_actionExit_triggered");
+    w.form()->actionExit->trigger();
     QVERIFY(!w.isVisible());
-}
-
-// Tests drive private slots by name; after a rename a test that expects
-// "nothing happened" must fail, in every build type, not pass silently.
-void TestMainWindow::invokingAMissingSlotFails()
-{
-    MainWindow w;
-    QEXPECT_FAIL("", "the slot does not exist", Continue);
-    testsupport::invoke(w, "on_pushButton_NoSuchButton_clicked");
-    QVERIFY(true); // an expected failure that did not happen fails here
 }
 
 QTEST_MAIN(TestMainWindow)

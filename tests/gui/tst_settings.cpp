@@ -75,7 +75,7 @@ void TestSettings::cleanup()
 
 void TestSettings::openDialog()
 {
-    testsupport::invoke(*window, "on_actionSetting_triggered");
+    window->form()->actionSetting->trigger();
 }
 
 void TestSettings::save()
@@ -407,8 +407,8 @@ void TestSettings::secondSaveDuringTransferIsIgnored()
         pressedAgain = true;
         saveWasGreyed = !form->pushButton_setting->isEnabled();
         form->lineEdit_deviceName->setText(QStringLiteral("Second"));
-        QVERIFY(QMetaObject::invokeMethod(dialog, "on_pushButton_setting_clicked",
-                                          Qt::DirectConnection));
+        // A click that reaches the dialog all the same (queued before it greyed).
+        emit form->pushButton_setting->clicked(false);
     });
     poll.start(5);
     save();

@@ -10,8 +10,9 @@
 #include "virtualscanner.h"
 #include "windowfixture.h"
 
+#include "scansession.h"
+#include "tagtablemodel.h"
 #include <QFile>
-#include <QTableWidget>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QtTest>
@@ -72,7 +73,7 @@ void TestSoak::liveScansAndReconnects()
 
     MainWindow &window = *fixture.window();
     window.show();
-    QTableWidget *instant = window.form()->tableWidget_ScanData;
+    TagTableModel *instant = window.session().liveScans();
     qint64 afterFirst = 0;
     for (int round = 0; round < Rounds; ++round) {
         QVERIFY(fixture.reconnect());
@@ -85,18 +86,18 @@ void TestSoak::liveScansAndReconnects()
             const TagRowData want = decodeTagRecord(QString::fromStdString(sent),
                                                     window.scanner().status().temperatureUnit,
                                                     window.scanner().status().displayBase);
-            QCOMPARE(instant->item(row, 4)->text(), want.ID);
-            QCOMPARE(instant->item(row, 3)->text(), want.Time);
+            QCOMPARE(instant->cell(row, 4), want.ID);
+            QCOMPARE(instant->cell(row, 3), want.Time);
         }
         // The operator clears the table and disconnects; then a few connects
         // with nothing read.
-        testsupport::invoke(window, "on_pushButton_ScanData_clicked");
-        testsupport::invoke(window, "on_pushButton_conscanner_clicked");
+        window.form()->pushButton_ScanData->click();
+        window.form()->pushButton_conscanner->click();
         QVERIFY(!window.isConnected());
         QCOMPARE(instant->rowCount(), 0);
         for (int cycle = 0; cycle < BareCyclesPerRound; ++cycle) {
             QVERIFY(fixture.reconnect());
-            testsupport::invoke(window, "on_pushButton_conscanner_clicked");
+            window.form()->pushButton_conscanner->click();
         }
         const qint64 now = residentBytes();
         if (round == 0)

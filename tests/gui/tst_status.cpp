@@ -7,8 +7,9 @@
 #include "ui_mainwindow.h"
 #include "windowfixture.h"
 
+#include "scansession.h"
+#include "tagtablemodel.h"
 #include <QLabel>
-#include <QTableWidget>
 #include <QtTest>
 
 class TestStatus : public QObject
@@ -97,7 +98,7 @@ void TestStatus::answerNobodyWaitsForChangesNothing()
     fixture.scanner()->writeRaw(":020132FFCB#"); // battery 50 %
     // A live scan behind it shows that the answer went through the window.
     fixture.scanner()->pushLiveScan("0124031514300503E7000001E240");
-    QTRY_COMPARE(fixture.ui()->tableWidget_ScanData->rowCount(), 1);
+    QTRY_COMPARE(testsupport::rowCount(fixture.ui()->tableWidget_ScanData), 1);
     QCOMPARE(fixture.ui()->label_Batterylevel->text(), QStringLiteral("100%"));
     QCOMPARE(fixture.window()->scanner().status().batteryLevel, QStringLiteral("100%"));
 }

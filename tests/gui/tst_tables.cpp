@@ -9,8 +9,9 @@
 #include "virtualscanner.h"
 #include "windowfixture.h"
 
+#include "scansession.h"
+#include "tagtablemodel.h"
 #include <QProgressDialog>
-#include <QTableWidget>
 #include <QtTest>
 
 #include <atomic>
@@ -19,11 +20,11 @@
 namespace
 {
 
-QStringList column(QTableWidget *table, int col)
+QStringList column(TagTableModel *table, int col)
 {
     QStringList texts;
     for (int row = 0; row < table->rowCount(); ++row)
-        texts << (table->item(row, col) ? table->item(row, col)->text() : QStringLiteral("?"));
+        texts << table->cell(row, col);
     return texts;
 }
 
@@ -82,7 +83,7 @@ void TestTables::liveScansNumberedFromTheTop()
 {
     MessageBoxAnswerer boxes;
     QVERIFY(connectWith({}));
-    QTableWidget *table = window->form()->tableWidget_ScanData;
+    TagTableModel *table = window->session().liveScans();
     const std::string first = "0224031514300503845A00012345";
     scanner->pushLiveScan(first);
     scanner->pushLiveScan("0124031514300503E7000001E240");
@@ -91,15 +92,15 @@ void TestTables::liveScansNumberedFromTheTop()
     QCOMPARE(column(table, 0), (QStringList{"3", "2", "1"}));
     QCOMPARE(column(table, 1), (QStringList{"FDX-A", "FDX-B", "FDX-B"}));
     // Columns: Index, Type, Date, Time, ID, Temperature.
-    QCOMPARE(table->item(2, 4)->text(), QStringLiteral("900 386547131205"));
-    QCOMPARE(table->item(2, 5)->text(), QStringLiteral("33.3 \u00B0C"));
-    QCOMPARE(table->item(0, 4)->text(), QStringLiteral("0123456789"));
+    QCOMPARE(table->cell(2, 4), QStringLiteral("900 386547131205"));
+    QCOMPARE(table->cell(2, 5), QStringLiteral("33.3 \u00B0C"));
+    QCOMPARE(table->cell(0, 4), QStringLiteral("0123456789"));
 
-    testsupport::invoke(*window, "on_pushButton_ScanData_clicked");
+    window->form()->pushButton_ScanData->click();
     QCOMPARE(table->rowCount(), 0);
     scanner->pushLiveScan(first);
     QTRY_COMPARE_WITH_TIMEOUT(table->rowCount(), 1, 10000);
-    QCOMPARE(table->item(0, 0)->text(), QStringLiteral("1"));
+    QCOMPARE(table->cell(0, 0), QStringLiteral("1"));
     QCOMPARE(boxes.count(), 0);
 }
 
@@ -115,7 +116,7 @@ void TestTables::burstAtLineRateAllLandInOrder()
     faults.mergeWrites = true;
     faults.splitPieces = 3;
     scanner->setFaults(faults);
-    QTableWidget *table = window->form()->tableWidget_ScanData;
+    TagTableModel *table = window->session().liveScans();
     scanner->pushLiveScanBurst(500);
     QTRY_COMPARE_WITH_TIMEOUT(table->rowCount(), 500, 30000);
 
@@ -126,9 +127,9 @@ void TestTables::burstAtLineRateAllLandInOrder()
         const int row = 499 - i;
         const TagRowData want =
             decodeTagRecord(QString::fromStdString(sent[size_t(i)]), "C", "Dec");
-        QCOMPARE(table->item(row, 0)->text(), QString::number(i + 1));
-        QCOMPARE(table->item(row, 3)->text(), want.Time);
-        QCOMPARE(table->item(row, 4)->text(), want.ID);
+        QCOMPARE(table->cell(row, 0), QString::number(i + 1));
+        QCOMPARE(table->cell(row, 3), want.Time);
+        QCOMPARE(table->cell(row, 4), want.ID);
     }
     QCOMPARE(boxes.count(), 0);
 }
@@ -138,12 +139,12 @@ void TestTables::readOutRequestsEachRecordInOrder()
     MessageBoxAnswerer boxes;
     QVERIFY(connectWith({"0124031514300503E7000001E240", "0224031514300503845A00012345",
                          "04240315143005000000075BCD15"}));
-    testsupport::invoke(*window, "on_pushButton_ReadScanMemory_clicked");
+    window->form()->pushButton_ReadScanMemory->click();
     const QStringList requests = withoutResends(recordRequests(*scanner));
     QCOMPARE(requests, (QStringList{":03400001FFBC#", ":03400002FFBB#", ":03400003FFBA#"}));
     // The connection check and the status read-out come first.
     QCOMPARE(scanner->receivedPackages().front(), std::string(":0100FFFF#"));
-    QTableWidget *table = window->form()->tableWidget_ScanMemory;
+    TagTableModel *table = window->session().memoryRecords();
     QCOMPARE(column(table, 0), (QStringList{"3", "2", "1"}));
     QCOMPARE(column(table, 1), (QStringList{"Trovan", "FDX-B", "FDX-B"}));
     QCOMPARE(column(table, 4),
@@ -167,11 +168,11 @@ void TestTables::recordAnsweredOnRetryIsNotReported()
             scanner->setFaults({});
         }
     });
-    testsupport::invoke(*window, "on_pushButton_ReadScanMemory_clicked");
+    window->form()->pushButton_ReadScanMemory->click();
     scanner->setLogger({});
     QCOMPARE(scanner->countReceived(":03400002FFBB#"), 5);
     // The retried record arrives last but is put back in its place.
-    QCOMPARE(column(window->form()->tableWidget_ScanMemory, 0), (QStringList{"3", "2", "1"}));
+    QCOMPARE(column(window->session().memoryRecords(), 0), (QStringList{"3", "2", "1"}));
     QCOMPARE(boxes.count(), 0);
 }
 
@@ -182,12 +183,12 @@ void TestTables::recordsNeverAnsweredAreReported()
     vscan::Faults f;
     f.ignoreCodes = {0x40};
     scanner->setFaults(f);
-    testsupport::invoke(*window, "on_pushButton_ReadScanMemory_clicked");
+    window->form()->pushButton_ReadScanMemory->click();
     // Four writes per try, two tries each. The last write went unanswered,
     // so nothing says the scanner has read it yet; the others came before it.
     QTRY_COMPARE(scanner->countReceived(":03400002FFBB#"), 8);
     QCOMPARE(scanner->countReceived(":03400001FFBC#"), 8);
-    QCOMPARE(window->form()->tableWidget_ScanMemory->rowCount(), 0);
+    QCOMPARE(testsupport::rowCount(window->form()->tableWidget_ScanMemory), 0);
     QCOMPARE(boxes.titles, QStringList{"Scanner Memory"});
     QVERIFY2(boxes.texts.first().startsWith("2 records could not be read: 1-2."),
              qPrintable(boxes.texts.first()));
@@ -202,8 +203,8 @@ void TestTables::strayRepliesAddNoDuplicates()
     vscan::Faults f;
     f.wrongPayload[0x40] = "000101" + records[0];
     scanner->setFaults(f);
-    testsupport::invoke(*window, "on_pushButton_ReadScanMemory_clicked");
-    QCOMPARE(column(window->form()->tableWidget_ScanMemory, 0), QStringList{"1"});
+    window->form()->pushButton_ReadScanMemory->click();
+    QCOMPARE(column(window->session().memoryRecords(), 0), QStringList{"1"});
     QCOMPARE(scanner->countReceived(":03400003FFBA#"), 4); // asked again at once, then retried
     QCOMPARE(boxes.count(), 1);
     QVERIFY2(boxes.texts.first().startsWith("2 records could not be read: 2-3."),
@@ -217,13 +218,13 @@ void TestTables::noDataFlagEndsTheWaitAtOnce()
     vscan::Faults f;
     f.wrongPayload[0x05] = "0003";
     QVERIFY(connectWith({}, f));
-    testsupport::invoke(*window, "on_pushButton_ReadScanMemory_clicked");
+    window->form()->pushButton_ReadScanMemory->click();
     QCOMPARE(withoutResends(recordRequests(*scanner)),
              (QStringList{":03400001FFBC#", ":03400002FFBB#", ":03400003FFBA#"}));
     // Each "no data" ended its wait: none ran out its four writes.
     for (const char *request : {":03400001FFBC#", ":03400002FFBB#", ":03400003FFBA#"})
         QVERIFY2(scanner->countReceived(request) < 4, request);
-    QCOMPARE(window->form()->tableWidget_ScanMemory->rowCount(), 0);
+    QCOMPARE(testsupport::rowCount(window->form()->tableWidget_ScanMemory), 0);
     QCOMPARE(boxes.texts, QStringList{"There is no data in memory"});
     QCOMPARE(boxes.titles, QStringList{"Scanner Memory"});
 }
@@ -232,8 +233,8 @@ void TestTables::cancelKeepsRowsAndBlocksOtherOperations()
 {
     MessageBoxAnswerer boxes;
     QVERIFY(connectWith(vscan::generateRecords(300, 3)));
-    QTableWidget *table = window->form()->tableWidget_ScanMemory;
-    QTableWidget *instant = window->form()->tableWidget_ScanData;
+    TagTableModel *table = window->session().memoryRecords();
+    TagTableModel *instant = window->session().liveScans();
     int checksBefore = -1, checksAfter = -1, rowsAtCancel = -1;
     bool busySeen = false, scanPushed = false;
     Poller poller([&] {
@@ -248,8 +249,9 @@ void TestTables::cancelKeepsRowsAndBlocksOtherOperations()
         busySeen =
             window->isScannerBusy() && !window->form()->pushButton_ReadScanMemory->isEnabled();
         checksBefore = scanner->countReceived(":0100FFFF#");
-        testsupport::invoke(*window, "on_pushButton_ReadScanMemory_clicked");
-        testsupport::invoke(*window, "on_actionClear_Memory_triggered");
+        // Clicks that reach the window all the same (queued before the greying).
+        emit window->form()->pushButton_ReadScanMemory->clicked(false);
+        emit window->form()->actionClear_Memory->triggered(false);
         checksAfter = scanner->countReceived(":0100FFFF#");
         auto *progress = window->findChild<QProgressDialog *>();
         if (progress)
@@ -257,7 +259,7 @@ void TestTables::cancelKeepsRowsAndBlocksOtherOperations()
         rowsAtCancel = table->rowCount();
         return true;
     });
-    testsupport::invoke(*window, "on_pushButton_ReadScanMemory_clicked");
+    window->form()->pushButton_ReadScanMemory->click();
     QVERIFY(busySeen);
     QCOMPARE(checksAfter, checksBefore);
     // Cancel stops after the record under way: at most that one more row.
@@ -279,7 +281,7 @@ void TestTables::unplugEndsTheReadOut()
 {
     MessageBoxAnswerer boxes;
     QVERIFY(connectWith(vscan::generateRecords(300, 3)));
-    QTableWidget *table = window->form()->tableWidget_ScanMemory;
+    TagTableModel *table = window->session().memoryRecords();
     // Request waits begun on the closed port. Each lasts four 30 ms ticks and
     // records are 10 ms apart, so the 5 ms poll sees every one of them.
     int waitsWhileClosed = 0;
@@ -293,7 +295,7 @@ void TestTables::unplugEndsTheReadOut()
         wasWaiting = waiting;
         return false;
     });
-    testsupport::invoke(*window, "on_pushButton_ReadScanMemory_clicked");
+    window->form()->pushButton_ReadScanMemory->click();
     // The read-out ended with the port: only the request under way at the
     // unplug ran out its resends, not one for each of the other records.
     QVERIFY2(waitsWhileClosed <= 1, qPrintable(QString::number(waitsWhileClosed)));
@@ -319,7 +321,7 @@ void TestTables::eraseOnlyOnYes()
     QFETCH(bool, yes);
     MessageBoxAnswerer boxes(yes ? MessageBoxAnswerer::Yes : MessageBoxAnswerer::No);
     QVERIFY(connectWith(vscan::generateRecords(3, 5)));
-    testsupport::invoke(*window, "on_actionClear_Memory_triggered");
+    window->form()->actionClear_Memory->trigger();
     QCOMPARE(scanner->countReceived(":05420055AAFFFDBB#"), yes ? 1 : 0);
     QCOMPARE(boxes.titles, QStringList{"Warnning"});
     const QStringList lines = boxes.texts.first().split('\n');
@@ -337,11 +339,11 @@ void TestTables::eraseThatDidNotTakeIsReported()
     MessageBoxAnswerer boxes(MessageBoxAnswerer::Yes);
     QVERIFY(connectWith(vscan::generateRecords(3, 5)));
     // Read them first: the question then only warns that they were not exported.
-    testsupport::invoke(*window, "on_pushButton_ReadScanMemory_clicked");
+    window->form()->pushButton_ReadScanMemory->click();
     vscan::Faults f;
     f.ignoreCodes = {0x42};
     scanner->setFaults(f);
-    testsupport::invoke(*window, "on_actionClear_Memory_triggered");
+    window->form()->actionClear_Memory->trigger();
     QCOMPARE(scanner->countReceived(":05420055AAFFFDBB#"), 1);
     QCOMPARE(boxes.titles, (QStringList{"Warnning", "Clear Memory"}));
     QVERIFY2(boxes.texts[0].contains("3 records will be erased. They are in the Scanner Memory "

@@ -1,12 +1,16 @@
 #include "testsupport.h"
 
+#include "com_select_form.h"
 #include "mainwindow.h"
+#include "tagtablemodel.h"
+#include "ui_mainwindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 
 MessageBoxAnswerer::MessageBoxAnswerer(Answer a, QObject *parent) : QObject(parent), answer(a)
@@ -62,9 +66,9 @@ void MessageBoxAnswerer::poll()
                          ? static_cast<QAbstractButton *>(box->defaultButton())
                          : (box->buttons().isEmpty() ? nullptr : box->buttons().first());
         if (button)
-            QMetaObject::invokeMethod(button, "click", Qt::QueuedConnection);
+            QMetaObject::invokeMethod(button, &QAbstractButton::click, Qt::QueuedConnection);
         else
-            QMetaObject::invokeMethod(box, "accept", Qt::QueuedConnection);
+            QMetaObject::invokeMethod(box, &QDialog::accept, Qt::QueuedConnection);
     }
 }
 
@@ -79,33 +83,65 @@ namespace testsupport
 {
 bool connectWindow(MainWindow &window, const QString &portPath)
 {
-    if (!QMetaObject::invokeMethod(&window, "openSerPort_getScanParameter", Qt::DirectConnection,
-                                   Q_ARG(QString, portPath)))
-        QTest::qVerify(false, "invokeMethod", "MainWindow has no slot openSerPort_getScanParameter",
-                       __FILE__, __LINE__);
+    // The port dialog offers the port, as the system would list a plugged-in scanner.
+    window.setPortLister([portPath] {
+        com_select_form::PortCandidate port;
+        port.portName = portPath;
+        return QVector<com_select_form::PortCandidate>{port};
+    });
+    window.form()->pushButton_conscanner->click();
+    QPointer<com_select_form> dialog;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (auto *form = qobject_cast<com_select_form *>(w); form && form->isVisible())
+            dialog = form;
+    }
+    if (!dialog) {
+        QTest::qVerify(false, "connectWindow", "Connect Scanner opened no port dialog", __FILE__,
+                       __LINE__);
+        return false;
+    }
+    dialog->findChild<QComboBox *>(QStringLiteral("comboBox_portName"))->setEditText(portPath);
+    dialog->findChild<QPushButton *>(QStringLiteral("pushButton_ConnectScanner"))->click();
+    // The dialog closes once the attempt is over, connected or not.
+    if (!QTest::qWaitFor([&dialog] { return !dialog || !dialog->isVisible(); }, 60000))
+        QTest::qVerify(false, "connectWindow", "the port dialog never closed", __FILE__, __LINE__);
     return window.isConnected();
 }
 
-QStringList tableCells(const QTableWidget *table)
+int rowCount(const QTableView *table)
+{
+    return table->model()->rowCount();
+}
+
+QString cellText(const QTableView *table, int row, int column)
+{
+    const QModelIndex index = table->model()->index(row, column);
+    return index.isValid() ? index.data().toString() : QStringLiteral("<none>");
+}
+
+QStringList tableCells(const QTableView *table)
 {
     QStringList out;
-    for (int r = 0; r < table->rowCount(); ++r) {
+    for (int r = 0; r < rowCount(table); ++r) {
         QStringList row;
-        for (int c = 0; c < table->columnCount(); ++c)
-            row << (table->item(r, c) ? table->item(r, c)->text() : QStringLiteral("<null>"));
+        for (int c = 0; c < table->model()->columnCount(); ++c)
+            row << cellText(table, r, c);
         out << row.join(QLatin1Char('|'));
     }
     return out;
 }
 
-void invoke(MainWindow &window, const char *slot)
+TagTableModel *model(const QTableView *table)
 {
-    // A failure of the running test, not an assertion: those are compiled
-    // out of the build the tests run in.
-    if (!QMetaObject::invokeMethod(&window, slot, Qt::DirectConnection))
-        QTest::qVerify(
-            false, "invokeMethod",
-            qPrintable(QStringLiteral("MainWindow has no slot %1()").arg(QLatin1String(slot))),
-            __FILE__, __LINE__);
+    return qobject_cast<TagTableModel *>(table->model());
 }
+
+void addSavedRows(TagTableModel *table, int count)
+{
+    TagRows rows;
+    for (int i = 0; i < count; ++i)
+        rows.append(TagRowData(), true);
+    table->addRows(rows);
+}
+
 } // namespace testsupport

@@ -45,19 +45,25 @@ private:
 };
 
 class MainWindow;
-class QTableWidget;
+class QTableView;
+class TagTableModel;
 
 namespace testsupport
 {
-// Runs the window's real connect flow (open, handshake, status read-out)
-// against portPath, as if the operator had picked it in the port dialog.
+// Connects the window to portPath as the operator does: Connect Scanner,
+// the port in the port dialog, its Connect Scanner; returns once the dialog
+// has closed (the handshake and the status read-out are over).
 // Message boxes shown on the way must be answered by a MessageBoxAnswerer.
 bool connectWindow(MainWindow &window, const QString &portPath);
 
-// Invokes a slot of the window by name (most are private), synchronously.
-// A slot that does not exist fails the running test.
-void invoke(MainWindow &window, const char *slot);
-
-// The table's cells, top row first, one "a|b|c|d|e|f" per row.
-QStringList tableCells(const QTableWidget *table);
+// What a table shows: its rows, one cell's text, and its cells, top row
+// first, one "a|b|c|d|e|f" per row (all read through the view's model).
+int rowCount(const QTableView *table);
+QString cellText(const QTableView *table, int row, int column);
+QStringList tableCells(const QTableView *table);
+// The model a tag table shows.
+TagTableModel *model(const QTableView *table);
+// Adds count empty rows at the top of the table, saved (as rows opened from
+// a file are), so that nothing asks about them.
+void addSavedRows(TagTableModel *table, int count);
 } // namespace testsupport
