@@ -4,10 +4,14 @@
 #include "jsonformat.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QDateTime>
 #include <QLocale>
+#include <QTime>
+#include <QVariant>
 
 #include <iterator>
+#include <utility>
 
 namespace historyexport
 {
@@ -67,6 +71,12 @@ QString title(Column column)
         return QCoreApplication::translate("History", "Last seen");
     case Column::Station:
         return QCoreApplication::translate("History", "Station");
+    case Column::Name:
+        return QCoreApplication::translate("History", "Name");
+    case Column::Group:
+        return QCoreApplication::translate("History", "Group");
+    case Column::Alert:
+        return QCoreApplication::translate("History", "Alert");
     }
     return QString();
 }
@@ -120,6 +130,12 @@ QString text(const ScanRecord &scan, Column column)
         return scan.seenCount > 0 ? timeText(scan.lastSeen) : QString();
     case Column::Station:
         return scan.station;
+    case Column::Name:
+        return scan.animal.name;
+    case Column::Group:
+        return scan.animal.group;
+    case Column::Alert:
+        return scan.animal.alert;
     }
     return QString();
 }
@@ -159,7 +175,56 @@ QByteArray jsonObject(const ScanRecord &scan, qint64 index)
         out += jsonformat::quoted(QLatin1String(keys[i])) + ':' +
                (none ? QByteArray("null") : jsonformat::quoted(cells.at(i)));
     }
+    const std::pair<const char *, QString> animal[] = {
+        {"name", scan.animal.name}, {"group", scan.animal.group}, {"alert", scan.animal.alert}};
+    for (const auto &field : animal)
+        out += ',' + jsonformat::quoted(QLatin1String(field.first)) + ':' +
+               (field.second.isEmpty() ? QByteArray("null") : jsonformat::quoted(field.second));
     return out + '}';
+}
+
+QStringList xlsxTitles()
+{
+    // A file's headings, the same in every language.
+    return {QStringLiteral("Index"),      QStringLiteral("Type"),
+            QStringLiteral("Date"),       QStringLiteral("Time"),
+            QStringLiteral("ID"),         QStringLiteral("Temperature"),
+            QStringLiteral("Received"),   QStringLiteral("Source"),
+            QStringLiteral("Scanner"),    QStringLiteral("Bluetooth address"),
+            QStringLiteral("Times seen"), QStringLiteral("First seen"),
+            QStringLiteral("Last seen"),  QStringLiteral("Station"),
+            QStringLiteral("Name"),       QStringLiteral("Group"),
+            QStringLiteral("Alert")};
+}
+
+QVector<double> xlsxWidths()
+{
+    return {8, 8, 12, 10, 20, 12, 20, 8, 12, 16, 11, 20, 20, 16, 20, 14, 24};
+}
+
+QVariantList xlsxCells(const ScanRecord &scan, qint64 index)
+{
+    const QDate date = QDate::fromString(scan.tagDate, Qt::ISODate);
+    const QTime time = QTime::fromString(scan.tagTime, QStringLiteral("hh:mm:ss"));
+    auto at = [](qint64 ms) { return QVariant(QDateTime::fromMSecsSinceEpoch(ms)); };
+    const bool seen = scan.seenCount > 0;
+    return {qlonglong(index),
+            scan.tagType,
+            date.isValid() ? QVariant(date) : QVariant(scan.tagDate),
+            time.isValid() ? QVariant(time) : QVariant(scan.tagTime),
+            scan.idText,
+            scan.temperatureText,
+            at(scan.receivedAt),
+            ScanRecord::sourceText(scan.source),
+            scan.scannerName,
+            scan.scannerAddress,
+            seen ? QVariant(qlonglong(scan.seenCount)) : QVariant(),
+            seen ? at(scan.firstSeen) : QVariant(),
+            seen ? at(scan.lastSeen) : QVariant(),
+            scan.station,
+            scan.animal.name,
+            scan.animal.group,
+            scan.animal.alert};
 }
 
 void appendCsvRow(QByteArray &out, const ScanRecord &scan, qint64 index, const QByteArray &lineEnd)

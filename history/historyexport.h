@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 #include <QVector>
 
 namespace historyexport
@@ -27,6 +28,11 @@ enum class Column {
     FirstSeen,
     LastSeen,
     Station,
+    // The animal's entry in the register (not in the CSV export, which
+    // keeps the columns scripts count on).
+    Name,
+    Group,
+    Alert,
 };
 
 // The window's columns, left to right.
@@ -49,9 +55,19 @@ QStringList exportTitles();
 QStringList exportCells(const ScanRecord &scan, qint64 index);
 // The row as one JSON object without a line break: the export's columns
 // under plain keys (index, type, date, time, id, temperature, received,
-// source, scanner, address, seen, first_seen, last_seen, station), every value a
-// string (an ID keeps its leading zeros), empty ones null.
+// source, scanner, address, seen, first_seen, last_seen, station), then the
+// animal's name, group and alert from the register (name, group, alert),
+// every value a string (an ID keeps its leading zeros), empty ones null.
 QByteArray jsonObject(const ScanRecord &scan, qint64 index);
+// The headings of an XLSX export (in every language): the CSV export's
+// columns, then the register's Name, Group and Alert.
+QStringList xlsxTitles();
+// Their widths in characters.
+QVector<double> xlsxWidths();
+// One row for XlsxTableWriter: the Index and Times seen as numbers, the
+// dates and times as date cells (the tag's own as text when the scanner sent
+// none), the ID as text.
+QVariantList xlsxCells(const ScanRecord &scan, qint64 index);
 // The row as a CSV line, written as the tag tables' export writes its rows.
 void appendCsvRow(QByteArray &out, const ScanRecord &scan, qint64 index, const QByteArray &lineEnd);
 

@@ -99,6 +99,28 @@ QStringList stepStatements(int toVersion, const SqlDialect &dialect)
             // step per name rather than a walk over every scan.
             QStringLiteral("CREATE INDEX scans_station ON scans (station, received_at, id)"),
         };
+    case 6:
+        return {
+            // The register: one row per animal the farm names, whether or
+            // not it was ever scanned; id_key is a scan's id_dec. folded is
+            // the name case-folded for searches (lower() differs between
+            // the engines beyond ASCII).
+            QStringLiteral("CREATE TABLE animal_register ("
+                           "id_key TEXT PRIMARY KEY, "
+                           "id_text TEXT NOT NULL, "
+                           "id_hex TEXT NOT NULL, "
+                           "name TEXT NOT NULL DEFAULT '', "
+                           "grp TEXT NOT NULL DEFAULT '', "
+                           "notes TEXT NOT NULL DEFAULT '', "
+                           "alert TEXT NOT NULL DEFAULT '', "
+                           "folded TEXT NOT NULL DEFAULT '', "
+                           "edited_at BIGINT NOT NULL, "
+                           "edited_by TEXT NOT NULL DEFAULT '')"),
+            QStringLiteral("CREATE INDEX animal_register_group ON animal_register (grp, id_key)"),
+            // The register meets the scans by the animal's ID digits: who
+            // of a group was seen, and the names of the history's animals.
+            QStringLiteral("CREATE INDEX animals_id ON animals (id_dec, last_seen)"),
+        };
     default:
         return {};
     }

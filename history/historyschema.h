@@ -23,10 +23,12 @@ class SqlDialect;
 //            byte), so a search for an ID copied from a table finds it.
 // Version 5: the station (PC) each scan was taken at; scans kept before
 //            have an empty one.
+// Version 6: animal_register, the farm's names, groups, notes and alerts
+//            per animal, and an index of the animals by their ID digits.
 namespace historyschema
 {
 
-constexpr int CurrentVersion = 5;
+constexpr int CurrentVersion = 6;
 
 enum class Result { Ok, TooNew, NotHistory, Failed };
 

@@ -47,8 +47,32 @@ const char *const SelectColumns =
     "SELECT s.id, s.uid, s.received_at, s.source, s.record, s.tag_type, s.tag_date, s.tag_time, "
     "s.id_text, s.id_dec, s.id_hex, s.country_code, s.national_id, s.raw_id, s.temperature_c10, "
     "s.temperature_text, s.scanner_name, s.scanner_address, a.seen_count, a.first_seen, "
-    "a.last_seen, s.run_id, s.shown_index, s.unsaved, s.station "
-    "FROM scans s LEFT JOIN animals a ON a.id = s.animal_id";
+    "a.last_seen, s.run_id, s.shown_index, s.unsaved, s.station, r.id_key, r.id_text, r.name, "
+    "r.grp, r.notes, r.alert, r.edited_at, r.edited_by "
+    "FROM scans s LEFT JOIN animals a ON a.id = s.animal_id "
+    "LEFT JOIN animal_register r ON r.id_key = s.id_dec";
+
+// The register's entry of a scan's animal (bound: its idDec).
+const char *const RegisterEntry =
+    "SELECT id_key, id_text, name, grp, notes, alert, edited_at, edited_by "
+    "FROM animal_register WHERE id_key = ?";
+
+// Reads the register's columns from column first on (null: no entry).
+AnimalEntry readAnimal(const QSqlQuery &q, int first)
+{
+    AnimalEntry e;
+    if (q.value(first).isNull())
+        return e;
+    e.key = q.value(first).toString();
+    e.idText = q.value(first + 1).toString();
+    e.name = q.value(first + 2).toString();
+    e.group = q.value(first + 3).toString();
+    e.notes = q.value(first + 4).toString();
+    e.alert = q.value(first + 5).toString();
+    e.editedAt = q.value(first + 6).toLongLong();
+    e.editedBy = q.value(first + 7).toString();
+    return e;
+}
 
 ScanRecord readRow(const QSqlQuery &q)
 {
@@ -79,6 +103,7 @@ ScanRecord readRow(const QSqlQuery &q)
     r.shownIndex = q.value(22).toInt();
     r.unsaved = q.value(23).toInt() != 0;
     r.station = q.value(24).toString();
+    r.animal = readAnimal(q, 25);
     return r;
 }
 
@@ -99,6 +124,18 @@ const char *const AnimalsMatching =
     "UNION SELECT animal_id FROM shown_ids WHERE id_dec LIKE ? OR id_hex LIKE ?";
 
 } // namespace
+
+QString HistoryFilter::likeEscaped(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\\') || c == QLatin1Char('%') || c == QLatin1Char('_'))
+            out += QLatin1Char('\\');
+        out += c;
+    }
+    return out;
+}
 
 QString HistoryFilter::normalizedFragment(const QString &typed, bool *valid)
 {
@@ -366,6 +403,9 @@ bool HistoryStore::record(QVector<ScanRecord> &scans, bool skipKnown)
     shownIds.prepare(
         QStringLiteral("INSERT INTO shown_ids (animal_id, code, id_dec, id_hex) "
                        "VALUES (?, ?, ?, ?) ON CONFLICT (animal_id, code) DO NOTHING"));
+    QSqlQuery entry(db);
+    entry.setForwardOnly(true);
+    entry.prepare(QLatin1String(RegisterEntry));
     QSqlQuery scan(db);
     scan.prepare(QStringLiteral(
         "INSERT INTO scans (uid, animal_id, received_at, source, record, tag_type, tag_date, "
@@ -429,21 +469,27 @@ bool HistoryStore::record(QVector<ScanRecord> &scans, bool skipKnown)
         if (!scan.exec())
             return failWith(scan);
         r.rowId = scan.lastInsertId().toLongLong();
+
+        entry.addBindValue(text(r.idDec));
+        if (!entry.exec())
+            return failWith(entry);
+        r.animal = entry.next() ? readAnimal(entry, 0) : AnimalEntry();
+        entry.finish();
     }
     before.finish();
+    entry.finish();
     animal.finish();
     shownIds.finish();
     scan.finish();
     return execOrFail(QStringLiteral("COMMIT"));
 }
 
-qint64 HistoryStore::scansOfIds(const QString &pattern)
+qint64 HistoryStore::scansOf(const QString &animals, const QVariantList &binds)
 {
     QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT SUM(seen_count) FROM animals WHERE id IN (%1)")
-                  .arg(QLatin1String(AnimalsMatching)));
-    for (int i = 0; i < 4; ++i)
-        q.addBindValue(pattern);
+    q.prepare(QStringLiteral("SELECT SUM(seen_count) FROM animals WHERE id IN (%1)").arg(animals));
+    for (const QVariant &v : binds)
+        q.addBindValue(v);
     if (!q.exec() || !q.next())
         return -1;
     return q.value(0).toLongLong();
@@ -454,23 +500,43 @@ QString HistoryStore::filterSql(const HistoryFilter &filter, QVariantList &binds
 {
     QStringList terms;
     *impossible = false;
+    // Searched among the animals (one row per ID), not the scans. A few
+    // animals' scans are found by animal and sorted; when the search finds
+    // many, walking the scans newest first finds a page sooner than sorting
+    // most of the history.
+    auto byAnimals = [&](const QString &animals, const QVariantList &animalBinds) {
+        QString column = QStringLiteral("s.animal_id");
+        if (paging && scansOf(animals, animalBinds) > ManyScans)
+            column = sql.withoutIndex(column);
+        terms << QStringLiteral("%1 IN (%2)").arg(column, animals);
+        binds << animalBinds;
+    };
     if (!filter.idFragment.trimmed().isEmpty()) {
         bool valid = false;
         const QString fragment = HistoryFilter::normalizedFragment(filter.idFragment, &valid);
         if (!valid) {
             *impossible = true;
         } else if (!fragment.isEmpty()) {
-            // Searched among the IDs (one row per animal), not the scans.
             const QString pattern = QLatin1Char('%') + fragment + QLatin1Char('%');
-            // A few IDs' scans are found by ID and sorted; when the fragment
-            // is in many IDs, walking the scans newest first finds a page
-            // sooner than sorting most of the history.
-            QString column = QStringLiteral("s.animal_id");
-            if (paging && scansOfIds(pattern) > ManyScans)
-                column = sql.withoutIndex(column);
-            terms << QStringLiteral("%1 IN (%2)").arg(column, QLatin1String(AnimalsMatching));
-            binds << pattern << pattern << pattern << pattern;
+            byAnimals(QLatin1String(AnimalsMatching), {pattern, pattern, pattern, pattern});
         }
+    }
+    const QString search = filter.search.simplified();
+    if (!search.isEmpty()) {
+        QStringList animals;
+        QVariantList animalBinds;
+        bool valid = false;
+        const QString fragment = HistoryFilter::normalizedFragment(search, &valid);
+        if (valid && !fragment.isEmpty()) {
+            const QString pattern = QLatin1Char('%') + fragment + QLatin1Char('%');
+            animals << QLatin1String(AnimalsMatching);
+            animalBinds << pattern << pattern << pattern << pattern;
+        }
+        animals << QStringLiteral("SELECT a.id FROM animals a JOIN animal_register r ON "
+                                  "r.id_key = a.id_dec WHERE r.folded LIKE ? ESCAPE '\\'");
+        animalBinds << QLatin1Char('%') + HistoryFilter::likeEscaped(search.toCaseFolded()) +
+                           QLatin1Char('%');
+        byAnimals(animals.join(QLatin1String(" UNION ")), animalBinds);
     }
     if (filter.from > 0) {
         terms << QStringLiteral("s.received_at >= ?");

@@ -22,11 +22,16 @@ struct HistoryFilter {
     // The station that took them, as recorded (an empty name: scans kept
     // before stations were recorded); unset: every station.
     std::optional<QString> station;
+    // A part of an ID (as idFragment) or of the animal's name in the
+    // register (any case): the search field of a window.
+    QString search;
 
     // The fragment as the ID columns hold it: blanks, dots and dashes
     // dropped, lowercase. *valid is false when something other than hex
     // digits is left (then no ID can match).
     static QString normalizedFragment(const QString &typed, bool *valid);
+    // text for a LIKE pattern escaped by backslashes: its %, _ and \ match themselves.
+    static QString likeEscaped(const QString &text);
 };
 
 // The position after the last row of a page: the next page starts there.
@@ -132,6 +137,9 @@ public:
     QSqlDatabase database() const { return db; }
 
 private:
+    // The register shares this connection and its handling of failures.
+    friend class AnimalRegister;
+
     Status fail(Status status, const QString &message);
     bool checkSqliteFile();
     bool execOrFail(const QString &statement);
@@ -141,8 +149,8 @@ private:
     // The WHERE terms of filter; paging: for a page in received order.
     QString filterSql(const HistoryFilter &filter, QVariantList &binds, bool *impossible,
                       bool paging);
-    // How many scans the IDs matching a LIKE pattern have in all.
-    qint64 scansOfIds(const QString &pattern);
+    // How many scans the animals a SELECT of their ids finds have in all.
+    qint64 scansOf(const QString &animals, const QVariantList &binds);
     // "?,?,..." for texts (runs, uids), their values appended to binds.
     static QString runList(const QStringList &runs, QVariantList &binds);
     // The scans a SELECT of SelectColumns finds; a statement run with binds.

@@ -1,5 +1,6 @@
 #include "scanrecord.h"
 
+#include "tagid.h"
 #include "tagrecord.h"
 
 #include <QUuid>
@@ -76,7 +77,7 @@ QString ScanRecord::sourceText(Source source)
 
 quint64 ScanRecord::animalNationalId(int typeCode, quint64 national)
 {
-    return typeCode == 2 ? national & 0xFFFFFFFFu : national;
+    return ::animalNationalId(typeCode, national);
 }
 
 bool ScanRecord::operator==(const ScanRecord &o) const

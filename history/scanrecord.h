@@ -1,5 +1,7 @@
 #pragma once
 
+#include "animalentry.h"
+
 #include <QDateTime>
 #include <QMetaType>
 #include <QString>
@@ -55,6 +57,9 @@ struct ScanRecord {
     // Set when recorded: the latest read of this ID stored before this one
     // (0 if none), and seenCount then counts this one too.
     qint64 previousSeen = 0;
+    // Filled by queries and when recorded: the animal's entry in the
+    // register (null when it has none). Not part of the scan.
+    AnimalEntry animal;
 
     // One animal's identity across scans: the type and the decimal ID.
     QString tagKey() const { return tagType + QLatin1Char(':') + idDec; }

@@ -1,9 +1,10 @@
 # Sourced by the start, test and CI scripts: installs the Debian packages the
 # build, the tests and the virtual scanner need, when any is missing
-# (help2man writes pellorin-cli's man page from its --help; Ninja builds).
+# (help2man writes pellorin-cli's man page from its --help; Ninja builds;
+# libxlsxwriter writes the XLSX files).
 PELLORIN_PACKAGES=(build-essential cmake ninja-build pkg-config qtbase5-dev qtbase5-dev-tools
                    libqt5serialport5-dev libqt5sql5-sqlite fonts-dejavu-core fonts-droid-fallback lrzsz
-                   help2man qcoro-qt5-dev)
+                   help2man qcoro-qt5-dev libxlsxwriter-dev)
 # The history tests also need a PostgreSQL server and Qt's driver for it.
 PELLORIN_DATABASE_PACKAGES=(postgresql libqt5sql5-psql)
 
