@@ -2,6 +2,7 @@
 
 #include "csvformat.h"
 #include "jsonformat.h"
+#include "registerexport.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -11,7 +12,6 @@
 #include <QVariant>
 
 #include <iterator>
-#include <utility>
 
 namespace historyexport
 {
@@ -175,12 +175,7 @@ QByteArray jsonObject(const ScanRecord &scan, qint64 index)
         out += jsonformat::quoted(QLatin1String(keys[i])) + ':' +
                (none ? QByteArray("null") : jsonformat::quoted(cells.at(i)));
     }
-    const std::pair<const char *, QString> animal[] = {
-        {"name", scan.animal.name}, {"group", scan.animal.group}, {"alert", scan.animal.alert}};
-    for (const auto &field : animal)
-        out += ',' + jsonformat::quoted(QLatin1String(field.first)) + ':' +
-               (field.second.isEmpty() ? QByteArray("null") : jsonformat::quoted(field.second));
-    return out + '}';
+    return registerexport::withAnimal(out + '}', scan.animal);
 }
 
 QStringList xlsxTitles()

@@ -90,6 +90,19 @@ QByteArray jsonObject(const AnimalEntry &e)
     return out + '}';
 }
 
+QByteArray withAnimal(const QByteArray &object, const AnimalEntry &entry)
+{
+    QByteArray out = object;
+    if (out.endsWith('}'))
+        out.chop(1);
+    const std::pair<const char *, QString> fields[] = {
+        {"name", entry.name}, {"group", entry.group}, {"alert", entry.alert}};
+    for (const auto &field : fields)
+        out += ',' + jsonformat::quoted(QLatin1String(field.first)) + ':' +
+               (field.second.isEmpty() ? QByteArray("null") : jsonformat::quoted(field.second));
+    return out + '}';
+}
+
 QVector<double> xlsxWidths()
 {
     return {20, 20, 14, 30, 24, 20, 20, 16};

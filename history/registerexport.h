@@ -32,6 +32,11 @@ void appendCsvRow(QByteArray &out, const AnimalEntry &entry, const QByteArray &l
 // ones null. key is the ID's digits as the history keeps them.
 QByteArray jsonObject(const AnimalEntry &entry);
 
+// A JSON object (without a line break) with the animal's name, group and
+// alert from the register added as the keys name, group and alert (null
+// when empty): a scan's object as watch and history print it.
+QByteArray withAnimal(const QByteArray &object, const AnimalEntry &entry);
+
 QVector<double> xlsxWidths();
 // The ID as text, the times as date cells.
 QVariantList xlsxCells(const AnimalEntry &entry);

@@ -355,7 +355,8 @@ void TestCli::commands_data()
         << R"(~^\{"index":"1","type":"FDX-B","date":"2024-03-15","time":"14:30:05",)"
            R"("id":"999 000000123456","temperature":null,"received":"[-0-9: ]+",)"
            R"("source":"Memory","scanner":"ABC","address":"001A7DDA7113","seen":"1",)"
-           R"("first_seen":"[-0-9: ]+","last_seen":"[-0-9: ]+","station":"Barn"\}\n$)"
+           R"("first_seen":"[-0-9: ]+","last_seen":"[-0-9: ]+","station":"Barn",)"
+           R"("name":null,"group":null,"alert":null\}\n$)"
         << "" << false;
     // A temperature tag is found by its ID without the temperature, shown as read.
     QTest::newRow("history, temperature tag")
