@@ -27,7 +27,15 @@ public:
         }
         if (!ok)
             scan.animal = AnimalEntry();
-        emit owner->found(scan, ok);
+        // Said on the owner's thread, so the count of answers and every
+        // receiver, direct or queued, see the answer there and in order.
+        QMetaObject::invokeMethod(
+            owner,
+            [owner, scan, ok] {
+                ++owner->answered;
+                emit owner->found(scan, ok);
+            },
+            Qt::QueuedConnection);
     }
 
 private:
@@ -59,7 +67,6 @@ RegisterLookup::RegisterLookup(const HistoryLocation &location, QObject *parent,
     qRegisterMetaType<ScanRecord>();
     worker->moveToThread(&thread);
     connect(&thread, &QThread::finished, worker, &QObject::deleteLater);
-    connect(this, &RegisterLookup::found, this, [this] { ++answered; });
     thread.setObjectName(QStringLiteral("register lookup"));
     thread.start();
 }
