@@ -406,6 +406,15 @@ bool HistoryStore::record(QVector<ScanRecord> &scans, bool skipKnown)
     QSqlQuery entry(db);
     entry.setForwardOnly(true);
     entry.prepare(QLatin1String(RegisterEntry));
+    // Without a register (most histories) no scan asks it for its animal.
+    bool hasRegister = false;
+    {
+        QSqlQuery any(db);
+        any.setForwardOnly(true);
+        if (!any.exec(QStringLiteral("SELECT 1 FROM animal_register LIMIT 1")))
+            return failWith(any);
+        hasRegister = any.next();
+    }
     QSqlQuery scan(db);
     scan.prepare(QStringLiteral(
         "INSERT INTO scans (uid, animal_id, received_at, source, record, tag_type, tag_date, "
@@ -470,10 +479,14 @@ bool HistoryStore::record(QVector<ScanRecord> &scans, bool skipKnown)
             return failWith(scan);
         r.rowId = scan.lastInsertId().toLongLong();
 
+        r.animal = AnimalEntry();
+        if (!hasRegister)
+            continue;
         entry.addBindValue(text(r.idDec));
         if (!entry.exec())
             return failWith(entry);
-        r.animal = entry.next() ? readAnimal(entry, 0) : AnimalEntry();
+        if (entry.next())
+            r.animal = readAnimal(entry, 0);
         entry.finish();
     }
     before.finish();

@@ -379,7 +379,7 @@ void TestCli::commands_data()
     // The history row's read is run with --station "Crush 2".
     QTest::newRow("history, read recorded at another station")
         << QStringList{"history", "--station", "Crush 2", "--json", "-q"} << none << 0
-        << "~^(\\{\"index\":\"\\d\"[^\n]*,\"station\":\"Crush 2\"\\}\n){3}$"
+        << "~^(\\{\"index\":\"\\d\"[^\n]*,\"station\":\"Crush 2\",[^\n]*\\}\n){3}$"
         << "" << false;
     QTest::newRow("read --station too long")
         << (QStringList{"read", "--station", QString(65, QLatin1Char('x'))} + p) << none << 2 << ""
