@@ -51,6 +51,7 @@ int Cli::run(const QStringList &arguments)
         {"ports", &Cli::ports},       {"find", &Cli::find},         {"status", &Cli::status},
         {"read", &Cli::read},         {"erase", &Cli::erase},       {"watch", &Cli::watch},
         {"settings", &Cli::settings}, {"firmware", &Cli::firmware}, {"history", &Cli::history},
+        {"animals", &Cli::animals},   {"check", &Cli::check},
     };
     // What read and watch get from the scanner goes into the history too.
     const QString name = commandLine.command()->name;

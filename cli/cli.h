@@ -14,8 +14,11 @@
 class BusyGuard;
 class HistoryRecorder;
 class HistoryRun;
+class HistoryStore;
 class HistoryWriter;
 class SignalWatcher;
+struct HistoryFilter;
+struct HistoryLocation;
 
 // pellorin-cli: runs one command on a Scanner and turns its outcome into
 // stdout, stderr and the exit status. A front end like the window: every
@@ -47,6 +50,8 @@ private:
     ExitCode settings();
     ExitCode firmware();
     ExitCode history();
+    ExitCode animals();
+    ExitCode check();
 
     // --- shared steps ---
     // A usage error: the message, and the help hint for a mistake in the
@@ -80,6 +85,24 @@ private:
     // A usage error for a bad --station.
     ExitCode startRecording();
     void stopRecording();
+
+    // The history the window uses: PELLORIN_DATABASE_URL, else the settings
+    // file, else the default file.
+    static HistoryLocation configuredHistory();
+    // yyyy-MM-dd or yyyy-MM-dd hh:mm[:ss], local time, as milliseconds since
+    // the epoch; an end given as a day alone takes in the whole day. 0 when
+    // unreadable.
+    static qint64 parseDate(const QString &text, bool end);
+    // Opens the configured history into store; without create a SQLite
+    // history that is not there is not made. NoHistory (said on stderr)
+    // when it cannot be used.
+    ExitCode openHistory(HistoryStore &store, bool create);
+    // history --output: the matching scans into a file (CSV, JSON Lines or XLSX).
+    ExitCode historyToFile(HistoryStore &store, const HistoryFilter &filter,
+                           const QString &fileName);
+    // The station edits are recorded as made at: --station, else this
+    // station's name. A usage error for a bad --station.
+    ExitCode editingStation(QString *station);
 
     Console &console;
     SignalWatcher &signalWatcher;

@@ -8,25 +8,23 @@
 #include "historyrun.h"
 #include "historystore.h"
 #include "historywriter.h"
+#include "registerexport.h"
 #include "scanlog.h"
 #include "stationsetting.h"
+#include "xlsxtablewriter.h"
 
 #include <QDateTime>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QSettings>
 
-namespace
-{
-
-HistoryLocation configuredHistory()
+HistoryLocation Cli::configuredHistory()
 {
     const QSettings settings(QStringLiteral("pellorin"), QStringLiteral("pellorin"));
     return HistoryLocation::configured(settings);
 }
 
-// yyyy-MM-dd or yyyy-MM-dd hh:mm[:ss], local time, as milliseconds since the
-// epoch; an end given as a day alone takes in the whole day. 0 when unreadable.
-qint64 parseDate(const QString &text, bool end)
+qint64 Cli::parseDate(const QString &text, bool end)
 {
     const QString t = text.trimmed();
     for (const char *format :
@@ -41,7 +39,20 @@ qint64 parseDate(const QString &text, bool end)
     return QDateTime(end ? day.addDays(1) : day, QTime(0, 0)).toMSecsSinceEpoch();
 }
 
-} // namespace
+ExitCode Cli::openHistory(HistoryStore &store, bool create)
+{
+    const HistoryLocation &location = store.location();
+    if (!create && location.isValid() && location.engine == HistoryLocation::Engine::SQLite &&
+        !QFileInfo::exists(location.sqlitePath)) {
+        console.error(tr("there is no scan history at %1.").arg(location.sqlitePath));
+        return ExitCode::NoHistory;
+    }
+    if (store.open() != HistoryStore::Status::Open) {
+        console.error(tr("the scan history cannot be read: %1").arg(store.errorString()));
+        return ExitCode::NoHistory;
+    }
+    return ExitCode::Success;
+}
 
 ExitCode Cli::startRecording()
 {
@@ -162,18 +173,19 @@ ExitCode Cli::history()
     if (commandLine.isSet(QStringLiteral("station")))
         filter.station = StationSetting::normalized(commandLine.value(QStringLiteral("station")));
 
-    const HistoryLocation location = configuredHistory();
+    filter.search = commandLine.value(QStringLiteral("search"));
+    const QString fileName = commandLine.value(QStringLiteral("output"));
+    const bool xlsx = registerexport::isXlsxName(fileName);
+    if (xlsx && commandLine.isSet(QStringLiteral("json")))
+        return usage(tr("--json writes JSON Lines, not a workbook: name the file without .xlsx."));
+
     // Only read: a history that is not there is not made here.
-    if (location.isValid() && location.engine == HistoryLocation::Engine::SQLite &&
-        !QFileInfo::exists(location.sqlitePath)) {
-        console.error(tr("there is no scan history at %1.").arg(location.sqlitePath));
-        return ExitCode::NoHistory;
-    }
-    HistoryStore store(location);
-    if (store.open() != HistoryStore::Status::Open) {
-        console.error(tr("the scan history cannot be read: %1").arg(store.errorString()));
-        return ExitCode::NoHistory;
-    }
+    HistoryStore store(configuredHistory());
+    const ExitCode opened = openHistory(store, false);
+    if (opened != ExitCode::Success)
+        return opened;
+    if (!fileName.isEmpty())
+        return historyToFile(store, filter, fileName);
 
     const bool json = commandLine.isSet(QStringLiteral("json"));
     const QByteArray lineEnd = json ? QByteArray("\n") : csvformat::nativeLineEnd();
@@ -209,4 +221,63 @@ ExitCode Cli::history()
     }
     console.note(index == 1 ? tr("1 scan") : tr("%1 scans").arg(index));
     return ExitCode::Success;
+}
+
+ExitCode Cli::historyToFile(HistoryStore &store, const HistoryFilter &filter,
+                            const QString &fileName)
+{
+    const bool json = commandLine.isSet(QStringLiteral("json"));
+    qint64 index = 0;
+    QString failure;
+    bool read = false;
+    if (registerexport::isXlsxName(fileName)) {
+        XlsxTableWriter writer(historyexport::xlsxTitles(), historyexport::xlsxWidths(),
+                               QStringLiteral("Scans"));
+        bool written = writer.open(fileName);
+        read = written && store.forEach(filter, [&](const ScanRecord &scan) {
+            written = writer.addRow(historyexport::xlsxCells(scan, ++index));
+            return written;
+        });
+        if (read && written && writer.commit()) {
+            console.note(index == 1 ? tr("1 scan into %1").arg(fileName)
+                                    : tr("%1 scans into %2").arg(index).arg(fileName));
+            return ExitCode::Success;
+        }
+        writer.cancel();
+        failure = writer.errorString();
+    } else {
+        // Written under a temporary name and renamed when complete.
+        QSaveFile file(fileName);
+        file.setDirectWriteFallback(true);
+        if (!file.open(QIODevice::WriteOnly))
+            return usage(tr("cannot write %1: %2").arg(fileName, file.errorString()));
+        const QByteArray lineEnd = json ? QByteArray("\n") : csvformat::nativeLineEnd();
+        QByteArray chunk;
+        bool written = true;
+        read = store.forEach(filter, [&](const ScanRecord &scan) {
+            ++index;
+            if (json)
+                chunk += historyexport::jsonObject(scan, index) + lineEnd;
+            else
+                historyexport::appendCsvRow(chunk, scan, index, lineEnd);
+            if (chunk.size() >= (1 << 16)) {
+                written = file.write(chunk) == chunk.size();
+                chunk.clear();
+            }
+            return written;
+        });
+        if (read && written && file.write(chunk) == chunk.size() && file.flush() && file.commit()) {
+            console.note(index == 1 ? tr("1 scan into %1").arg(fileName)
+                                    : tr("%1 scans into %2").arg(index).arg(fileName));
+            return ExitCode::Success;
+        }
+        failure = file.errorString();
+        file.cancelWriting();
+    }
+    if (!store.isOpen()) {
+        console.error(tr("the scan history cannot be read: %1").arg(store.errorString()));
+        return ExitCode::NoHistory;
+    }
+    console.error(tr("cannot write %1: %2").arg(fileName, failure));
+    return ExitCode::Failed;
 }

@@ -4,11 +4,15 @@
 #include "busyguard.h"
 #include "csvformat.h"
 #include "eraseoperation.h"
+#include "historywriter.h"
 #include "jsonformat.h"
+#include "liveanimals.h"
 #include "memoryreadoperation.h"
 #include "memoryreadout.h"
 #include "progressbar.h"
+#include "registerexport.h"
 #include "tagrows.h"
+#include "tagxlsx.h"
 
 #include <QEventLoop>
 #include <QSaveFile>
@@ -36,6 +40,9 @@ ExitCode Cli::read()
     const bool json = commandLine.isSet(QStringLiteral("json"));
     const bool eraseAfter = commandLine.isSet(QStringLiteral("erase-after"));
     const QString fileName = commandLine.value(QStringLiteral("output"));
+    const bool xlsx = registerexport::isXlsxName(fileName);
+    if (xlsx && json)
+        return usage(tr("--json writes JSON Lines, not a workbook: name the file without .xlsx."));
 
     // Written beside its final name and renamed when complete, so a nightly
     // job never leaves half a file; opened first, so a bad path costs no read.
@@ -102,17 +109,28 @@ ExitCode Cli::read()
     else if (!result.missing.isEmpty())
         console.error(MemoryReadOperation::missingText(result));
 
-    const QByteArray data = encode(rows, json);
-    if (fileName.isEmpty()) {
-        if (!console.out(data)) {
-            console.error(tr("cannot write the records: %1").arg(console.outputError()));
+    if (xlsx) {
+        // The opened file only proved the name writable: the workbook is
+        // written under a name of its own and renamed when complete.
+        file.cancelWriting();
+        QString error;
+        if (!tagxlsx::save(fileName, rows, &error)) {
+            console.error(tr("cannot write %1: %2").arg(fileName, error));
             return ExitCode::Failed;
         }
-    } else if (file.write(data) != data.size() || !file.commit()) {
-        const QString reason = file.errorString();
-        abandon(ExitCode::Failed);
-        console.error(tr("cannot write %1: %2").arg(fileName, reason));
-        return ExitCode::Failed;
+    } else {
+        const QByteArray data = encode(rows, json);
+        if (fileName.isEmpty()) {
+            if (!console.out(data)) {
+                console.error(tr("cannot write the records: %1").arg(console.outputError()));
+                return ExitCode::Failed;
+            }
+        } else if (file.write(data) != data.size() || !file.commit()) {
+            const QString reason = file.errorString();
+            abandon(ExitCode::Failed);
+            console.error(tr("cannot write %1: %2").arg(fileName, reason));
+            return ExitCode::Failed;
+        }
     }
 
     const bool complete = !result.cancelled && !result.portLost && result.missing.isEmpty();
@@ -239,28 +257,58 @@ ExitCode Cli::watch()
     // The unit and the display base decide how the scans are decoded.
     queryStatus();
 
+    // Each scan is printed with its animal's name, group and alert from the
+    // register of the history it is recorded in.
+    LiveAnimals animals(historyWriter ? std::optional<HistoryLocation>(historyWriter->location())
+                                      : std::nullopt);
+    // Ctrl-C prints the scans still waiting for their entry without it.
+    onInterrupt = [&] {
+        animals.flush();
+        wait.quit();
+    };
     int scans = 0;
-    connect(&scanner, &Scanner::liveScan, &wait, [&](TagRowData row) {
+    int printed = 0;
+    bool ending = false;
+    connect(&scanner, &Scanner::liveScan, &wait, [&](TagRowData row, const QString &record) {
+        if (limit > 0 && scans >= limit)
+            return;
         row.Index = QString::number(++scans);
-        QByteArray line;
-        if (json)
-            line = jsonformat::rowObject(row) + '\n';
-        else
-            csvformat::appendRow(line, row, csvformat::nativeLineEnd());
-        if (!console.out(line)) {
-            // A reader that has gone (e.g. head) is done with the scans.
-            if (!console.outputClosed()) {
-                console.error(tr("cannot write the scans: %1").arg(console.outputError()));
-                code = ExitCode::Failed;
-            }
-            wait.quit();
-        } else if (limit > 0 && scans >= limit) {
-            wait.quit();
-        }
+        animals.take(row, record, scanner.status());
+    });
+    connect(&animals, &LiveAnimals::ready, &wait,
+            [&](const TagRowData &row, const AnimalEntry &animal) {
+                QByteArray line;
+                if (json)
+                    line = registerexport::withAnimal(jsonformat::rowObject(row), animal) + '\n';
+                else
+                    csvformat::appendRow(line, row, csvformat::nativeLineEnd());
+                ++printed;
+                if (!console.out(line)) {
+                    // A reader that has gone (e.g. head) is done with the scans.
+                    if (!console.outputClosed()) {
+                        console.error(tr("cannot write the scans: %1").arg(console.outputError()));
+                        code = ExitCode::Failed;
+                    }
+                    wait.quit();
+                    return;
+                }
+                if (animal.hasAlert())
+                    console.error(
+                        animal.name.isEmpty()
+                            ? tr("alert %1: %2").arg(row.ID, animal.alert)
+                            : tr("alert %1 (%2): %3").arg(row.ID, animal.name, animal.alert));
+                if ((limit > 0 && printed >= limit) || (ending && animals.pending() == 0))
+                    wait.quit();
+            });
+    connect(&animals, &LiveAnimals::unreadable, &wait, [this] {
+        console.error(tr("the animal register cannot be read; scans are printed without names"));
     });
     connect(&scanner, &Scanner::connectionLost, &wait, [&] {
         code = ExitCode::NoScanner;
-        wait.quit();
+        // The scans already taken are printed first.
+        ending = true;
+        if (animals.pending() == 0)
+            wait.quit();
     });
     connect(&scanner, &Scanner::damagedLiveScan, &wait, [this](int total) {
         console.error(Scanner::damagedLiveScansText(total, scanner.status().writeEnable));

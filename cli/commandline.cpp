@@ -201,7 +201,8 @@ const QVector<CommandSpec> &CommandLine::commands()
                 "order to stdout or FILE: as the window's CSV export writes them (byte for "
                 "byte), or as JSON Lines with --json (one object a line; IDs, country codes "
                 "and national numbers as strings).\n\n"
-                "FILE is written under a temporary name and renamed when complete. If some "
+                "FILE is written under a temporary name and renamed when complete; a FILE "
+                "ending in .xlsx is a workbook (IDs as text, dates as dates). If some "
                 "records could not be read, or the read was cut short (scanner unplugged, "
                 "Ctrl-C), the records read are still written, stderr says which are missing, "
                 "and the exit status is 5.\n\n"
@@ -240,7 +241,10 @@ const QVector<CommandSpec> &CommandLine::commands()
                 "written at once, so a pipe gets it without delay. Ctrl-C, N scans and a "
                 "reader that stops reading (e.g. head) end it with status 0; the scanner "
                 "going away with 4. The scans are also kept in the scan history, with this "
-                "station's name, unless --no-history is given."),
+                "station's name, unless --no-history is given; then each line also carries "
+                "the animal's name, group and alert from the animal register (the JSON keys "
+                "name, group and alert; the CSV stays as it is), and an animal's alert is said "
+                "on stderr (\"alert 999 000000123456 (Daisy): treat: footrot\")."),
              {jsonOption("JSON Lines instead of CSV."),
               QCommandLineOption({QStringLiteral("n"), QStringLiteral("count")},
                                  tr("Stop after N scans."), tr("N")),
@@ -266,14 +270,17 @@ const QVector<CommandSpec> &CommandLine::commands()
              1,
              -1},
             {QStringLiteral("history"),
-             QStringLiteral("[--id FRAGMENT] [--since DATE] [--until DATE] [--type TYPE] "
-                            "[--source live|memory] [--station NAME] [--json]"),
+             QStringLiteral("[--id FRAGMENT] [--search TEXT] [--since DATE] [--until DATE] "
+                            "[--type TYPE] [--source live|memory] [--station NAME] [--json] "
+                            "[--output FILE]"),
              tr("Print the scans kept in the scan history."),
              tr("Prints the scans of the scan history that match, oldest first, with the "
                 "columns of the history window's export: Index, Type, Date, Time, ID, "
                 "Temperature, Received, Source, Scanner, Bluetooth address, Times seen, First "
                 "seen, Last seen, Station; as CSV lines written as that export writes them, or "
-                "as JSON Lines with --json. The history is the one the window uses: "
+                "as JSON Lines with --json (which also carry the animal's name, group and alert "
+                "from the animal register); --output FILE.xlsx writes a workbook with those as "
+                "its last columns. The history is the one the window uses: "
                 "PELLORIN_DATABASE_URL, else the settings file, else "
                 "~/.local/share/pellorin/history.sqlite. It is only read.\n\n"
                 "DATE is yyyy-MM-dd or \"yyyy-MM-dd hh:mm[:ss]\" in local time; --until takes "
@@ -297,6 +304,84 @@ const QVector<CommandSpec> &CommandLine::commands()
                   tr("source")),
               QCommandLineOption(QStringLiteral("station"), tr("Scans taken at station NAME only."),
                                  tr("name")),
+              QCommandLineOption(QStringLiteral("search"),
+                                 tr("Scans of animals whose ID holds TEXT (as --id) or whose name "
+                                    "in the animal register does (any case)."),
+                                 tr("text")),
+              QCommandLineOption({QStringLiteral("o"), QStringLiteral("output")},
+                                 tr("Write to FILE instead of stdout; a FILE ending in .xlsx is "
+                                    "a workbook (with the register's Name, Group and Alert)."),
+                                 tr("file")),
+              jsonOption("JSON Lines instead of CSV.")},
+             false,
+             0,
+             0},
+            {QStringLiteral("animals"),
+             QStringLiteral("import FILE | export [--output FILE] | list | groups | set ID "
+                            "KEY=VALUE..."),
+             tr("Keep the animal register: names, groups, notes and alerts."),
+             tr("The animal register is kept with the scan history (the one history uses): for "
+                "each animal its name or visual tag, its group (mob, pen, herd, litter), notes "
+                "and an alert that watch says the moment the animal is scanned. An "
+                "animal is known by its tag's ID, however it was shown; stations sharing a "
+                "history server share the register.\n\n"
+                "animals import FILE reads a CSV file as spreadsheets write it (comma, "
+                "semicolon or tab; UTF-8 or Windows-1252) whose first row names the columns: "
+                "id, tag or eid; name or visual; group or mob; notes; alert (case and blanks do "
+                "not matter). IDs may be written 999 000000123456, 999000000123456, "
+                "999-000000123456, in hex as the tables show them (3e7.00000001e240), or as "
+                "FDX-A and Trovan IDs are shown. A new animal is added; a known one gets the "
+                "file's columns, and keeps what the file has no column for. A row that cannot "
+                "be read is named on stderr with its line and reason and the rest are imported "
+                "(exit status 5); when an ID comes twice the later row wins. Importing the same "
+                "file again changes nothing.\n\n"
+                "animals export writes the register as CSV with a header row (ID, Name, Group, "
+                "Notes, Alert, Last seen, Edited, Station), which reads back in with import; "
+                "--output FILE.xlsx writes a workbook (IDs as text, times as dates). animals "
+                "list prints one animal a line; animals groups each group and its size. Both "
+                "list and export take --group, --search and --alerts, and --json for JSON "
+                "Lines.\n\n"
+                "animals set ID KEY=VALUE... sets the given fields of one animal (added when "
+                "new): name, group, notes, alert (an empty value clears it). The other fields "
+                "stay as they are, also when another station edits them at the same time.\n\n"
+                "    pellorin-cli animals import herd.csv\n"
+                "    pellorin-cli animals set \"999 000000123456\" alert=\"treat: footrot\"\n"
+                "    pellorin-cli animals export --group Heifers --output heifers.xlsx"),
+             {QCommandLineOption({QStringLiteral("o"), QStringLiteral("output")},
+                                 tr("export: write to FILE (CSV, or a workbook when it ends in "
+                                    ".xlsx) instead of stdout."),
+                                 tr("file")),
+              QCommandLineOption(QStringLiteral("group"), tr("Animals of group NAME only."),
+                                 tr("name")),
+              QCommandLineOption(QStringLiteral("search"),
+                                 tr("Animals whose name (any case) or ID holds TEXT."), tr("text")),
+              QCommandLineOption(QStringLiteral("alerts"), tr("Animals with an alert only.")),
+              jsonOption("JSON Lines instead of CSV or lines of text."),
+              QCommandLineOption(QStringLiteral("station"),
+                                 tr("Record the edits as made at station NAME instead of this "
+                                    "station's name."),
+                                 tr("name"))},
+             false,
+             1,
+             -1},
+            {QStringLiteral("check"),
+             QStringLiteral("--group NAME [--since DATE] [--json] [--output FILE]"),
+             tr("Print the animals of a group that have not been scanned."),
+             tr("Prints the animals of the register's group NAME that the scan history has "
+                "not seen (since DATE, when given), as CSV with a header row as animals export "
+                "writes it, or as JSON Lines with --json; stderr says how many of the group "
+                "are present. The exit status is 0 when none is missing and 1 when some are, "
+                "so a script can tell. DATE is yyyy-MM-dd or \"yyyy-MM-dd hh:mm\" in local "
+                "time; a scan's time is when the PC received it (a read-out of the scanner's "
+                "memory counts when it was read).\n\n"
+                "    pellorin-cli check --group Heifers --since \"2026-12-12 06:00\""),
+             {QCommandLineOption(QStringLiteral("group"), tr("The group to check."), tr("name")),
+              QCommandLineOption(QStringLiteral("since"), tr("Scans received from DATE on count."),
+                                 tr("date")),
+              QCommandLineOption({QStringLiteral("o"), QStringLiteral("output")},
+                                 tr("Write the missing animals to FILE (CSV, or a workbook when "
+                                    "it ends in .xlsx) instead of stdout."),
+                                 tr("file")),
               jsonOption("JSON Lines instead of CSV.")},
              false,
              0,
@@ -443,7 +528,8 @@ QString CommandLine::helpText(const CommandSpec *command)
             paragraphs(tr("The RFID scanner of animal ID tags (FDX-B, FDX-A, Trovan) from a "
                           "terminal and from scripts: list its ports, read its status, download "
                           "and erase its memory, watch live reads, change its settings and update "
-                          "its firmware. Data goes to stdout, messages to stderr.")) +
+                          "its firmware; and the scan history with its animal register. Data goes "
+                          "to stdout, messages to stderr.")) +
             QLatin1Char('\n');
         text += tr("Commands:") + QLatin1Char('\n');
         for (const CommandSpec &c : commands())

@@ -16,7 +16,8 @@ const Entry table[] = {
     {ExitCode::Success, QT_TRANSLATE_NOOP("exitcodes", "success")},
     {ExitCode::Failed,
      QT_TRANSLATE_NOOP("exitcodes", "the operation failed (a setting not taken, the erase not "
-                                    "verified, the transfer timed out, ...)")},
+                                    "verified, the transfer timed out, a file that cannot be "
+                                    "imported, ...); check: animals of the group are missing")},
     {ExitCode::Usage,
      QT_TRANSLATE_NOOP("exitcodes",
                        "usage error: bad option or value; nothing was sent to the scanner")},
@@ -27,12 +28,14 @@ const Entry table[] = {
      QT_TRANSLATE_NOOP("exitcodes", "no scanner answered, or it stopped answering")},
     {ExitCode::PartialRead,
      QT_TRANSLATE_NOOP("exitcodes", "read: some records were not read (missing, unplugged or "
-                                    "Ctrl-C); the records read were written")},
+                                    "Ctrl-C); the records read were written. animals import: "
+                                    "some rows could not be read; the others were imported")},
     {ExitCode::CancelledByScanner,
      QT_TRANSLATE_NOOP("exitcodes", "firmware: the scanner cancelled the transfer")},
     {ExitCode::NoHistory,
-     QT_TRANSLATE_NOOP("exitcodes", "history: there is no scan history, or it is damaged, "
-                                    "written by a newer version or cannot be reached")},
+     QT_TRANSLATE_NOOP("exitcodes", "history, animals, check: there is no scan history, or it "
+                                    "is damaged, written by a newer version or cannot be "
+                                    "reached")},
     {ExitCode::Interrupted,
      QT_TRANSLATE_NOOP("exitcodes", "interrupted by Ctrl-C or SIGTERM (the firmware transfer "
                                     "is cancelled cleanly)")},

@@ -29,16 +29,34 @@ QVariantList cells(const TagRowData &row)
             row.Temperature};
 }
 
-bool save(const QString &fileName, const QVector<TagRowData> &rows, QString *error)
+namespace
+{
+
+template <typename Rows>
+bool saveRows(const QString &fileName, int count, const Rows &rowAt, QString *error)
 {
     XlsxTableWriter writer(titles(), {8, 8, 12, 10, 20, 12}, QStringLiteral("Tags"));
     bool ok = writer.open(fileName);
-    for (int i = 0; ok && i < rows.size(); ++i)
-        ok = writer.addRow(cells(rows.at(i)));
+    for (int i = 0; ok && i < count; ++i)
+        ok = writer.addRow(cells(rowAt(i)));
     ok = ok && writer.commit();
     if (!ok && error)
         *error = writer.errorString();
     return ok;
+}
+
+} // namespace
+
+bool save(const QString &fileName, const QVector<TagRowData> &rows, QString *error)
+{
+    return saveRows(
+        fileName, rows.size(), [&rows](int i) { return rows.at(i); }, error);
+}
+
+bool save(const QString &fileName, const TagRows &rows, QString *error)
+{
+    return saveRows(
+        fileName, rows.size(), [&rows](int i) { return rows.row(i); }, error);
 }
 
 } // namespace tagxlsx

@@ -5,6 +5,7 @@
 // cells where the scanner sent a real one.
 
 #include "tagrow.h"
+#include "tagrows.h"
 
 #include <QString>
 #include <QStringList>
@@ -22,5 +23,7 @@ QVariantList cells(const TagRowData &row);
 // rows in file order (the first scan first); false and *error on failure,
 // and nothing is then in place of fileName.
 bool save(const QString &fileName, const QVector<TagRowData> &rows, QString *error);
+// A table's rows (a live or memory table, or a read-out) the same way.
+bool save(const QString &fileName, const TagRows &rows, QString *error);
 
 } // namespace tagxlsx

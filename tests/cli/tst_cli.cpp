@@ -147,6 +147,7 @@ private slots:
     void readIsByteIdenticalToTheWindowsExport();
     void terminalShowsBarAndAsks();
     void completionKnowsEveryCommandAndOption();
+    void registerFromTheCommandLine();
 
 private:
     QString port() const { return QString::fromStdString(virtualScanner->portPath()); }
@@ -804,7 +805,7 @@ void TestCli::completionKnowsEveryCommandAndOption()
                              .section(QStringLiteral("\n\n"), 0, 0));
     while (it.hasNext())
         commands << it.next().captured(1);
-    QCOMPARE(commands.size(), 9);
+    QCOMPARE(commands.size(), 11);
     QStringList sorted = commands;
     sorted.sort();
     QCOMPARE(complete(QStringLiteral("pellorin-cli ")), sorted);
@@ -815,6 +816,147 @@ void TestCli::completionKnowsEveryCommandAndOption()
         QVERIFY(expected.contains(QStringLiteral("--help")));
         QCOMPARE(complete(QStringLiteral("pellorin-cli %1 --").arg(command)), expected);
     }
+}
+
+// The animal register from the command line, one history for every step:
+// what an import, an edit and a check leave is what the next step sees.
+void TestCli::registerFromTheCommandLine()
+{
+    virtualScanner->setRecords(threeRecords);
+    const QString history = dir.filePath(QStringLiteral("register.sqlite"));
+    QProcessEnvironment env = cliEnvironment();
+    env.insert(QStringLiteral("PELLORIN_DATABASE_URL"), QStringLiteral("sqlite://") + history);
+    auto write = [this](const char *name, const QByteArray &bytes) {
+        QFile f(dir.filePath(QLatin1String(name)));
+        return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+    };
+    // As a spreadsheet in a European locale saves it: semicolons, CR LF,
+    // Windows-1252 (B\xE4rbel), an ID turned into a number, a name too long.
+    QVERIFY(write("herd.csv", "EID;Visual;Mob;Alert\r\n"
+                              "999 000000123456;Daisy;Heifers;treat: footrot\r\n"
+                              "900-000000074565;B\xE4rbel;Heifers;\r\n"
+                              "9.99E+14;Lost;Heifers;\r\n"
+                              "0123456789;Flo;Calves;\r\n"
+                              "999000000000001;" +
+                                  QByteArray(10000, 'x') +
+                                  ";Heifers;\r\n"
+                                  "999000000000002;Ann;Heifers;\r\n"));
+    QVERIFY(write("utf16.csv", QByteArray("\xFF\xFEi\0d\0\n\0", 8)));
+    QVERIFY(write("noid.csv", "name,group\nDaisy,Heifers\n"));
+
+    struct Step {
+        QStringList args;
+        int exitCode;
+        QString out; // ~ and a pattern, or the whole of stdout
+        QString err; // a pattern
+    };
+    const QString export_ = dir.filePath(QStringLiteral("herd.xlsx"));
+    const QList<Step> steps = {
+        {{"animals", "import", "%DIR/herd.csv"},
+         5,
+         "",
+         "^pellorin-cli: herd.csv: Windows-1252, columns separated by \";\"; EID as the ID, "
+         "Visual as name, Mob as group, Alert as alert\n"
+         "pellorin-cli: herd.csv:4: 9.99E\\+14 is not an ID: a spreadsheet turned it into a "
+         "number[^\n]*\n"
+         "pellorin-cli: herd.csv:6: the name has 10.?000 characters; a name may have at most 200\n"
+         "pellorin-cli: 4 added, 0 changed, 0 unchanged; 2 rows could not be read\n$"},
+        // Nothing changes the second time.
+        {{"animals", "import", "%DIR/herd.csv"},
+         5,
+         "",
+         "\n[^\n]*0 added, 0 changed, 4 unchanged; 2 rows could not be read\n$"},
+        {{"animals", "import", "%DIR/utf16.csv"},
+         1,
+         "",
+         "^pellorin-cli: utf16.csv is in an unknown encoding: [^\n]*\n$"},
+        {{"animals", "import", "%DIR/noid.csv"},
+         1,
+         "",
+         "^pellorin-cli: noid.csv has no ID column: [^\n]*\n$"},
+        {{"animals", "set", "0123456789", "group=Heifers", "notes=left ear"},
+         0,
+         "",
+         "^pellorin-cli: set 0123456789: group=Heifers, notes=left ear\n$"},
+        {{"animals", "set", "999000000000002", "colour=red"},
+         2,
+         "",
+         "^pellorin-cli: colour: unknown key; the keys are name, group, notes, alert.\n"},
+        {{"animals", "list", "--group", "Heifers"},
+         0,
+         "0123456789        Flo     Heifers\n"
+         "900 000000074565  B\u00E4rbel  Heifers\n"
+         "999 000000000002  Ann     Heifers\n"
+         "999 000000123456  Daisy   Heifers  alert: treat: footrot\n",
+         "^pellorin-cli: 4 animals\n$"},
+        {{"animals", "list", "--search", "B\u00C4R", "--json", "-q"},
+         0,
+         "~^\\{\"id\":\"900 000000074565\",\"key\":\"900000000074565\",\"name\":\"B\u00E4rbel\","
+         "\"group\":\"Heifers\",\"notes\":null,\"alert\":null,\"last_seen\":null,[^\n]*\\}\n$",
+         ""},
+        {{"animals", "export", "-q", "--output", export_}, 0, "", ""},
+        // The three records of the scanner: Daisy and the warm tag are seen.
+        {{"read", "-q", "-o", "%DIR/read.xlsx", "-p", "%PORT"}, 0, "", ""},
+        {{"check", "--group", "heifers"},
+         1,
+         "~^ID,Name,Group,Notes,Alert,Last seen,Edited,Station\r?\n"
+         "\"0123456789\",Flo,Heifers,left ear,,,[-0-9: ]+,Barn\r?\n"
+         "\"999 000000000002\",Ann,Heifers,,,,[-0-9: ]+,Barn\r?\n$",
+         "^pellorin-cli: Heifers: 2 of 4 present, 2 missing\n$"},
+        {{"check", "--group", "Calves"},
+         2,
+         "",
+         "^pellorin-cli: no animal is in group 'Calves'; the groups are Heifers \\(4\\).\n"},
+        {{"history", "--id", "3e7.00000001e240", "--json", "-q"},
+         0,
+         "~^\\{\"index\":\"1\"[^\n]*,\"name\":\"Daisy\",\"group\":\"Heifers\","
+         "\"alert\":\"treat: footrot\"\\}\n$",
+         ""},
+    };
+    for (const Step &step : steps) {
+        QStringList args = step.args;
+        for (QString &a : args)
+            a.replace(QLatin1String("%PORT"), port()).replace(QLatin1String("%DIR"), dir.path());
+        const Run run = runCli(args, env);
+        const QString what = args.join(QLatin1Char(' ')) + QLatin1Char('\n') + describe(run);
+        QVERIFY2(run.exitCode == step.exitCode, qPrintable(what));
+        if (step.out.startsWith(QLatin1Char('~')))
+            QVERIFY2(
+                QRegularExpression(step.out.mid(1)).match(QString::fromUtf8(run.out)).hasMatch(),
+                qPrintable(what));
+        else
+            QVERIFY2(QString::fromUtf8(run.out) == step.out, qPrintable(what));
+        QVERIFY2(QRegularExpression(step.err).match(QString::fromUtf8(run.err)).hasMatch() ||
+                     (step.err.isEmpty() && run.err.isEmpty()),
+                 qPrintable(what));
+    }
+    // The workbooks are whole and in place.
+    QVERIFY(fileBytes(export_).startsWith("PK\x03\x04"));
+    QVERIFY(fileBytes(dir.filePath(QStringLiteral("read.xlsx"))).startsWith("PK\x03\x04"));
+
+    // watch names the animal on its JSON line and says the alert on stderr.
+    QProcess process;
+    startCli(process,
+             {QStringLiteral("watch"), QStringLiteral("--json"), QStringLiteral("-p"), port(),
+              QStringLiteral("--count"), QStringLiteral("2")},
+             env);
+    QByteArray err;
+    QVERIFY(waitForOutput(process, err, "for live scans"));
+    virtualScanner->pushLiveScan("0124031514300503E7000001E240");
+    virtualScanner->pushLiveScan("0324031514300500000123456789");
+    Run run = finish(process);
+    run.err.prepend(err);
+    QVERIFY2(run.exitCode == 0, qPrintable(describe(run)));
+    const QList<QByteArray> lines = run.out.split('\n');
+    QCOMPARE(lines.size(), 3);
+    QVERIFY2(lines.at(0).endsWith(
+                 ",\"name\":\"Daisy\",\"group\":\"Heifers\",\"alert\":\"treat: footrot\"}"),
+             lines.at(0).constData());
+    QVERIFY2(lines.at(1).endsWith(",\"name\":\"Flo\",\"group\":\"Heifers\",\"alert\":null}"),
+             lines.at(1).constData());
+    QVERIFY2(run.err.contains("pellorin-cli: alert 999 000000123456 (Daisy): treat: footrot\n"),
+             run.err.constData());
+    QCOMPARE(run.err.count("alert"), 1);
 }
 
 QTEST_MAIN(TestCli)
