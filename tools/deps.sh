@@ -1,22 +1,26 @@
 # Sourced by the start, test and CI scripts: installs the Debian packages the
 # build, the tests and the virtual scanner need, when any is missing
 # (help2man writes pellorin-cli's man page from its --help; Ninja builds;
-# libxlsxwriter writes the XLSX files).
+# libxlsxwriter writes the XLSX files; typing IDs into other programs needs
+# X11/XTest, xkbcommon and libevdev).
 PELLORIN_PACKAGES=(build-essential cmake ninja-build pkg-config qtbase5-dev qtbase5-dev-tools
                    libqt5serialport5-dev libqt5sql5-sqlite fonts-dejavu-core fonts-droid-fallback lrzsz
-                   help2man qcoro-qt5-dev libxlsxwriter-dev)
+                   help2man qcoro-qt5-dev libxlsxwriter-dev
+                   libx11-dev libxtst-dev libxkbcommon-dev libevdev-dev)
 # The history tests also need a PostgreSQL server and Qt's driver for it.
 PELLORIN_DATABASE_PACKAGES=(postgresql libqt5sql5-psql)
 
 # What each further script needs besides; .ci/run installs all of them at once.
 # Running the tests: an independent XModem receiver, LibreOffice for the CSV
 # check and the database server (tools/services/postgresql.sh).
-PELLORIN_TEST_PACKAGES=(lrzsz libreoffice-calc-nogui "${PELLORIN_DATABASE_PACKAGES[@]}")
+# The typing tests start an X server (Xvfb) and switch its keyboard layout.
+PELLORIN_TEST_PACKAGES=(lrzsz libreoffice-calc-nogui "${PELLORIN_DATABASE_PACKAGES[@]}"
+                        xvfb x11-xkb-utils xkb-data)
 # tools/ci-sanitize.sh: clang with its sanitizer and libFuzzer runtimes.
 PELLORIN_SANITIZE_PACKAGES=(clang-14 libclang-rt-14-dev llvm-14)
-# tools/ci-qt6.sh
+# tools/ci-qt6.sh (the QPA plugins: the typing test's target program runs on X)
 PELLORIN_QT6_PACKAGES=(qt6-base-dev qt6-base-dev-tools qt6-serialport-dev libgl-dev
-                       libqt6sql6-sqlite libqt6sql6-psql qcoro-qt6-dev)
+                       libqt6sql6-sqlite libqt6sql6-psql qcoro-qt6-dev qt6-qpa-plugins)
 # tools/ci-package.sh: dpkg-shlibdeps for the Depends line; the others check
 # what is installed.
 PELLORIN_PACKAGE_PACKAGES=(dpkg-dev desktop-file-utils appstream)
