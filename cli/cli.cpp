@@ -4,6 +4,7 @@
 #include "historyrecorder.h"
 #include "historyrun.h"
 #include "historywriter.h"
+#include "keyboardtyper.h"
 #include "portcatalogue.h"
 #include "scannerfinder.h"
 #include "signalwatcher.h"

@@ -4,6 +4,7 @@
 #include "console.h"
 #include "exitcodes.h"
 #include "scanner.h"
+#include "typedid.h"
 
 #include <QObject>
 #include <QStringList>
@@ -16,6 +17,7 @@ class HistoryRecorder;
 class HistoryRun;
 class HistoryStore;
 class HistoryWriter;
+class KeyboardTyper;
 class SignalWatcher;
 struct HistoryFilter;
 struct HistoryLocation;
@@ -85,6 +87,11 @@ private:
     // A usage error for a bad --station.
     ExitCode startRecording();
     void stopRecording();
+    // watch --type: checks the typing options and, with --type, opens the
+    // keyboard output; when that fails, stderr says why and onTypingFailed
+    // is called. Success without --type.
+    ExitCode startTyping();
+    void typeScan(const TagRowData &row, const QString &record);
 
     // The history the window uses: PELLORIN_DATABASE_URL, else the settings
     // file, else the default file.
@@ -114,6 +121,11 @@ private:
     std::unique_ptr<HistoryWriter> historyWriter;
     std::unique_ptr<HistoryRecorder> recorder;
     std::unique_ptr<HistoryRun> historyRun;
+    std::unique_ptr<KeyboardTyper> typer;
+    typedid::Form typeForm = typedid::Form::Decimal;
+    typedid::Suffix typeSuffix = typedid::Suffix::Enter;
+    std::function<void()> onTypingFailed;
+    bool typingFailed = false;
     bool interrupted = false;
     bool lostReported = false;
 };

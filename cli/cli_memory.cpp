@@ -6,6 +6,7 @@
 #include "eraseoperation.h"
 #include "historywriter.h"
 #include "jsonformat.h"
+#include "keyboardtyper.h"
 #include "liveanimals.h"
 #include "memoryreadoperation.h"
 #include "memoryreadout.h"
@@ -246,12 +247,35 @@ ExitCode Cli::watch()
                          true);
     }
 
+    if (const ExitCode typing = startTyping(); typing != ExitCode::Success)
+        return typing;
+
     QEventLoop wait;
     // Ctrl-C is the usual way to stop watching.
     onInterrupt = [&] { wait.quit(); };
     ExitCode code = openScanner();
+    // The IDs being typed are typed to their end before watch ends.
+    bool finishing = false;
+    auto finish = [&] {
+        finishing = true;
+        if (!typer || typer->pending() == 0)
+            wait.quit();
+    };
+    if (typer) {
+        onTypingFailed = [&] {
+            code = ExitCode::Failed;
+            wait.quit();
+        };
+        connect(typer.get(), &KeyboardTyper::idle, &wait, [&] {
+            if (finishing)
+                wait.quit();
+        });
+        if (typingFailed)
+            code = ExitCode::Failed;
+    }
     if (code != ExitCode::Success || interrupted) {
         onInterrupt = nullptr;
+        onTypingFailed = nullptr;
         return interrupted ? ExitCode::Success : code;
     }
     // The unit and the display base decide how the scans are decoded.
@@ -272,6 +296,7 @@ ExitCode Cli::watch()
     connect(&scanner, &Scanner::liveScan, &wait, [&](TagRowData row, const QString &record) {
         if (limit > 0 && scans >= limit)
             return;
+        typeScan(row, record);
         row.Index = QString::number(++scans);
         animals.take(row, record, scanner.status());
     });
@@ -289,7 +314,7 @@ ExitCode Cli::watch()
                         console.error(tr("cannot write the scans: %1").arg(console.outputError()));
                         code = ExitCode::Failed;
                     }
-                    wait.quit();
+                    finish();
                     return;
                 }
                 if (animal.hasAlert())
@@ -298,7 +323,7 @@ ExitCode Cli::watch()
                             ? tr("alert %1: %2").arg(row.ID, animal.alert)
                             : tr("alert %1 (%2): %3").arg(row.ID, animal.name, animal.alert));
                 if ((limit > 0 && printed >= limit) || (ending && animals.pending() == 0))
-                    wait.quit();
+                    finish();
             });
     connect(&animals, &LiveAnimals::unreadable, &wait, [this] {
         console.error(tr("the animal register cannot be read; scans are printed without names"));
@@ -308,7 +333,7 @@ ExitCode Cli::watch()
         // The scans already taken are printed first.
         ending = true;
         if (animals.pending() == 0)
-            wait.quit();
+            finish();
     });
     connect(&scanner, &Scanner::damagedLiveScan, &wait, [this](int total) {
         console.error(Scanner::damagedLiveScansText(total, scanner.status().writeEnable));
@@ -319,5 +344,6 @@ ExitCode Cli::watch()
     else if (!interrupted)
         wait.exec();
     onInterrupt = nullptr;
+    onTypingFailed = nullptr;
     return code;
 }

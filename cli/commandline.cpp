@@ -233,7 +233,7 @@ const QVector<CommandSpec> &CommandLine::commands()
              0,
              0},
             {QStringLiteral("watch"),
-             QStringLiteral("[--json] [--count N]"),
+             QStringLiteral("[--json] [--count N] [--type [--type-form FORM] [--type-suffix KEY]]"),
              tr("Print live scans as they arrive."),
              tr("Prints each tag the scanner reads, the moment it arrives, one line each (a "
                 "CSV row as in an export of the instant table, or a JSON object with --json), "
@@ -244,11 +244,27 @@ const QVector<CommandSpec> &CommandLine::commands()
                 "station's name, unless --no-history is given; then each line also carries "
                 "the animal's name, group and alert from the animal register (the JSON keys "
                 "name, group and alert; the CSV stays as it is), and an animal's alert is said "
-                "on stderr (\"alert 999 000000123456 (Daisy): treat: footrot\")."),
+                "on stderr (\"alert 999 000000123456 (Daisy): treat: footrot\").\n\n"
+                "--type also types each scan's ID into whatever window has the keyboard focus, "
+                "as the window's \"Type scanned IDs\" does: by XTest on X11, through /dev/uinput "
+                "on Wayland or a console, mapped through the keyboard layout. FORM is decimal "
+                "(999 000000123456), digits (999000000123456), hex (3e7.00000001e240) or shown "
+                "(as the scanner's display base shows it); KEY, pressed after each ID, is "
+                "enter, tab or none. Both default to the window's choice in the settings file, "
+                "else decimal and enter. Scans are typed one whole ID after the other, in order; "
+                "an ID the keyboard layout cannot type is not typed at all and said on stderr. "
+                "When nothing can be typed (no display, /dev/uinput not writable) stderr says "
+                "why and what to do, and the exit status is 1."),
              {jsonOption("JSON Lines instead of CSV."),
               QCommandLineOption({QStringLiteral("n"), QStringLiteral("count")},
                                  tr("Stop after N scans."), tr("N")),
-              noHistoryOption(), stationOption()},
+              noHistoryOption(), stationOption(),
+              QCommandLineOption(QStringLiteral("type"),
+                                 tr("Type each ID into the window that has the keyboard focus.")),
+              QCommandLineOption(QStringLiteral("type-form"), tr("decimal, digits, hex or shown."),
+                                 tr("form")),
+              QCommandLineOption(QStringLiteral("type-suffix"),
+                                 tr("The key after each ID: enter, tab or none."), tr("key"))},
              true,
              0,
              0},

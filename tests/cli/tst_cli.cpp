@@ -330,6 +330,14 @@ void TestCli::commands_data()
                                << "--count takes a whole number of scans from 1 up, not '0'.\n"
                                   "Try 'pellorin-cli watch --help'.\n$"
                                << true;
+    QTest::newRow("typing options without --type")
+        << (QStringList{"watch", "--type-form", "hex"} + p) << none << 2 << ""
+        << "^pellorin-cli: --type-form and --type-suffix go with --type.\n"
+        << true;
+    QTest::newRow("bad typing form")
+        << (QStringList{"watch", "--type", "--type-form", "octal"} + p) << none << 2 << ""
+        << "^pellorin-cli: --type-form takes decimal, digits, hex or shown, not 'octal'.\n$"
+        << true;
     QTest::newRow("unknown command") << QStringList{"download"} << none << 2 << ""
                                      << "^pellorin-cli: 'download' is not a command; " << true;
     QTest::newRow("unknown option") << QStringList{"read", "--fast"} << none << 2 << ""
