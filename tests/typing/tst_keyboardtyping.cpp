@@ -5,11 +5,13 @@
 #include "keyboardtyper.h"
 #include "scanner.h"
 #include "typedid.h"
+#include "uinputkeyboard.h"
 #include "virtualscanner.h"
 #include "xtestkeyboard.h"
 
 #include <QProcess>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -30,7 +32,8 @@ private slots:
     void typesLiveScans();
     void notIntoItsOwnWindow();
     void refusesWhatTheLayoutLacks();
-    void noDisplay();
+    void watchTypes();
+    void noOutput();
 
 private:
     bool setLayout(const QString &layout);
@@ -220,12 +223,59 @@ void TestKeyboardTyping::refusesWhatTheLayoutLacks()
     QTRY_COMPARE_WITH_TIMEOUT(received(), before + QStringLiteral("7€"), 20000);
 }
 
-void TestKeyboardTyping::noDisplay()
+// pellorin-cli watch --type, as a script or a terminal starts it.
+void TestKeyboardTyping::watchTypes()
 {
-    XTestKeyboard keyboard(":7919");
+    QVERIFY(setLayout(QStringLiteral("fr")));
+    vscan::VirtualScanner scanner2;
+    QVERIFY(scanner2.start());
+    QTemporaryDir config;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(display));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+    QProcess cli;
+    cli.setProcessEnvironment(env);
+    const QString before = received();
+    cli.start(QStringLiteral(PELLORIN_CLI),
+              {QStringLiteral("watch"), QStringLiteral("--type"), QStringLiteral("--type-form"),
+               QStringLiteral("hex"), QStringLiteral("--type-suffix"), QStringLiteral("tab"),
+               QStringLiteral("--count"), QStringLiteral("2"), QStringLiteral("--no-history"),
+               QStringLiteral("-p"), QString::fromStdString(scanner2.portPath())});
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            return cli.readAllStandardError().contains("watching") ||
+                   cli.state() == QProcess::NotRunning;
+        },
+        30000));
+    QCOMPARE(cli.state(), QProcess::Running);
+    scanner2.pushLiveScan(fdxb);
+    scanner2.pushLiveScan(warm);
+    QVERIFY(cli.waitForFinished(30000));
+    QCOMPARE(cli.exitCode(), 0);
+    // Both typed to their end before watch ended.
+    QTRY_COMPARE_WITH_TIMEOUT(
+        received(), before + QStringLiteral("3e7.00000001e240\t384.000000012345\t"), 20000);
+    QCOMPARE(cli.readAllStandardOutput().count('\n'), 2);
+}
+
+// Where nothing can be typed, one message says why and what to do.
+void TestKeyboardTyping::noOutput()
+{
+    XTestKeyboard x(":7919");
     QString error;
-    QVERIFY(!keyboard.open(&error));
+    QVERIFY(!x.open(&error));
     QVERIFY2(error.contains(QLatin1String(":7919")), qPrintable(error));
+
+    UinputKeyboard missing(QStringLiteral("/nonexistent/uinput"));
+    QVERIFY(!missing.open(&error));
+    QVERIFY2(error.contains(QLatin1String("modprobe uinput")), qPrintable(error));
+
+    KeyboardTyper typer;
+    QSignalSpy problems(&typer, &KeyboardTyper::problem);
+    typer.type(QStringLiteral("1\n"));
+    QTRY_COMPARE(typer.pending(), 0);
+    QCOMPARE(problems.count(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestKeyboardTyping)
