@@ -19,5 +19,7 @@ int main(int argc, char *argv[])
     // run left unsaved is offered back now, with the window in view.
     const QSettings settings(QStringLiteral("pellorin"), QStringLiteral("pellorin"));
     w.startHistory(HistoryLocation::configured(settings), HistoryLocation::dataFolder());
+    // "Type scanned IDs" as the operator left it.
+    w.setTypingSetting(TypingSetting());
     return a.exec();
 }

@@ -53,6 +53,7 @@ MainWindow::MainWindow(QWidget *parent)
     // Before the tables' connections: the recorder has each scan in the
     // run's log before a table shows it.
     setupHistory();
+    setupTyping();
 
     connect(core, &Scanner::connectedChanged, this, &MainWindow::showConnected);
     connect(core, &Scanner::connectionLost, this, &MainWindow::reportPortLost);

@@ -7,6 +7,7 @@
 #include "scanrecord.h"
 #include "stationsetting.h"
 #include "tagrow.h"
+#include "typingsetting.h"
 
 #include <QMainWindow>
 #include <QPoint>
@@ -22,6 +23,7 @@ class HistoryRecorder;
 class HistoryRun;
 class HistoryWindow;
 class HistoryWriter;
+class KeyboardTyper;
 class QCloseEvent;
 class QLabel;
 class QMenu;
@@ -30,6 +32,7 @@ class Scanner;
 class ScanJournal;
 class ScanSession;
 class TagTableModel;
+class TypingPanel;
 class com_select_form;
 class scanner_setting_form;
 
@@ -98,6 +101,15 @@ public:
     void setStationSetting(const StationSetting &setting);
     QString stationName() const;
     QAction *stationNameAction() const { return actionStationName; }
+
+    // --- typing ---
+    // Shows the "Type scanned IDs" switch and its options as kept in
+    // setting (the user's settings file in main), and types each live scan's
+    // ID from now on while it is on; changes are kept there.
+    void setTypingSetting(const TypingSetting &setting);
+    TypingPanel *typingOptions() const { return typingPanel; }
+    // Null until the switch was first turned on.
+    KeyboardTyper *keyboardTyper() const { return typer; }
 
     // --- export ---
     // Asks for a file name, then writes the table; false when cancelled or not written.
@@ -179,6 +191,11 @@ private:
     // The instant table was exported or emptied: its live scans are saved.
     void liveScansSettled();
 
+    // --- typing ---
+    void setupTyping();
+    void applyTypingSwitch(bool byHand);
+    void typeLiveScan(const TagRowData &row, const QString &record);
+
     // --- look ---
     void setDisconnectedLook();
     void refreshControls();
@@ -226,6 +243,11 @@ private:
     bool serverWaitSaid = false;
     qint64 sessionScans = 0;
     QSet<QString> sessionAnimals;
+    TypingPanel *typingPanel = nullptr;
+    KeyboardTyper *typer = nullptr;
+    // A settings file of its own in tests; main names the user's.
+    TypingSetting typingSetting{QStringLiteral("/dev/null")};
+    bool typingSwitchedByHand = false;
     CsvImportJob *csvImportJob = nullptr;
     FileChooser csvFileChooser;
     com_select_form::PortLister portLister;

@@ -8,6 +8,7 @@
 #include "uinputkeyboard.h"
 #include "virtualscanner.h"
 #include "xtestkeyboard.h"
+#include "xvfbserver.h"
 
 #include <QProcess>
 #include <QSignalSpy>
@@ -41,7 +42,7 @@ private:
     QString received() const { return targetText; }
     void readTarget();
 
-    QProcess xvfb;
+    XvfbServer xvfb;
     QProcess target;
     QByteArray display;
     QString targetText;
@@ -63,15 +64,9 @@ Q_DECLARE_METATYPE(std::vector<std::string>)
 
 void TestKeyboardTyping::initTestCase()
 {
-    // -displayfd: the server takes a free display and says which on stdout.
-    xvfb.start(QStringLiteral("Xvfb"),
-               {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                QStringLiteral("0"), QStringLiteral("640x480x24"), QStringLiteral("-nolisten"),
-                QStringLiteral("tcp")});
-    QVERIFY2(xvfb.waitForStarted(), "Xvfb (Debian's xvfb) cannot be started");
-    QVERIFY(QTest::qWaitFor([this] { return xvfb.canReadLine(); }, 30000));
-    display = ':' + xvfb.readLine().trimmed();
-    QVERIFY(display.size() > 1);
+    QString error;
+    QVERIFY2(xvfb.start(&error), qPrintable(error));
+    display = xvfb.display();
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(display));
@@ -101,9 +96,6 @@ void TestKeyboardTyping::cleanupTestCase()
     virtualScanner.stop();
     target.kill();
     target.waitForFinished();
-    xvfb.terminate();
-    if (!xvfb.waitForFinished(5000))
-        xvfb.kill();
 }
 
 void TestKeyboardTyping::readTarget()
@@ -132,9 +124,7 @@ void TestKeyboardTyping::readTarget()
 
 bool TestKeyboardTyping::setLayout(const QString &layout)
 {
-    return QProcess::execute(QStringLiteral("setxkbmap"),
-                             {QStringLiteral("-display"), QString::fromLatin1(display), layout}) ==
-           0;
+    return xvfb.setLayout(layout);
 }
 
 void TestKeyboardTyping::typesLiveScans_data()
