@@ -79,11 +79,12 @@ bool UinputKeyboard::type(const QString &text, QString *error)
     QVector<XkbKeymapper::Stroke> strokes;
     const auto characters = text.toUcs4();
     for (auto c : characters) {
+        const char32_t character = char32_t(c);
         XkbKeymapper::Stroke s;
-        if (!keymapper.strokeFor(char32_t(c), &s)) {
+        if (!keymapper.strokeFor(character, &s)) {
             *error = tr("Cannot type %1: the keyboard layout has no key for '%2'. Nothing of it "
                         "was typed.")
-                         .arg(text.trimmed(), QString::fromUcs4(&c, 1));
+                         .arg(text.trimmed(), QString::fromUcs4(&character, 1));
             return false;
         }
         strokes.append(s);
