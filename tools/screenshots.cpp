@@ -11,6 +11,9 @@
 #include "stationdialog.h"
 #include "stationsetting.h"
 #include "tagrecord.h"
+#include "typingpanel.h"
+#include "typingsetting.h"
+#include "ui_typingpanel.h"
 #include "ui_mainwindow.h"
 #include "updatefwdialog.h"
 #include "virtualscanner.h"
@@ -313,6 +316,23 @@ int main(int argc, char **argv)
     settingForm->findChild<QPushButton *>(QStringLiteral("pushButton_setting"))->click();
     settle(200);
     settingForm->hide();
+
+    // Typing the IDs into another program: the switch on, the forms offered.
+    {
+        const QString conf = scratch.filePath(QStringLiteral("typing.conf"));
+        TypingSetting typing(conf);
+        QString error;
+        typing.store(true, typedid::Form::Decimal, typedid::Suffix::Enter, &error);
+        w.setTypingSetting(typing);
+        settle(300);
+        QComboBox *forms = w.typingOptions()->widgets()->comboBox_TypeForm;
+        forms->showPopup();
+        settle(300);
+        save(&w, QStringLiteral("screenshot-typing.png"));
+        forms->hidePopup();
+        typing.store(false, typedid::Form::Decimal, typedid::Suffix::Enter, &error);
+        w.setTypingSetting(typing);
+    }
 
     // Saving the instant table: the Save File dialog.
     w.folders().csv = scratch.filePath(QStringLiteral("Documents"));
