@@ -219,7 +219,7 @@ ExitCode Cli::history()
         console.error(tr("the scan history cannot be read: %1").arg(store.errorString()));
         return ExitCode::NoHistory;
     }
-    console.note(index == 1 ? tr("1 scan") : tr("%1 scans").arg(index));
+    console.note(tr("%n scan(s)", "", int(index)));
     return ExitCode::Success;
 }
 

@@ -13,11 +13,6 @@ const QString program = QStringLiteral("pellorin-cli");
 constexpr int helpWidth = 79;
 constexpr int optionColumn = 28;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("CommandLine", text);
-}
-
 // Words of text wrapped to helpWidth; lines after the first start at indent.
 QString wrapped(const QString &first, const QString &text, int indent)
 {
@@ -88,49 +83,54 @@ QString optionHead(const QCommandLineOption &option)
 QCommandLineOption helpOption()
 {
     return QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
-                              tr("Show this help and exit."));
+                              CommandLine::tr("Show this help and exit."));
 }
 QCommandLineOption versionOption()
 {
-    return QCommandLineOption(QStringLiteral("version"), tr("Show the version and exit."));
+    return QCommandLineOption(QStringLiteral("version"),
+                              CommandLine::tr("Show the version and exit."));
 }
 QCommandLineOption quietOption()
 {
-    return QCommandLineOption({QStringLiteral("q"), QStringLiteral("quiet")},
-                              tr("No progress and no messages on stderr except errors."));
+    return QCommandLineOption(
+        {QStringLiteral("q"), QStringLiteral("quiet")},
+        CommandLine::tr("No progress and no messages on stderr except errors."));
 }
 QCommandLineOption verboseOption()
 {
-    return QCommandLineOption({QStringLiteral("v"), QStringLiteral("verbose")},
-                              tr("Log what is sent to and received from the scanner on stderr."));
+    return QCommandLineOption(
+        {QStringLiteral("v"), QStringLiteral("verbose")},
+        CommandLine::tr("Log what is sent to and received from the scanner on stderr."));
 }
 QCommandLineOption portOption()
 {
     return QCommandLineOption(
         {QStringLiteral("p"), QStringLiteral("port")},
-        tr("The scanner's serial port, e.g. /dev/ttyUSB0 or /dev/rfcomm0. \"auto\" (the "
-           "default) uses the one port where a scanner answers (see find)."),
-        tr("path"), QStringLiteral("auto"));
+        CommandLine::tr(
+            "The scanner's serial port, e.g. /dev/ttyUSB0 or /dev/rfcomm0. \"auto\" (the "
+            "default) uses the one port where a scanner answers (see find)."),
+        CommandLine::tr("path"), QStringLiteral("auto"));
 }
 QCommandLineOption jsonOption(const char *what)
 {
-    return QCommandLineOption(QStringLiteral("json"), tr(what));
+    return QCommandLineOption(QStringLiteral("json"), CommandLine::tr(what));
 }
 
 QCommandLineOption noHistoryOption()
 {
     return QCommandLineOption(QStringLiteral("no-history"),
-                              tr("Do not record the scans in the scan history."));
+                              CommandLine::tr("Do not record the scans in the scan history."));
 }
 
 QCommandLineOption stationOption()
 {
     return QCommandLineOption(
         QStringLiteral("station"),
-        tr("Record the scans as taken at station NAME instead of this station's name "
-           "(PELLORIN_STATION, else the name set in the window, File, Station Name, else the "
-           "host name)."),
-        tr("name"));
+        CommandLine::tr(
+            "Record the scans as taken at station NAME instead of this station's name "
+            "(PELLORIN_STATION, else the name set in the window, File, Station Name, else the "
+            "host name)."),
+        CommandLine::tr("name"));
 }
 
 QList<QCommandLineOption> commonOptions(bool withPort)
@@ -144,7 +144,7 @@ QList<QCommandLineOption> commonOptions(bool withPort)
 
 QString exitStatusText()
 {
-    QString text = tr("Exit status:") + QLatin1Char('\n');
+    QString text = CommandLine::tr("Exit status:") + QLatin1Char('\n');
     for (const auto &entry : exitcodes::entries())
         text += wrapped(QStringLiteral("  %1").arg(entry.first, 3), entry.second, 8);
     return text;
@@ -189,7 +189,7 @@ const QVector<CommandSpec> &CommandLine::commands()
                 "Bluetooth address, state and PIN code, firmware version and build, board and "
                 "RF versions, and the settings (with the keys of settings set). A value the "
                 "scanner did not give is left empty and named on stderr."),
-             {jsonOption("Print one JSON object instead.")},
+             {jsonOption(QT_TRANSLATE_NOOP("CommandLine", "Print one JSON object instead."))},
              true,
              0,
              0},
@@ -214,7 +214,7 @@ const QVector<CommandSpec> &CommandLine::commands()
                 "erase is verified as with erase."),
              {QCommandLineOption({QStringLiteral("o"), QStringLiteral("output")},
                                  tr("Write to FILE instead of stdout."), tr("file")),
-              jsonOption("JSON Lines instead of CSV."),
+              jsonOption(QT_TRANSLATE_NOOP("CommandLine", "JSON Lines instead of CSV.")),
               QCommandLineOption(QStringLiteral("erase-after"),
                                  tr("Erase the memory after a complete read.")),
               noHistoryOption(), stationOption()},
@@ -255,7 +255,7 @@ const QVector<CommandSpec> &CommandLine::commands()
                 "an ID the keyboard layout cannot type is not typed at all and said on stderr. "
                 "When nothing can be typed (no display, /dev/uinput not writable) stderr says "
                 "why and what to do, and the exit status is 1."),
-             {jsonOption("JSON Lines instead of CSV."),
+             {jsonOption(QT_TRANSLATE_NOOP("CommandLine", "JSON Lines instead of CSV.")),
               QCommandLineOption({QStringLiteral("n"), QStringLiteral("count")},
                                  tr("Stop after N scans."), tr("N")),
               noHistoryOption(), stationOption(),
@@ -281,7 +281,7 @@ const QVector<CommandSpec> &CommandLine::commands()
                 "temperature-unit = C | F; display-base = dec | hex (FDX-B IDs); date-time = "
                 "now | \"yyyy-MM-dd hh:mm:ss\" (2000 to 2099).\n\n"
                 "    pellorin-cli settings set sound=off auto-off=60 date-time=now"),
-             {jsonOption("settings get: one JSON object.")},
+             {jsonOption(QT_TRANSLATE_NOOP("CommandLine", "settings get: one JSON object."))},
              true,
              1,
              -1},
@@ -328,7 +328,7 @@ const QVector<CommandSpec> &CommandLine::commands()
                                  tr("Write to FILE instead of stdout; a FILE ending in .xlsx is "
                                     "a workbook (with the register's Name, Group and Alert)."),
                                  tr("file")),
-              jsonOption("JSON Lines instead of CSV.")},
+              jsonOption(QT_TRANSLATE_NOOP("CommandLine", "JSON Lines instead of CSV."))},
              false,
              0,
              0},
@@ -372,7 +372,8 @@ const QVector<CommandSpec> &CommandLine::commands()
               QCommandLineOption(QStringLiteral("search"),
                                  tr("Animals whose name (any case) or ID holds TEXT."), tr("text")),
               QCommandLineOption(QStringLiteral("alerts"), tr("Animals with an alert only.")),
-              jsonOption("JSON Lines instead of CSV or lines of text."),
+              jsonOption(
+                  QT_TRANSLATE_NOOP("CommandLine", "JSON Lines instead of CSV or lines of text.")),
               QCommandLineOption(QStringLiteral("station"),
                                  tr("Record the edits as made at station NAME instead of this "
                                     "station's name."),
@@ -398,7 +399,7 @@ const QVector<CommandSpec> &CommandLine::commands()
                                  tr("Write the missing animals to FILE (CSV, or a workbook when "
                                     "it ends in .xlsx) instead of stdout."),
                                  tr("file")),
-              jsonOption("JSON Lines instead of CSV.")},
+              jsonOption(QT_TRANSLATE_NOOP("CommandLine", "JSON Lines instead of CSV."))},
              false,
              0,
              0},

@@ -2,6 +2,7 @@
 #include "cli.h"
 #include "console.h"
 #include "signalwatcher.h"
+#include "translations.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
@@ -16,6 +17,9 @@ int main(int argc, char *argv[])
     // The core's diagnostics stay out of the messages unless --verbose (or
     // QT_LOGGING_RULES) asks for them.
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
+    // Messages follow the environment (LANGUAGE, LC_ALL, LC_MESSAGES, LANG),
+    // never the window's choice: scripts get what their environment asks for.
+    Translations::install(app);
 
     Console console;
     SignalWatcher signalWatcher;

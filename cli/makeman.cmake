@@ -3,6 +3,12 @@
 # Writes the man page of pellorin-cli from its --help and the --help of each
 # command: with help2man when given, else a plain page of the same texts.
 
+# The page is English whatever the language of the build machine.
+set(ENV{LANGUAGE} "")
+set(ENV{LC_MESSAGES} "")
+set(ENV{LC_ALL} "C.UTF-8")
+set(ENV{LANG} "C.UTF-8")
+
 function(run_help out)
   execute_process(COMMAND ${CLI} ${ARGN} --help OUTPUT_VARIABLE text RESULT_VARIABLE rc)
   if(NOT rc EQUAL 0)

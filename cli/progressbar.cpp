@@ -10,16 +10,11 @@
 namespace
 {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ProgressBar", text);
-}
-
 QString amount(qint64 done, qint64 total, ProgressBar::Unit unit)
 {
     if (unit == ProgressBar::Unit::Bytes)
         return QStringLiteral("%1/%2 B").arg(done).arg(total);
-    return QStringLiteral("%1/%2 %3").arg(done).arg(total).arg(tr("records"));
+    return QStringLiteral("%1/%2 %3").arg(done).arg(total).arg(ProgressBar::tr("records"));
 }
 
 QString rateText(double perSecond, ProgressBar::Unit unit)

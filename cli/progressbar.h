@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QString>
 
@@ -11,6 +12,8 @@ class Console;
 // --quiet.
 class ProgressBar
 {
+    Q_DECLARE_TR_FUNCTIONS(ProgressBar)
+
 public:
     enum class Style { None, Lines, Bar };
     enum class Unit { Records, Bytes };

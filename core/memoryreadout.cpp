@@ -62,21 +62,28 @@ QString recordNumbersText(const QVector<int> &numbers, int maxItems)
 
 QString eraseDetailsText(int storedCount, int inTable, bool exported)
 {
-    auto tr = [](const char *text) { return QCoreApplication::translate("MemoryReadout", text); };
     if (storedCount < 0)
-        return tr("The scanner did not say how many records it holds.");
+        return QCoreApplication::translate("MemoryReadout",
+                                           "The scanner did not say how many records it holds.");
     if (storedCount == 0)
-        return tr("The scanner reports no stored records.");
-    QString text = storedCount == 1 ? tr("1 record will be erased.")
-                                    : tr("%1 records will be erased.").arg(storedCount);
+        return QCoreApplication::translate("MemoryReadout",
+                                           "The scanner reports no stored records.");
+    QString text = QCoreApplication::translate("MemoryReadout", "%n record(s) will be erased.", "",
+                                               storedCount);
     if (inTable <= 0)
-        text += QLatin1Char(' ') + tr("None of them has been read into the Scanner Memory table.");
+        text += QLatin1Char(' ') +
+                QCoreApplication::translate(
+                    "MemoryReadout", "None of them has been read into the Scanner Memory table.");
     else if (inTable < storedCount)
-        text += QLatin1Char(' ') + tr("Only %1 of them are in the Scanner Memory table; the "
-                                      "others have not been read.")
-                                       .arg(inTable);
+        text += QLatin1Char(' ') +
+                QCoreApplication::translate("MemoryReadout",
+                                            "Only %1 of them are in the Scanner Memory table; the "
+                                            "others have not been read.")
+                    .arg(inTable);
     else if (!exported)
         text += QLatin1Char(' ') +
-                tr("They are in the Scanner Memory table but have not been exported to a file.");
+                QCoreApplication::translate(
+                    "MemoryReadout",
+                    "They are in the Scanner Memory table but have not been exported to a file.");
     return text;
 }

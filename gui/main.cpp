@@ -1,5 +1,6 @@
 #include "historylocation.h"
 #include "mainwindow.h"
+#include "translations.h"
 
 #include <QApplication>
 #include <QSettings>
@@ -13,11 +14,20 @@ int main(int argc, char *argv[])
     QApplication a(argc, argv);
     // Ties the window to the installed desktop entry and its icon (Wayland app id).
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.pellorin.Pellorin"));
+    const QSettings settings(QStringLiteral("pellorin"), QStringLiteral("pellorin"));
+    // The language chosen in the window, else the desktop's; read once, so a
+    // change takes effect at the next start.
+    const QString language = settings.value(Translations::settingsKey()).toString();
+    if (language.isEmpty()) {
+        Translations::install(a);
+    } else {
+        QLocale::setDefault(QLocale(language));
+        Translations::install(a, QLocale(language));
+    }
     MainWindow w;
     w.show();
     // Every scan is recorded into the history from now on; what a crashed
     // run left unsaved is offered back now, with the window in view.
-    const QSettings settings(QStringLiteral("pellorin"), QStringLiteral("pellorin"));
     w.startHistory(HistoryLocation::configured(settings), HistoryLocation::dataFolder());
     // "Type scanned IDs" as the operator left it.
     w.setTypingSetting(TypingSetting());

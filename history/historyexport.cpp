@@ -83,16 +83,12 @@ QString title(Column column)
 
 QString scansText(qint64 count)
 {
-    return count == 1
-               ? QCoreApplication::translate("History", "1 scan")
-               : QCoreApplication::translate("History", "%1 scans").arg(QLocale().toString(count));
+    return QCoreApplication::translate("History", "%Ln scan(s)", "", int(count));
 }
 
 QString animalsText(qint64 count)
 {
-    return count == 1 ? QCoreApplication::translate("History", "1 animal")
-                      : QCoreApplication::translate("History", "%1 animals")
-                            .arg(QLocale().toString(count));
+    return QCoreApplication::translate("History", "%Ln animal(s)", "", int(count));
 }
 
 QString timeText(qint64 msecsSinceEpoch)

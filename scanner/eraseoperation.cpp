@@ -9,9 +9,9 @@
 
 namespace
 {
-QString tr(const char *text)
+QString tr(const char *text, const char *comment = nullptr, int n = -1)
 {
-    return QCoreApplication::translate("EraseOperation", text);
+    return QCoreApplication::translate("EraseOperation", text, comment, n);
 }
 } // namespace
 
@@ -67,9 +67,9 @@ QString EraseOperation::outcomeText(Outcome outcome) const
         return tr("The scanner did not report its record count after the erase; its memory may "
                   "not have been cleared.");
     case Outcome::NotCleared:
-        return (left == 1 ? tr("The scanner still reports 1 stored record; ")
-                          : tr("The scanner still reports %1 stored records; ").arg(left)) +
-               tr("its memory may not have been cleared.");
+        return tr("The scanner still reports %n stored record(s); its memory may not have been "
+                  "cleared.",
+                  "", left);
     default:
         return QString();
     }

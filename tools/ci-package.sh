@@ -43,6 +43,10 @@ for f in usr/bin/pellorin usr/bin/pellorin-virtual-scanner usr/bin/pellorin-cli 
          usr/share/icons/hicolor/scalable/apps/$app.svg; do
     grep -q " \./$f\$" <<<"$contents" || fail "$f is not in the package"
 done
+for lang in en de fr es nl pt_BR; do
+    f=usr/share/pellorin/translations/pellorin_$lang.qm
+    grep -q " \./$f\$" <<<"$contents" || fail "$f is not in the package"
+done
 for size in 16 22 24 32 48 64 128 256; do
     f=usr/share/icons/hicolor/${size}x${size}/apps/$app.png
     grep -q " \./$f\$" <<<"$contents" || fail "$f is not in the package"
@@ -92,6 +96,9 @@ dpkg -L pellorin | grep -qx /usr/share/man/man1/pellorin-cli.1 || fail "the man 
 dpkg-deb -x "$deb" "$scratch/deb"
 grep -q "Usage: pellorin-cli read" "$scratch/deb/usr/share/man/man1/pellorin-cli.1" ||
     fail "the man page does not describe pellorin-cli read"
+# The installed catalogs are found: messages in German, the man page English.
+LANG=de_DE.UTF-8 LANGUAGE= LC_ALL= LC_MESSAGES= /usr/bin/pellorin-cli frobnicate 2>&1 |
+    grep -q "ist kein Befehl" || fail "pellorin-cli does not speak German under LANG=de_DE.UTF-8"
 bash -c 'source /usr/share/bash-completion/completions/pellorin-cli &&
          complete -p pellorin-cli' >/dev/null || fail "the bash completion does not load"
 # The installed programs together: the records of a virtual scanner as CSV.

@@ -54,6 +54,7 @@ MainWindow::MainWindow(QWidget *parent)
     // run's log before a table shows it.
     setupHistory();
     setupTyping();
+    setupLanguage();
 
     connect(core, &Scanner::connectedChanged, this, &MainWindow::showConnected);
     connect(core, &Scanner::connectionLost, this, &MainWindow::reportPortLost);

@@ -174,6 +174,8 @@ private:
     void setupHistory();
     void openHistoryWindow();
     void editStationName();
+    void setupLanguage();
+    void chooseLanguage();
     void showCommitted(const QVector<ScanRecord> &scans);
     // History is off from now on: the journal keeps the unsaved live scans.
     void turnHistoryOff(const QString &reason);
@@ -235,6 +237,7 @@ private:
     QPointer<HistoryWindow> historyView;
     QAction *actionScanHistory = nullptr;
     QAction *actionStationName = nullptr;
+    QAction *actionLanguage = nullptr;
     StationSetting stationSetting;
     // The status bar's lines, labels so screen readers and automation can read them.
     QLabel *seenBeforeLabel = nullptr;

@@ -35,8 +35,7 @@ bool MainWindow::confirmUnsavedScans()
             return true;
 
         QMessageBox box(QMessageBox::Warning, tr("Unsaved scans"),
-                        total == 1 ? tr("1 scan has not been saved.")
-                                   : tr("%1 scans have not been saved.").arg(total),
+                        tr("%n scan(s) have not been saved.", "", total),
                         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
         QStringList where;
         if (instant > 0)
@@ -116,11 +115,10 @@ bool MainWindow::startScanJournal(const QString &folder)
     if (askRestore(rows.size(), scanJournal->recoveredRuns())) {
         scanSession->liveScans()->addRows(rows, false);
         scanJournal->keepRecovered();
-        statusBar()->showMessage(
-            tr("Restored %1 from %2")
-                .arg(rows.size() == 1 ? tr("1 scan") : tr("%1 scans").arg(rows.size()),
-                     QDir::toNativeSeparators(scanJournal->filePath())),
-            15000);
+        statusBar()->showMessage(tr("Restored %1 from %2")
+                                     .arg(tr("%n scan(s)", "", int(rows.size())),
+                                          QDir::toNativeSeparators(scanJournal->filePath())),
+                                 15000);
     } else {
         scanJournal->discardRecovered();
     }

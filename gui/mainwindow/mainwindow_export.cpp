@@ -69,7 +69,7 @@ void copySelection(const QTableView *view, const TagTableModel *table,
 
 QString rowsText(int n)
 {
-    return n == 1 ? MainWindow::tr("1 row") : MainWindow::tr("%1 rows").arg(n);
+    return MainWindow::tr("%n row(s)", "", n);
 }
 
 } // namespace

@@ -353,9 +353,7 @@ void MainWindow::offerLeftBehind()
         journal->finish();
     }
     if (restore)
-        statusBar()->showMessage(rows.size() == 1 ? tr("Restored 1 scan")
-                                                  : tr("Restored %1 scans").arg(rows.size()),
-                                 15000);
+        statusBar()->showMessage(tr("Restored %n scan(s)", "", int(rows.size())), 15000);
 }
 
 void MainWindow::liveScansSettled()
@@ -391,8 +389,8 @@ void MainWindow::showCommitted(const QVector<ScanRecord> &scans)
     } else {
         const QString day = QDateTime::fromMSecsSinceEpoch(last->previousSeen)
                                 .toString(QStringLiteral("yyyy-MM-dd"));
-        seen = before == 1 ? tr("%1: seen once, last on %2").arg(id, day)
-                           : tr("%1: seen %2 times, last on %3").arg(id).arg(before).arg(day);
+        //: %1 is the animal's ID, %2 the day it was last seen; %n counts the earlier scans.
+        seen = tr("%1: seen %n time(s), last on %2", "", int(before)).arg(id, day);
     }
     // The newest scan's line comes to the front, as the status bar's
     // message it replaces did: a passing message would hide it.

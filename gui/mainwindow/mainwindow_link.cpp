@@ -21,7 +21,8 @@ bool MainWindow::checkConnection()
 
 void MainWindow::on_pushButton_conscanner_clicked()
 {
-    if (ui->pushButton_conscanner->text() == QLatin1String("Connect Scanner")) {
+    // The button says what it does; compared in the language it is shown in.
+    if (ui->pushButton_conscanner->text() == tr("Connect Scanner")) {
         comSelectForm = new com_select_form(nullptr, portLister);
         // Released once it has closed and its connect slot has returned.
         comSelectForm->setAttribute(Qt::WA_DeleteOnClose);
@@ -46,14 +47,14 @@ void MainWindow::showConnected(bool connected)
         setDisconnectedLook();
         return;
     }
-    ui->pushButton_conscanner->setText(QStringLiteral("Disconnect Scanner"));
+    ui->pushButton_conscanner->setText(tr("Disconnect Scanner"));
     ui->pushButton_conscanner->setStyleSheet(QStringLiteral("background-color: rgb(0,255,0)"));
     refreshControls();
 }
 
 void MainWindow::setDisconnectedLook()
 {
-    ui->pushButton_conscanner->setText(QStringLiteral("Connect Scanner"));
+    ui->pushButton_conscanner->setText(tr("Connect Scanner"));
     ui->pushButton_conscanner->setStyleSheet(QString());
     for (QLabel *label :
          {ui->label_DeviceName, ui->label_Batterylevel, ui->label_MemoryUse, ui->label_BTaddress,

@@ -1,0 +1,100 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>Cli</name>
+    <message numerus="yes">
+        <location filename="../cli/cli_history.cpp" line="+210"/>
+        <source>%n scan(s)</source>
+        <translation>
+            <numerusform>%n scan</numerusform>
+            <numerusform>%n scans</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>EraseOperation</name>
+    <message numerus="yes">
+        <location filename="../scanner/eraseoperation.cpp" line="+70"/>
+        <source>The scanner still reports %n stored record(s); its memory may not have been cleared.</source>
+        <translation>
+            <numerusform>The scanner still reports %n stored record; its memory may not have been cleared.</numerusform>
+            <numerusform>The scanner still reports %n stored records; its memory may not have been cleared.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>History</name>
+    <message numerus="yes">
+        <location filename="../history/historyexport.cpp" line="+76"/>
+        <source>%Ln scan(s)</source>
+        <translation>
+            <numerusform>%Ln scan</numerusform>
+            <numerusform>%Ln scans</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>%Ln animal(s)</source>
+        <translation>
+            <numerusform>%Ln animal</numerusform>
+            <numerusform>%Ln animals</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message numerus="yes">
+        <location filename="../gui/mainwindow/mainwindow_datasafety.cpp" line="+38"/>
+        <source>%n scan(s) have not been saved.</source>
+        <translation>
+            <numerusform>%n scan has not been saved.</numerusform>
+            <numerusform>%n scans have not been saved.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+81"/>
+        <source>%n scan(s)</source>
+        <translation>
+            <numerusform>%n scan</numerusform>
+            <numerusform>%n scans</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../gui/mainwindow/mainwindow_export.cpp" line="+72"/>
+        <source>%n row(s)</source>
+        <translation>
+            <numerusform>%n row</numerusform>
+            <numerusform>%n rows</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../gui/mainwindow/mainwindow_history.cpp" line="+356"/>
+        <source>Restored %n scan(s)</source>
+        <translation>
+            <numerusform>Restored %n scan</numerusform>
+            <numerusform>Restored %n scans</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+37"/>
+        <source>%1: seen %n time(s), last on %2</source>
+        <extracomment>%1 is the animal&apos;s ID, %2 the day it was last seen; %n counts the earlier scans.</extracomment>
+        <translation>
+            <numerusform>%1: seen once, last on %2</numerusform>
+            <numerusform>%1: seen %n times, last on %2</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>MemoryReadout</name>
+    <message numerus="yes">
+        <location filename="../core/memoryreadout.cpp" line="+71"/>
+        <source>%n record(s) will be erased.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+</TS>
