@@ -69,12 +69,16 @@ std::optional<QString> decode(const QByteArray &bytes, QString *encoding, QStrin
 {
     const auto *data = reinterpret_cast<const uchar *>(bytes.constData());
     qint64 size = bytes.size();
-    const QString unknown = tr("%1 is in an unknown encoding: save it as CSV in UTF-8 or "
-                               "Windows-1252 (ANSI) and import that")
-                                .arg(name);
+    const QString unknown =
+        QCoreApplication::translate("RegisterFile",
+                                    "%1 is in an unknown encoding: save it as CSV in UTF-8 or "
+                                    "Windows-1252 (ANSI) and import that")
+            .arg(name);
     if (bytes.startsWith("PK\x03\x04")) {
-        *error = tr("%1 is a spreadsheet file, not CSV: save it as CSV (comma or semicolon "
-                    "separated) and import that")
+        *error = QCoreApplication::translate(
+                     "RegisterFile",
+                     "%1 is a spreadsheet file, not CSV: save it as CSV (comma or semicolon "
+                     "separated) and import that")
                      .arg(name);
         return std::nullopt;
     }
@@ -222,8 +226,11 @@ Parsed split(const QString &text, QChar delimiter)
                 ++j;
             }
             if (!closed) {
-                out.notes.append({startLine, tr("a double quote is not closed; the line is read as "
-                                                "it stands")});
+                out.notes.append(
+                    {startLine,
+                     QCoreApplication::translate(
+                         "RegisterFile", "a double quote is not closed; the line is read as "
+                                         "it stands")});
                 line = startLine;
                 quoting = false;
                 field += QLatin1Char('"');

@@ -83,16 +83,11 @@ QString RegisterImportResult::summary() const
         tr("%1 added, %2 changed, %3 unchanged")
             .arg(locale.toString(added), locale.toString(changed), locale.toString(unchanged));
     if (duplicates > 0)
-        out +=
-            QStringLiteral("; ") +
-            (duplicates == 1 ? tr("1 ID came twice with other values; the later row was taken")
-                             : tr("%1 IDs came twice with other values; the later rows were taken")
-                                   .arg(locale.toString(duplicates)));
+        out += QStringLiteral("; ") +
+               tr("%Ln ID(s) came twice with other values; the later row(s) taken", "", duplicates);
     const int unreadable = problems.size();
     if (unreadable > 0)
-        out += QStringLiteral("; ") +
-               (unreadable == 1 ? tr("1 row could not be read")
-                                : tr("%1 rows could not be read").arg(locale.toString(unreadable)));
+        out += QStringLiteral("; ") + tr("%Ln row(s) could not be read", "", unreadable);
     return out;
 }
 
@@ -100,15 +95,9 @@ QString RegisterUndoResult::summary() const
 {
     if (!error.isEmpty())
         return error;
-    const QLocale locale;
-    QString out = restored == 1 ? tr("1 animal put back as it was before the import")
-                                : tr("%1 animals put back as they were before the import")
-                                      .arg(locale.toString(restored));
+    QString out = tr("%Ln animal(s) put back as before the import", "", int(restored));
     if (keptEdited > 0)
-        out += QStringLiteral("; ") +
-               (keptEdited == 1
-                    ? tr("1 edited since is left as it is")
-                    : tr("%1 edited since are left as they are").arg(locale.toString(keptEdited)));
+        out += QStringLiteral("; ") + tr("%Ln edited since left as it is", "", int(keptEdited));
     return out;
 }
 

@@ -24,9 +24,20 @@
     </message>
 </context>
 <context>
+    <name>GroupCheck</name>
+    <message numerus="yes">
+        <location filename="../core/groupcheck.cpp" line="+79"/>
+        <source>%n not in this group</source>
+        <translation>
+            <numerusform>%n not in this group</numerusform>
+            <numerusform>%n not in this group</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>History</name>
     <message numerus="yes">
-        <location filename="../history/historyexport.cpp" line="+76"/>
+        <location filename="../history/historyexport.cpp" line="+86"/>
         <source>%Ln scan(s)</source>
         <translation>
             <numerusform>%Ln scan</numerusform>
@@ -91,9 +102,47 @@
     <message numerus="yes">
         <location filename="../core/memoryreadout.cpp" line="+71"/>
         <source>%n record(s) will be erased.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n record will be erased.</numerusform>
+            <numerusform>%n records will be erased.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RegisterImportResult</name>
+    <message numerus="yes">
+        <location filename="../history/animalregister.cpp" line="+87"/>
+        <source>%Ln ID(s) came twice with other values; the later row(s) taken</source>
+        <translation>
+            <numerusform>%Ln ID came twice with other values; the later row was taken</numerusform>
+            <numerusform>%Ln IDs came twice with other values; the later rows were taken</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%Ln row(s) could not be read</source>
+        <translation>
+            <numerusform>%Ln row could not be read</numerusform>
+            <numerusform>%Ln rows could not be read</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RegisterUndoResult</name>
+    <message numerus="yes">
+        <location line="+8"/>
+        <source>%Ln animal(s) put back as before the import</source>
+        <translation>
+            <numerusform>%Ln animal put back as it was before the import</numerusform>
+            <numerusform>%Ln animals put back as they were before the import</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%Ln edited since left as it is</source>
+        <translation>
+            <numerusform>%Ln edited since is left as it is</numerusform>
+            <numerusform>%Ln edited since are left as they are</numerusform>
         </translation>
     </message>
 </context>
