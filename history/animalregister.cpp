@@ -80,14 +80,19 @@ QString RegisterImportResult::summary() const
         return error;
     const QLocale locale;
     QString out =
-        tr("%1 added, %2 changed, %3 unchanged")
+        QCoreApplication::translate("AnimalRegister", "%1 added, %2 changed, %3 unchanged")
             .arg(locale.toString(added), locale.toString(changed), locale.toString(unchanged));
     if (duplicates > 0)
-        out += QStringLiteral("; ") +
-               tr("%Ln ID(s) came twice with other values; the later row(s) taken", "", duplicates);
+        out +=
+            QStringLiteral("; ") +
+            QCoreApplication::translate(
+                "AnimalRegister", "%Ln ID(s) came twice with other values; the later row(s) taken",
+                nullptr, duplicates);
     const int unreadable = problems.size();
     if (unreadable > 0)
-        out += QStringLiteral("; ") + tr("%Ln row(s) could not be read", "", unreadable);
+        out += QStringLiteral("; ") + QCoreApplication::translate("AnimalRegister",
+                                                                  "%Ln row(s) could not be read",
+                                                                  nullptr, unreadable);
     return out;
 }
 
@@ -95,9 +100,12 @@ QString RegisterUndoResult::summary() const
 {
     if (!error.isEmpty())
         return error;
-    QString out = tr("%Ln animal(s) put back as before the import", "", int(restored));
+    QString out = QCoreApplication::translate(
+        "AnimalRegister", "%Ln animal(s) put back as before the import", nullptr, int(restored));
     if (keptEdited > 0)
-        out += QStringLiteral("; ") + tr("%Ln edited since left as it is", "", int(keptEdited));
+        out += QStringLiteral("; ") + QCoreApplication::translate("AnimalRegister",
+                                                                  "%Ln edited since left as it is",
+                                                                  nullptr, int(keptEdited));
     return out;
 }
 

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>AnimalRegister</name>
+    <message numerus="yes">
+        <location filename="../history/animalregister.cpp" line="+88"/>
+        <source>%Ln ID(s) came twice with other values; the later row(s) taken</source>
+        <translation>
+            <numerusform>%Ln ID came twice with other values; the later row was taken</numerusform>
+            <numerusform>%Ln IDs came twice with other values; the later rows were taken</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>%Ln row(s) could not be read</source>
+        <translation>
+            <numerusform>%Ln row could not be read</numerusform>
+            <numerusform>%Ln rows could not be read</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+10"/>
+        <source>%Ln animal(s) put back as before the import</source>
+        <translation>
+            <numerusform>%Ln animal put back as it was before the import</numerusform>
+            <numerusform>%Ln animals put back as they were before the import</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%Ln edited since left as it is</source>
+        <translation>
+            <numerusform>%Ln edited since is left as it is</numerusform>
+            <numerusform>%Ln edited since are left as they are</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Cli</name>
     <message numerus="yes">
         <location filename="../cli/cli_history.cpp" line="+210"/>
@@ -105,44 +140,6 @@
         <translation>
             <numerusform>%n record will be erased.</numerusform>
             <numerusform>%n records will be erased.</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>RegisterImportResult</name>
-    <message numerus="yes">
-        <location filename="../history/animalregister.cpp" line="+87"/>
-        <source>%Ln ID(s) came twice with other values; the later row(s) taken</source>
-        <translation>
-            <numerusform>%Ln ID came twice with other values; the later row was taken</numerusform>
-            <numerusform>%Ln IDs came twice with other values; the later rows were taken</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location line="+3"/>
-        <source>%Ln row(s) could not be read</source>
-        <translation>
-            <numerusform>%Ln row could not be read</numerusform>
-            <numerusform>%Ln rows could not be read</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>RegisterUndoResult</name>
-    <message numerus="yes">
-        <location line="+8"/>
-        <source>%Ln animal(s) put back as before the import</source>
-        <translation>
-            <numerusform>%Ln animal put back as it was before the import</numerusform>
-            <numerusform>%Ln animals put back as they were before the import</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location line="+2"/>
-        <source>%Ln edited since left as it is</source>
-        <translation>
-            <numerusform>%Ln edited since is left as it is</numerusform>
-            <numerusform>%Ln edited since are left as they are</numerusform>
         </translation>
     </message>
 </context>

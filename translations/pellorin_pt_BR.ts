@@ -52,7 +52,44 @@
 <context>
     <name>AnimalRegister</name>
     <message>
-        <location filename="../history/animalregister.cpp" line="+454"/>
+        <location filename="../history/animalregister.cpp" line="+83"/>
+        <source>%1 added, %2 changed, %3 unchanged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>%Ln ID(s) came twice with other values; the later row(s) taken</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>%Ln row(s) could not be read</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+10"/>
+        <source>%Ln animal(s) put back as before the import</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%Ln edited since left as it is</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+356"/>
         <location line="+126"/>
         <source>the register could not be written: %1</source>
         <translation type="unfinished"></translation>
@@ -1742,49 +1779,6 @@ DATE is yyyy-MM-dd or &quot;yyyy-MM-dd hh:mm[:ss]&quot; in local time; --until t
         <location line="+35"/>
         <source>%1 has no ID column: name it id, tag or eid in the first row (the columns are %2)</source>
         <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>RegisterImportResult</name>
-    <message>
-        <location filename="../history/animalregister.cpp" line="-497"/>
-        <source>%1 added, %2 changed, %3 unchanged</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <location line="+4"/>
-        <source>%Ln ID(s) came twice with other values; the later row(s) taken</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location line="+3"/>
-        <source>%Ln row(s) could not be read</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>RegisterUndoResult</name>
-    <message numerus="yes">
-        <location line="+8"/>
-        <source>%Ln animal(s) put back as before the import</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location line="+2"/>
-        <source>%Ln edited since left as it is</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
     </message>
 </context>
 <context>

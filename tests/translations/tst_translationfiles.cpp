@@ -222,9 +222,29 @@ void TestTranslationFiles::everyTrCallHasAContext()
     QFile log(buildDir + QStringLiteral("/lupdate.log"));
     QVERIFY2(log.open(QIODevice::ReadOnly), qPrintable(log.fileName()));
     QStringList problems;
-    for (const QByteArray &line : log.readAll().split('\n'))
-        if (line.contains("cannot be called without context"))
-            problems << QString::fromUtf8(line);
+    // lupdate files a tr() in a class without Q_OBJECT under the class's
+    // name; a file's own tr() helper must look it up under the same one.
+    static const QRegularExpression lacks(QStringLiteral("^(.*):\\d+: Class '([\\w:]+)' lacks"));
+    static const QRegularExpression helper(QStringLiteral("translate\\(\"([\\w:]+)\",\\s*text"));
+    for (const QByteArray &raw : log.readAll().split('\n')) {
+        const QString line = QString::fromUtf8(raw);
+        if (line.contains(QLatin1String("cannot be called without context")))
+            problems << line;
+        const QRegularExpressionMatch m = lacks.match(line);
+        if (!m.hasMatch())
+            continue;
+        QFile source(m.captured(1));
+        if (!source.open(QIODevice::ReadOnly))
+            continue;
+        const QString text = QString::fromUtf8(source.readAll());
+        QStringList contexts;
+        for (auto it = helper.globalMatch(text); it.hasNext();)
+            contexts << it.next().captured(1);
+        if (!contexts.isEmpty() && !contexts.contains(m.captured(2)))
+            problems << line + QStringLiteral(": its strings are filed under %1, but the file's "
+                                              "tr() looks them up under %2")
+                                   .arg(m.captured(2), contexts.join(QLatin1Char(',')));
+    }
     QVERIFY2(
         problems.isEmpty(),
         qPrintable(problems.join(QLatin1Char('\n')) +
