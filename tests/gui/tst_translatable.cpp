@@ -33,8 +33,6 @@
 #include <QTranslator>
 #include <QtTest>
 
-#include <functional>
-
 namespace
 {
 
@@ -147,7 +145,9 @@ public:
                     check(what, button->text());
             } else if (auto *group = qobject_cast<QGroupBox *>(w))
                 check(what, group->title());
-            else if (auto *combo = qobject_cast<QComboBox *>(w)) {
+            else if (auto *combo = qobject_cast<QComboBox *>(w);
+                     combo && combo->objectName() != QLatin1String("comboBox_portName")) {
+                // (The port list holds the system's names of ports.)
                 for (int i = 0; i < combo->count(); ++i)
                     check(what + QStringLiteral(" item"), combo->itemText(i));
             } else if (auto *table = qobject_cast<QTableView *>(w)) {
@@ -196,35 +196,33 @@ void TestTranslatable::initTestCase()
 
 void TestTranslatable::windowsAndDialogs_data()
 {
-    QTest::addColumn<std::function<QWidget *(MainWindow &)>>("open");
-    QTest::newRow("main window") << std::function<QWidget *(MainWindow &)>(
-        [](MainWindow &w) -> QWidget * { return &w; });
-    QTest::newRow("port dialog") << std::function<QWidget *(MainWindow &)>(
-        [](MainWindow &w) -> QWidget * { return new com_select_form(&w); });
-    QTest::newRow("settings dialog") << std::function<QWidget *(MainWindow &)>(
-        [](MainWindow &w) -> QWidget * { return new scanner_setting_form(w.scanner(), &w); });
-    QTest::newRow("station dialog") << std::function<QWidget *(MainWindow &)>(
-        [](MainWindow &w) -> QWidget * { return new StationDialog(StationSetting(), &w); });
-    QTest::newRow("language dialog") << std::function<QWidget *(MainWindow &)>(
-        [](MainWindow &w) -> QWidget * { return new LanguageDialog(QString(), &w); });
-    QTest::newRow("history window")
-        << std::function<QWidget *(MainWindow &)>([this](MainWindow &w) -> QWidget * {
-               return new HistoryWindow(
-                   HistoryLocation::parse(QStringLiteral("sqlite://") +
-                                          dir.filePath(QStringLiteral("history.sqlite"))),
-                   &w);
-           });
+    QTest::addColumn<QString>("shown");
+    for (const char *name : {"main window", "port dialog", "settings dialog", "station dialog",
+                             "language dialog", "history window"})
+        QTest::newRow(name) << QString::fromLatin1(name);
 }
 
 void TestTranslatable::windowsAndDialogs()
 {
-    QFETCH(std::function<QWidget *(MainWindow &)>, open);
+    QFETCH(QString, shown);
     MainWindow window;
-    QWidget *shown = open(window);
-    shown->show();
-    QVERIFY(QTest::qWaitForWindowExposed(shown));
+    QWidget *w = &window;
+    if (shown == QLatin1String("port dialog"))
+        w = new com_select_form(&window);
+    else if (shown == QLatin1String("settings dialog"))
+        w = new scanner_setting_form(window.scanner(), &window);
+    else if (shown == QLatin1String("station dialog"))
+        w = new StationDialog(StationSetting(), &window);
+    else if (shown == QLatin1String("language dialog"))
+        w = new LanguageDialog(QString(), &window);
+    else if (shown == QLatin1String("history window"))
+        w = new HistoryWindow(HistoryLocation::parse(QStringLiteral("sqlite://") +
+                                                     dir.filePath(QStringLiteral("h.sqlite"))),
+                              &window);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
     Collector collector;
-    collector.widget(shown);
+    collector.widget(w);
     QVERIFY2(collector.problems.isEmpty(), qPrintable(collector.problems.join(QLatin1Char('\n'))));
 }
 
