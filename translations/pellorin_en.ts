@@ -39,7 +39,7 @@
 <context>
     <name>Cli</name>
     <message numerus="yes">
-        <location filename="../cli/cli_history.cpp" line="+210"/>
+        <location filename="../cli/cli_history.cpp" line="+222"/>
         <source>%n scan(s)</source>
         <translation>
             <numerusform>%n scan</numerusform>
