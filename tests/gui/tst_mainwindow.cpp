@@ -51,11 +51,11 @@ void TestMainWindow::menusAndActions()
             t << a->text();
         return t;
     };
-    // The history's entries join the File menu, before Exit.
-    QCOMPARE(
-        texts(w.form()->menuFile),
-        (QStringList{"Open", "Export instant", "Export Memory", QString::fromUtf8("Scan History…"),
-                     QString::fromUtf8("Station Name…"), "", "Exit"}));
+    // The history's entries and the language join the File menu, before Exit.
+    QCOMPARE(texts(w.form()->menuFile),
+             (QStringList{"Open", "Export instant", "Export Memory",
+                          QString::fromUtf8("Scan History…"), QString::fromUtf8("Station Name…"),
+                          QString::fromUtf8("Language…"), "", "Exit"}));
     QCOMPARE(w.scanHistoryAction()->shortcut(), QKeySequence(QStringLiteral("Ctrl+H")));
     QCOMPARE(texts(w.form()->menuScanner_Setting), (QStringList{"Setting", "Clear Memory"}));
     QCOMPARE(texts(w.form()->menuHelp), (QStringList{"About", "Firmware Update"}));
