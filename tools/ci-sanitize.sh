@@ -35,7 +35,10 @@ fi
 
 # llvm-symbolizer turns the reports' addresses into file:line.
 export ASAN_SYMBOLIZER_PATH="${ASAN_SYMBOLIZER_PATH:-$(command -v llvm-symbolizer-14 || command -v llvm-symbolizer || true)}"
-export ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1:check_initialization_order=1:abort_on_error=1"
+# libxkbcommon-x11 (under Qt's xcb platform, as the typing tests' target
+# window runs) hands strndup a length past the X reply it copies from; our
+# code never calls strndup, so its check is left out rather than the tests.
+export ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1:check_initialization_order=1:abort_on_error=1:intercept_strndup=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 # Leak checking stays on; only Qt's offscreen plugin, which never frees its
 # screen, is exempt.
