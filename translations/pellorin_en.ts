@@ -4,7 +4,6 @@
 <context>
     <name>AnimalRegister</name>
     <message numerus="yes">
-        <location filename="../history/animalregister.cpp" line="+88"/>
         <source>%Ln ID(s) came twice with other values; the later row(s) taken</source>
         <translation>
             <numerusform>%Ln ID came twice with other values; the later row was taken</numerusform>
@@ -12,7 +11,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+5"/>
         <source>%Ln row(s) could not be read</source>
         <translation>
             <numerusform>%Ln row could not be read</numerusform>
@@ -20,7 +18,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+10"/>
         <source>%Ln animal(s) put back as before the import</source>
         <translation>
             <numerusform>%Ln animal put back as it was before the import</numerusform>
@@ -28,7 +25,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+3"/>
         <source>%Ln edited since left as it is</source>
         <translation>
             <numerusform>%Ln edited since is left as it is</numerusform>
@@ -39,7 +35,6 @@
 <context>
     <name>Cli</name>
     <message numerus="yes">
-        <location filename="../cli/cli_history.cpp" line="+222"/>
         <source>%n scan(s)</source>
         <translation>
             <numerusform>%n scan</numerusform>
@@ -50,7 +45,6 @@
 <context>
     <name>EraseOperation</name>
     <message numerus="yes">
-        <location filename="../scanner/eraseoperation.cpp" line="+70"/>
         <source>The scanner still reports %n stored record(s); its memory may not have been cleared.</source>
         <translation>
             <numerusform>The scanner still reports %n stored record; its memory may not have been cleared.</numerusform>
@@ -61,7 +55,6 @@
 <context>
     <name>GroupCheck</name>
     <message numerus="yes">
-        <location filename="../core/groupcheck.cpp" line="+79"/>
         <source>%n not in this group</source>
         <translation>
             <numerusform>%n not in this group</numerusform>
@@ -72,7 +65,6 @@
 <context>
     <name>History</name>
     <message numerus="yes">
-        <location filename="../history/historyexport.cpp" line="+86"/>
         <source>%Ln scan(s)</source>
         <translation>
             <numerusform>%Ln scan</numerusform>
@@ -80,7 +72,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+5"/>
         <source>%Ln animal(s)</source>
         <translation>
             <numerusform>%Ln animal</numerusform>
@@ -91,7 +82,6 @@
 <context>
     <name>MainWindow</name>
     <message numerus="yes">
-        <location filename="../gui/mainwindow/mainwindow_datasafety.cpp" line="+38"/>
         <source>%n scan(s) have not been saved.</source>
         <translation>
             <numerusform>%n scan has not been saved.</numerusform>
@@ -99,7 +89,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+81"/>
         <source>%n scan(s)</source>
         <translation>
             <numerusform>%n scan</numerusform>
@@ -107,7 +96,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../gui/mainwindow/mainwindow_export.cpp" line="+72"/>
         <source>%n row(s)</source>
         <translation>
             <numerusform>%n row</numerusform>
@@ -115,7 +103,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../gui/mainwindow/mainwindow_history.cpp" line="+356"/>
         <source>Restored %n scan(s)</source>
         <translation>
             <numerusform>Restored %n scan</numerusform>
@@ -123,7 +110,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+37"/>
         <source>%1: seen %n time(s), last on %2</source>
         <extracomment>%1 is the animal&apos;s ID, %2 the day it was last seen; %n counts the earlier scans.</extracomment>
         <translation>
@@ -135,7 +121,6 @@
 <context>
     <name>MemoryReadout</name>
     <message numerus="yes">
-        <location filename="../core/memoryreadout.cpp" line="+71"/>
         <source>%n record(s) will be erased.</source>
         <translation>
             <numerusform>%n record will be erased.</numerusform>
