@@ -53,7 +53,7 @@ for size in 16 22 24 32 48 64 128 256; do
 done
 [ "$(dpkg-deb -f "$deb" Package)" = pellorin ] || fail "package name is not pellorin"
 depends="$(dpkg-deb -f "$deb" Depends)"
-dpkg-deb -f "$deb" Recommends | grep -q fonts-droid-fallback ||
+grep -q fonts-droid-fallback <<<"$(dpkg-deb -f "$deb" Recommends)" ||
     fail "Recommends lacks a font with the forms' full-width colons"
 for lib in core gui widgets serialport; do
     grep -Eq "libqt[56]$lib" <<<"$depends" || fail "Depends lacks the Qt $lib library: $depends"
@@ -92,13 +92,16 @@ version="$(/usr/bin/pellorin-cli --version)" || fail "pellorin-cli --version fai
 [ "$version" = "pellorin-cli $(dpkg-deb -f "$deb" Version)" ] ||
     fail "pellorin-cli --version says '$version'"
 # The package's own list: a minimal system may be set to leave manuals out.
-dpkg -L pellorin | grep -qx /usr/share/man/man1/pellorin-cli.1 || fail "the man page is not listed"
+grep -qx /usr/share/man/man1/pellorin-cli.1 <<<"$(dpkg -L pellorin)" || fail "the man page is not listed"
 dpkg-deb -x "$deb" "$scratch/deb"
 grep -q "Usage: pellorin-cli read" "$scratch/deb/usr/share/man/man1/pellorin-cli.1" ||
     fail "the man page does not describe pellorin-cli read"
 # The installed catalogs are found: messages in German, the man page English.
-LANG=de_DE.UTF-8 LANGUAGE= LC_ALL= LC_MESSAGES= /usr/bin/pellorin-cli frobnicate 2>&1 |
-    grep -q "ist kein Befehl" || fail "pellorin-cli does not speak German under LANG=de_DE.UTF-8"
+# An unknown command fails (exit 2): its message is kept before it is looked at,
+# as pipefail would take that exit for the check's.
+german="$(LANG=de_DE.UTF-8 LANGUAGE= LC_ALL= LC_MESSAGES= /usr/bin/pellorin-cli frobnicate 2>&1 || true)"
+grep -q "ist kein Befehl" <<<"$german" ||
+    fail "pellorin-cli does not speak German under LANG=de_DE.UTF-8: $german"
 bash -c 'source /usr/share/bash-completion/completions/pellorin-cli &&
          complete -p pellorin-cli' >/dev/null || fail "the bash completion does not load"
 # The installed programs together: the records of a virtual scanner as CSV.
