@@ -453,7 +453,7 @@
     </message>
     <message>
         <source>Reads every status value of the scanner, as the window&apos;s status panel does, and prints them as aligned &quot;key value&quot; lines: name, battery, memory use, Bluetooth address, state and PIN code, firmware version and build, board and RF versions, and the settings (with the keys of settings set). A value the scanner did not give is left empty and named on stderr.</source>
-        <translation>Leest elke statuswaarde van de scanner, zoals het statuspaneel van het venster doet, en toont ze als uitgelijnde regels &quot;sleutel waarde&quot;: naam, batterij, geheugengebruik, Bluetooth-adres, toestand en pincode, firmwareversie en build, print- en RF-versie, en de instellingen (met de sleutels van settings set). Een waarde die de scanner niet gaf, blijft leeg en wordt op stderr genoemd.</translation>
+        <translation>Leest elke statuswaarde van de scanner, zoals het statuspaneel van het venster doet, en toont ze als uitgelijnde regels &quot;sleutel waarde&quot;: naam, batterij, geheugengebruik, Bluetooth-adres, toestand en pincode, firmwareversie en build, printplaat- en RF-versie, en de instellingen (met de sleutels van settings set). Een waarde die de scanner niet gaf, blijft leeg en wordt op stderr genoemd.</translation>
     </message>
     <message>
         <source>Print one JSON object instead.</source>
@@ -1222,7 +1222,7 @@ animals set ID KEY=VALUE... stelt de gegeven velden van één dier in (toegevoeg
     </message>
     <message>
         <source>Board：</source>
-        <translation>Print：</translation>
+        <translation>Printplaat：</translation>
     </message>
     <message>
         <source>RF：</source>
