@@ -970,7 +970,7 @@ animals set ID KEY=VALUE... define os campos dados de um animal (adicionado quan
     </message>
     <message>
         <source>Index</source>
-        <translation>Índice</translation>
+        <translation>Nº</translation>
     </message>
 </context>
 <context>
@@ -1178,7 +1178,7 @@ animals set ID KEY=VALUE... define os campos dados de um animal (adicionado quan
     </message>
     <message>
         <source>Export Data</source>
-        <translation>Exportar dados</translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>Scanner Memory</source>
@@ -1887,11 +1887,11 @@ animals set ID KEY=VALUE... define os campos dados de um animal (adicionado quan
     </message>
     <message>
         <source>Left empty, scans are recorded as taken at &quot;%1&quot;, this computer&apos;s name.</source>
-        <translation>Se ficar vazio, as leituras são registradas como feitas em &quot;%1&quot;, o nome deste computador.</translation>
+        <translation>Se ficar vazio, usa-se &quot;%1&quot;, o nome deste computador.</translation>
     </message>
     <message>
         <source>PELLORIN_STATION is set: scans are recorded as taken at &quot;%1&quot; while it is.</source>
-        <translation>PELLORIN_STATION está definida: as leituras são registradas como feitas em &quot;%1&quot; enquanto ela estiver.</translation>
+        <translation>PELLORIN_STATION está definida: usa-se &quot;%1&quot; enquanto ela estiver.</translation>
     </message>
 </context>
 <context>
@@ -1944,7 +1944,7 @@ animals set ID KEY=VALUE... define os campos dados de um animal (adicionado quan
     <name>TagTableModel</name>
     <message>
         <source>Index</source>
-        <translation>Índice</translation>
+        <translation>Nº</translation>
     </message>
     <message>
         <source>Type</source>
@@ -2160,7 +2160,7 @@ animals set ID KEY=VALUE... define os campos dados de um animal (adicionado quan
     </message>
     <message>
         <source>COM Select</source>
-        <translation>Selecionar porta</translation>
+        <translation>Porta COM</translation>
     </message>
     <message>
         <source>No serial port found. Ports in use by another program or without permission (dialout group) are not listed; you can type a device path.</source>
@@ -2222,15 +2222,15 @@ animals set ID KEY=VALUE... define os campos dados de um animal (adicionado quan
     </message>
     <message>
         <source>ON</source>
-        <translation>Ligado</translation>
+        <translation>Sim</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation>Desligado</translation>
+        <translation>Não</translation>
     </message>
     <message>
         <source>BT PIN Code：</source>
-        <translation>Código PIN BT：</translation>
+        <translation>PIN BT：</translation>
     </message>
     <message>
         <source>（ 6 digit）</source>
@@ -2258,19 +2258,19 @@ animals set ID KEY=VALUE... define os campos dados de um animal (adicionado quan
     </message>
     <message>
         <source>Auto Off Timer：</source>
-        <translation>Desligamento automático：</translation>
+        <translation>Desligar após：</translation>
     </message>
     <message>
         <source>（3-255 second）</source>
-        <translation>（3-255 segundos）</translation>
+        <translation>（3-255 s）</translation>
     </message>
     <message>
         <source>Device Name：</source>
-        <translation>Nome do leitor：</translation>
+        <translation>Nome：</translation>
     </message>
     <message>
         <source>Temperature Unit：</source>
-        <translation>Unidade de temperatura：</translation>
+        <translation>Temperatura：</translation>
     </message>
     <message>
         <source>℃</source>
@@ -2290,11 +2290,11 @@ animals set ID KEY=VALUE... define os campos dados de um animal (adicionado quan
     </message>
     <message>
         <source>System Clock</source>
-        <translation>Relógio do sistema</translation>
+        <translation>Relógio do PC</translation>
     </message>
     <message>
         <source>No Setting</source>
-        <translation>Não alterar</translation>
+        <translation>Manter</translation>
     </message>
     <message>
         <source>2018-05-08 15:41:50</source>
@@ -2333,7 +2333,7 @@ animals set ID KEY=VALUE... define os campos dados de um animal (adicionado quan
     <name>settingspackages</name>
     <message>
         <source>Auto Off Timer must be a whole number of seconds from 3 to 255.</source>
-        <translation>O desligamento automático deve ser um número inteiro de segundos de 3 a 255.</translation>
+        <translation>O tempo para desligar deve ser um número inteiro de segundos de 3 a 255.</translation>
     </message>
     <message>
         <source>Device Name may contain only printable ASCII characters (letters A-Z and a-z, digits, space and punctuation); %1 is not one of them.</source>
