@@ -1174,11 +1174,11 @@ animals set ID KEY=VALUE... fija los campos indicados de un animal (que se añad
     </message>
     <message>
         <source>Clear Display</source>
-        <translation>Limpiar pantalla</translation>
+        <translation>Vaciar tabla</translation>
     </message>
     <message>
         <source>Export Data</source>
-        <translation>Exportar datos</translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>Scanner Memory</source>
@@ -1887,7 +1887,7 @@ animals set ID KEY=VALUE... fija los campos indicados de un animal (que se añad
     </message>
     <message>
         <source>Left empty, scans are recorded as taken at &quot;%1&quot;, this computer&apos;s name.</source>
-        <translation>Si se deja vacío, las lecturas se registran como tomadas en &quot;%1&quot;, el nombre de este ordenador.</translation>
+        <translation>Si queda vacío, las lecturas se registran en el puesto &quot;%1&quot;, el nombre de este ordenador.</translation>
     </message>
     <message>
         <source>PELLORIN_STATION is set: scans are recorded as taken at &quot;%1&quot; while it is.</source>
@@ -2218,19 +2218,19 @@ animals set ID KEY=VALUE... fija los campos indicados de un animal (que se añad
     </message>
     <message>
         <source>BT On/Off：</source>
-        <translation>BT encendido/apagado：</translation>
+        <translation>Bluetooth：</translation>
     </message>
     <message>
         <source>ON</source>
-        <translation>ENCENDIDO</translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation>APAGADO</translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>BT PIN Code：</source>
-        <translation>Código PIN BT：</translation>
+        <translation>PIN BT：</translation>
     </message>
     <message>
         <source>（ 6 digit）</source>
@@ -2238,7 +2238,7 @@ animals set ID KEY=VALUE... fija los campos indicados de un animal (que se añad
     </message>
     <message>
         <source>Sound On/Off：</source>
-        <translation>Sonido encendido/apagado：</translation>
+        <translation>Sonido：</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;FDX-B Tag Format&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -2258,19 +2258,19 @@ animals set ID KEY=VALUE... fija los campos indicados de un animal (que se añad
     </message>
     <message>
         <source>Auto Off Timer：</source>
-        <translation>Apagado automático：</translation>
+        <translation>Apagado auto：</translation>
     </message>
     <message>
         <source>（3-255 second）</source>
-        <translation>（3-255 segundos）</translation>
+        <translation>（3-255 s）</translation>
     </message>
     <message>
         <source>Device Name：</source>
-        <translation>Nombre del dispositivo：</translation>
+        <translation>Nombre：</translation>
     </message>
     <message>
         <source>Temperature Unit：</source>
-        <translation>Unidad de temperatura：</translation>
+        <translation>Temperatura：</translation>
     </message>
     <message>
         <source>℃</source>
@@ -2290,7 +2290,7 @@ animals set ID KEY=VALUE... fija los campos indicados de un animal (que se añad
     </message>
     <message>
         <source>System Clock</source>
-        <translation>Reloj del sistema</translation>
+        <translation>Hora del PC</translation>
     </message>
     <message>
         <source>No Setting</source>

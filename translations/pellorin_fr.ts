@@ -1174,11 +1174,11 @@ animals set ID KEY=VALUE... définit les champs donnés d&apos;un animal (ajout�
     </message>
     <message>
         <source>Clear Display</source>
-        <translation>Effacer l&apos;affichage</translation>
+        <translation>Vider l&apos;écran</translation>
     </message>
     <message>
         <source>Export Data</source>
-        <translation>Exporter les données</translation>
+        <translation>Exporter</translation>
     </message>
     <message>
         <source>Scanner Memory</source>
@@ -1887,7 +1887,7 @@ animals set ID KEY=VALUE... définit les champs donnés d&apos;un animal (ajout�
     </message>
     <message>
         <source>Left empty, scans are recorded as taken at &quot;%1&quot;, this computer&apos;s name.</source>
-        <translation>Si le champ reste vide, les lectures sont enregistrées comme prises à &quot;%1&quot;, le nom de cet ordinateur.</translation>
+        <translation>Si vide, les lectures sont enregistrées au poste &quot;%1&quot;, le nom de cet ordinateur.</translation>
     </message>
     <message>
         <source>PELLORIN_STATION is set: scans are recorded as taken at &quot;%1&quot; while it is.</source>
@@ -2152,7 +2152,7 @@ animals set ID KEY=VALUE... définit les champs donnés d&apos;un animal (ajout�
     </message>
     <message>
         <source>Connect Scanner</source>
-        <translation>Connecter le lecteur</translation>
+        <translation>Connecter</translation>
     </message>
     <message>
         <source>Cannel</source>
@@ -2218,15 +2218,15 @@ animals set ID KEY=VALUE... définit les champs donnés d&apos;un animal (ajout�
     </message>
     <message>
         <source>BT On/Off：</source>
-        <translation>BT marche/arrêt：</translation>
+        <translation>Bluetooth：</translation>
     </message>
     <message>
         <source>ON</source>
-        <translation>MARCHE</translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation>ARRÊT</translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>BT PIN Code：</source>
@@ -2234,11 +2234,11 @@ animals set ID KEY=VALUE... définit les champs donnés d&apos;un animal (ajout�
     </message>
     <message>
         <source>（ 6 digit）</source>
-        <translation>（ 6 chiffres）</translation>
+        <translation>（6 chiffres）</translation>
     </message>
     <message>
         <source>Sound On/Off：</source>
-        <translation>Son marche/arrêt：</translation>
+        <translation>Son：</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;FDX-B Tag Format&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -2258,19 +2258,19 @@ animals set ID KEY=VALUE... définit les champs donnés d&apos;un animal (ajout�
     </message>
     <message>
         <source>Auto Off Timer：</source>
-        <translation>Arrêt automatique：</translation>
+        <translation>Arrêt auto：</translation>
     </message>
     <message>
         <source>（3-255 second）</source>
-        <translation>（3-255 secondes）</translation>
+        <translation>（3-255 s）</translation>
     </message>
     <message>
         <source>Device Name：</source>
-        <translation>Nom de l&apos;appareil：</translation>
+        <translation>Nom：</translation>
     </message>
     <message>
         <source>Temperature Unit：</source>
-        <translation>Unité de température：</translation>
+        <translation>Température：</translation>
     </message>
     <message>
         <source>℃</source>
@@ -2290,11 +2290,11 @@ animals set ID KEY=VALUE... définit les champs donnés d&apos;un animal (ajout�
     </message>
     <message>
         <source>System Clock</source>
-        <translation>Horloge du système</translation>
+        <translation>Heure du PC</translation>
     </message>
     <message>
         <source>No Setting</source>
-        <translation>Ne pas régler</translation>
+        <translation>Inchangée</translation>
     </message>
     <message>
         <source>2018-05-08 15:41:50</source>
