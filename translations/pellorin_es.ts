@@ -573,11 +573,11 @@ Claves: bluetooth, sound, memory (guardar cada lectura en el lector) = on | off;
     </message>
     <message>
         <source>Show this help and exit.</source>
-        <translation>Muestra esta ayuda y sale.</translation>
+        <translation>Mostrar esta ayuda y salir.</translation>
     </message>
     <message>
         <source>Show the version and exit.</source>
-        <translation>Muestra la versión y sale.</translation>
+        <translation>Mostrar la versión y salir.</translation>
     </message>
     <message>
         <source>No progress and no messages on stderr except errors.</source>
@@ -585,7 +585,7 @@ Claves: bluetooth, sound, memory (guardar cada lectura en el lector) = on | off;
     </message>
     <message>
         <source>Log what is sent to and received from the scanner on stderr.</source>
-        <translation>Registra en stderr lo que se envía al lector y se recibe de él.</translation>
+        <translation>Registrar en stderr lo que se envía al lector y se recibe de él.</translation>
     </message>
     <message>
         <source>The scanner&apos;s serial port, e.g. /dev/ttyUSB0 or /dev/rfcomm0. &quot;auto&quot; (the default) uses the one port where a scanner answers (see find).</source>

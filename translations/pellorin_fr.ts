@@ -119,7 +119,7 @@
     </message>
     <message>
         <source>asking the scanner on %1 to enter its boot loader</source>
-        <translation>demande au lecteur sur %1 de passer sur son chargeur d&apos;amorçage</translation>
+        <translation>demande au lecteur sur %1 de passer en mode chargeur d&apos;amorçage</translation>
     </message>
     <message>
         <source>firmware update cancelled; the scanner was told.</source>
@@ -206,7 +206,7 @@
     </message>
     <message>
         <source>animals %1: %2 expected.</source>
-        <translation>animals %1 : attendu : %2.</translation>
+        <translation>animals %1 : il faut %2.</translation>
     </message>
     <message>
         <source>one FILE</source>
@@ -573,11 +573,11 @@ Clés : bluetooth, sound, memory (enregistrer chaque lecture dans le lecteur) = 
     </message>
     <message>
         <source>Show this help and exit.</source>
-        <translation>Affiche cette aide et quitte.</translation>
+        <translation>Afficher cette aide et quitter.</translation>
     </message>
     <message>
         <source>Show the version and exit.</source>
-        <translation>Affiche la version et quitte.</translation>
+        <translation>Afficher la version et quitter.</translation>
     </message>
     <message>
         <source>No progress and no messages on stderr except errors.</source>
@@ -585,7 +585,7 @@ Clés : bluetooth, sound, memory (enregistrer chaque lecture dans le lecteur) = 
     </message>
     <message>
         <source>Log what is sent to and received from the scanner on stderr.</source>
-        <translation>Journalise sur stderr ce qui est envoyé au lecteur et reçu de lui.</translation>
+        <translation>Journaliser sur stderr ce qui est envoyé au lecteur et reçu de lui.</translation>
     </message>
     <message>
         <source>The scanner&apos;s serial port, e.g. /dev/ttyUSB0 or /dev/rfcomm0. &quot;auto&quot; (the default) uses the one port where a scanner answers (see find).</source>
@@ -757,7 +757,7 @@ animals set ID KEY=VALUE... définit les champs donnés d&apos;un animal (ajout�
     </message>
     <message>
         <source>Updates the firmware as the update dialog does: FILE may hold at most %1 bytes; the scanner is asked up to five times, one second apart, to enter its boot loader, then the image is sent by XModem. After a complete transfer the scanner rewrites its storage; pellorin-cli waits the ten seconds this takes. Ctrl-C cancels the transfer and tells the scanner (CAN), leaving the port usable.</source>
-        <translation>Met à jour le micrologiciel comme le fait la boîte de dialogue de mise à jour : FILE peut contenir au plus %1 octets ; le lecteur est invité jusqu&apos;à cinq fois, à une seconde d&apos;intervalle, à passer sur son chargeur d&apos;amorçage, puis l&apos;image est envoyée par XModem. Après un transfert complet, le lecteur réécrit sa mémoire ; pellorin-cli attend les dix secondes nécessaires. Ctrl-C annule le transfert et en informe le lecteur (CAN), en laissant le port utilisable.</translation>
+        <translation>Met à jour le micrologiciel comme le fait la boîte de dialogue de mise à jour : FILE peut contenir au plus %1 octets ; le lecteur est invité jusqu&apos;à cinq fois, à une seconde d&apos;intervalle, à passer en mode chargeur d&apos;amorçage, puis l&apos;image est envoyée par XModem. Après un transfert complet, le lecteur réécrit sa mémoire ; pellorin-cli attend les dix secondes nécessaires. Ctrl-C annule le transfert et en informe le lecteur (CAN), en laissant le port utilisable.</translation>
     </message>
     <message>
         <source>Try &apos;%1 %2 --help&apos;.</source>
@@ -777,7 +777,7 @@ animals set ID KEY=VALUE... définit les champs donnés d&apos;un animal (ajout�
     </message>
     <message>
         <source>%1: %2 expected.</source>
-        <translation>%1 : attendu : %2.</translation>
+        <translation>%1 : il faut %2.</translation>
     </message>
     <message>
         <source>%1: unexpected argument &apos;%2&apos;.</source>
