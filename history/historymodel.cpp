@@ -2,9 +2,41 @@
 
 #include "historyworker.h"
 
+#include <QDateTime>
 #include <QHash>
+#include <QLocale>
 
 #include <algorithm>
+
+namespace
+{
+
+QString fullYear(QString format)
+{
+    if (!format.contains(QLatin1String("yyyy")))
+        format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    return format;
+}
+
+} // namespace
+
+QString HistoryModel::timeShown(qint64 msecsSinceEpoch)
+{
+    const QLocale locale;
+    QString time = locale.timeFormat(QLocale::ShortFormat);
+    if (!time.contains(QLatin1Char('s')))
+        time.replace(QLatin1String("mm"), QLatin1String("mm:ss"));
+    return locale.toString(QDateTime::fromMSecsSinceEpoch(msecsSinceEpoch),
+                           fullYear(locale.dateFormat(QLocale::ShortFormat)) + QLatin1Char(' ') +
+                               time);
+}
+
+QString HistoryModel::dayShown(qint64 msecsSinceEpoch)
+{
+    const QLocale locale;
+    return locale.toString(QDateTime::fromMSecsSinceEpoch(msecsSinceEpoch).date(),
+                           fullYear(locale.dateFormat(QLocale::ShortFormat)));
+}
 
 HistoryModel::HistoryModel(HistoryWorker *worker, QObject *parent)
     : QAbstractTableModel(parent), worker(worker)
@@ -147,8 +179,22 @@ QVariant HistoryModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= rows.size())
         return QVariant();
-    if (role == Qt::DisplayRole)
-        return historyexport::text(rows.at(index.row()), columnKind(index.column()));
+    if (role == Qt::DisplayRole) {
+        const ScanRecord &scan = rows.at(index.row());
+        using historyexport::Column;
+        switch (const Column column = columnKind(index.column())) {
+        case Column::Received:
+            return timeShown(scan.receivedAt);
+        case Column::FirstSeen:
+            return scan.seenCount > 0 ? timeShown(scan.firstSeen) : QString();
+        case Column::LastSeen:
+            return scan.seenCount > 0 ? timeShown(scan.lastSeen) : QString();
+        case Column::Seen:
+            return scan.seenCount > 0 ? QLocale().toString(scan.seenCount) : QString();
+        default:
+            return historyexport::text(scan, column);
+        }
+    }
     if (role == Qt::TextAlignmentRole && columnKind(index.column()) == historyexport::Column::Seen)
         return QVariant(Qt::AlignRight | Qt::AlignVCenter);
     return QVariant();

@@ -20,6 +20,10 @@ class HistoryModel : public QAbstractTableModel
 
 public:
     static constexpr int DefaultPageSize = 200;
+    // A time and a day as the operator's locale writes them, with seconds and
+    // four-digit years; exports keep their fixed formats.
+    static QString timeShown(qint64 msecsSinceEpoch);
+    static QString dayShown(qint64 msecsSinceEpoch);
     // New rows addNewer() puts on top at most; past that it starts again.
     static constexpr int MaxAdded = 2000;
 

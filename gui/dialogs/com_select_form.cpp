@@ -1,4 +1,6 @@
 #include "com_select_form.h"
+
+#include "textfit.h"
 #include "ui_com_select_form.h"
 
 #include "logging.h"
@@ -30,6 +32,7 @@ com_select_form::com_select_form(QWidget *parent, PortLister lister)
     setPixelSize(ui->pushButton_Cannel, 14);
     setPixelSize(ui->comboBox_portName, 19);
     setPixelSize(ui->label_hint, 11);
+    TextFit::fit(this);
 }
 
 com_select_form::~com_select_form()

@@ -1,4 +1,6 @@
 #include "languagedialog.h"
+
+#include "textfit.h"
 #include "ui_languagedialog.h"
 
 #include "translations.h"
@@ -19,6 +21,7 @@ LanguageDialog::LanguageDialog(const QString &current, QWidget *parent)
         ui->comboBox_Language->addItem(Translations::nativeName(language), language);
     const int index = ui->comboBox_Language->findData(current);
     ui->comboBox_Language->setCurrentIndex(index < 0 ? 0 : index);
+    TextFit::fit(this);
 }
 
 LanguageDialog::~LanguageDialog() = default;

@@ -1,4 +1,6 @@
 #include "scanner_setting_form.h"
+
+#include "textfit.h"
 #include "ui_scanner_setting_form.h"
 
 #include "logging.h"
@@ -28,6 +30,7 @@ scanner_setting_form::scanner_setting_form(Scanner &s, QWidget *parent)
     ui->groupBox_6->setFont(font);
 
     setupInputHints();
+    TextFit::fit(this);
 }
 
 scanner_setting_form::~scanner_setting_form()

@@ -1,4 +1,6 @@
 #include "stationdialog.h"
+
+#include "textfit.h"
 #include "ui_stationdialog.h"
 
 #include "stationsetting.h"
@@ -23,6 +25,7 @@ StationDialog::StationDialog(const StationSetting &setting, QWidget *parent)
         ui->label_Override->setText(
             tr("PELLORIN_STATION is set: scans are recorded as taken at \"%1\" while it is.")
                 .arg(setting.name()));
+    TextFit::fit(this);
 }
 
 StationDialog::~StationDialog() = default;

@@ -1,4 +1,6 @@
 #include "updatefwdialog.h"
+
+#include "textfit.h"
 #include "ui_updatefwdialog.h"
 
 #include "logging.h"
@@ -20,6 +22,7 @@ UpdateFWDialog::UpdateFWDialog(FirmwareUpdate &u, RememberedFolders &f, QWidget 
     connect(&update, &FirmwareUpdate::progress, ui->pgb_file_transfer, &QProgressBar::setValue);
     connect(&update, &FirmwareUpdate::finished, this, &UpdateFWDialog::onFinished);
     ui->pbtn_UD_FW_Start->setEnabled(true);
+    TextFit::fit(this);
 }
 
 UpdateFWDialog::~UpdateFWDialog()

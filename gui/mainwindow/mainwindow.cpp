@@ -1,4 +1,6 @@
 #include "mainwindow.h"
+
+#include "textfit.h"
 #include "ui_mainwindow.h"
 
 #include "historyrun.h"
@@ -55,6 +57,8 @@ MainWindow::MainWindow(QWidget *parent)
     setupHistory();
     setupTyping();
     setupLanguage();
+    // Longer words of other languages: widgets grow rather than cut them off.
+    TextFit::fit(this);
 
     connect(core, &Scanner::connectedChanged, this, &MainWindow::showConnected);
     connect(core, &Scanner::connectionLost, this, &MainWindow::reportPortLost);
@@ -114,9 +118,6 @@ void MainWindow::applyRuntimeFonts()
                        static_cast<QWidget *>(ui->groupBox_3)})
         pixelFont(w, 15);
 
-    for (QLabel *label : labels)
-        if (label->text().endsWith(QChar(0xFF1A)))
-            growLabelToText(label);
 }
 
 // Fallback families are often wider than the ones the form was drawn with:

@@ -6,6 +6,7 @@
 #include "ui_mainwindow.h"
 
 #include "historyexport.h"
+#include "historymodel.h"
 #include "historyrecorder.h"
 #include "historyrun.h"
 #include "historywindow.h"
@@ -387,8 +388,7 @@ void MainWindow::showCommitted(const QVector<ScanRecord> &scans)
     if (before <= 0 || last->previousSeen <= 0) {
         seen = tr("New animal: %1").arg(id);
     } else {
-        const QString day = QDateTime::fromMSecsSinceEpoch(last->previousSeen)
-                                .toString(QStringLiteral("yyyy-MM-dd"));
+        const QString day = HistoryModel::dayShown(last->previousSeen);
         //: %1 is the animal's ID, %2 the day it was last seen; %n counts the earlier scans.
         seen = tr("%1: seen %n time(s), last on %2", "", int(before)).arg(id, day);
     }

@@ -145,7 +145,7 @@ void TestHistoryInWindow::scansAppearInTheHistoryWindow()
     QVERIFY(seenLine->isVisible());
     fixture.scanner()->pushLiveScan(cow);
     QTRY_COMPARE_WITH_TIMEOUT(committed.total, 2, 10000);
-    const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    const QString today = HistoryModel::dayShown(QDateTime::currentMSecsSinceEpoch());
     QCOMPARE(seenLine->text(), cowId + QStringLiteral(": seen once, last on ") + today);
     QCOMPARE(accessibleName(seenLine), seenLine->text());
     QCOMPARE(sessionLine->text(), QStringLiteral("Session: 2 scans, 1 animal"));

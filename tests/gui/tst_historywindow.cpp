@@ -109,7 +109,7 @@ private slots:
                      (Scans / 40) +
                          (historysamples::sequenceOf(model->scanAt(r)) % 40 < Scans % 40));
         QCOMPARE(column(model, historyexport::Column::FirstSeen).at(0),
-                 historyexport::timeText(historysamples::scan(Scans - 1 - 40 * 11, 40).receivedAt));
+                 HistoryModel::timeShown(historysamples::scan(Scans - 1 - 40 * 11, 40).receivedAt));
     }
 
     void searchAndFilters_data()
