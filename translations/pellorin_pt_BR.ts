@@ -928,7 +928,7 @@ animals set ID KEY=VALUE... define os campos dados de um animal (adicionado quan
     </message>
     <message>
         <source>Times seen</source>
-        <translation>Nº de leituras</translation>
+        <translation>Vezes lido</translation>
     </message>
     <message>
         <source>First seen</source>
