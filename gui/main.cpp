@@ -31,5 +31,7 @@ int main(int argc, char *argv[])
     w.startHistory(HistoryLocation::configured(settings), HistoryLocation::dataFolder());
     // "Type scanned IDs" as the operator left it.
     w.setTypingSetting(TypingSetting());
+    // The alert sound as the operator left it.
+    w.setAlertSetting(AlertSetting());
     return a.exec();
 }

@@ -36,9 +36,10 @@ const Column tagColumns[] = {Column::Type, Column::Date, Column::Time, Column::I
 const QVector<Column> &windowColumns()
 {
     static const QVector<Column> columns = {
-        Column::Received,    Column::Type,      Column::Date,    Column::Time,    Column::ID,
-        Column::Temperature, Column::Source,    Column::Station, Column::Scanner, Column::Address,
-        Column::Seen,        Column::FirstSeen, Column::LastSeen};
+        Column::Received, Column::Type,      Column::Date,    Column::Time,
+        Column::ID,       Column::Name,      Column::Group,   Column::Temperature,
+        Column::Source,   Column::Station,   Column::Scanner, Column::Address,
+        Column::Seen,     Column::FirstSeen, Column::LastSeen};
     return columns;
 }
 

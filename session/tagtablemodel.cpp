@@ -1,5 +1,7 @@
 #include "tagtablemodel.h"
 
+#include <QColor>
+
 TagTableModel::TagTableModel(QObject *parent) : QAbstractTableModel(parent) {}
 
 QString TagTableModel::columnTitle(int column)
@@ -39,10 +41,50 @@ int TagTableModel::columnCount(const QModelIndex &parent) const
 
 QVariant TagTableModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= store.size() ||
-        (role != Qt::DisplayRole && role != Qt::EditRole))
+    if (!index.isValid() || index.row() >= store.size())
         return QVariant();
-    return cell(index.row(), index.column());
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        return cell(index.row(), index.column());
+    case AlertRole:
+        return alert(index.row());
+    case Qt::BackgroundRole:
+    case Qt::ForegroundRole:
+    case Qt::ToolTipRole: {
+        if (alerts.isEmpty())
+            return QVariant();
+        const auto found = alerts.constFind(stored(index.row()));
+        if (found == alerts.constEnd())
+            return QVariant();
+        if (role == Qt::ToolTipRole)
+            return *found;
+        return role == Qt::BackgroundRole ? alertBackground() : alertForeground();
+    }
+    }
+    return QVariant();
+}
+
+void TagTableModel::setAlert(int row, const QString &text)
+{
+    if (row < 0 || row >= store.size())
+        return;
+    if (text.isEmpty())
+        alerts.remove(stored(row));
+    else
+        alerts.insert(stored(row), text);
+    emit dataChanged(index(row, 0), index(row, TagColumnCount - 1),
+                     {AlertRole, Qt::BackgroundRole, Qt::ForegroundRole, Qt::ToolTipRole});
+}
+
+QColor TagTableModel::alertBackground()
+{
+    return QColor(0xd3, 0x2f, 0x2f);
+}
+
+QColor TagTableModel::alertForeground()
+{
+    return QColor(Qt::white);
 }
 
 QVariant TagTableModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -112,6 +154,7 @@ void TagTableModel::clear()
         return;
     beginResetModel();
     store.clear();
+    alerts.clear();
     endResetModel();
 }
 

@@ -3,6 +3,8 @@
 #include "tagrows.h"
 
 #include <QAbstractTableModel>
+#include <QColor>
+#include <QHash>
 #include <QVector>
 
 // One tag table (the live scans, or the records read from the scanner's
@@ -14,6 +16,9 @@ class TagTableModel : public QAbstractTableModel
     Q_OBJECT
 
 public:
+    // A row's alert text from the animal register (a QString, empty when none).
+    static constexpr int AlertRole = Qt::UserRole + 1;
+
     explicit TagTableModel(QObject *parent = nullptr);
 
     // The header and width in pixels of a column (TagColumn).
@@ -50,6 +55,16 @@ public:
     // The oldest count rows are saved in a file now.
     void markSaved(int count);
 
+    // The animal of the row (row 0 is the top one) has this alert: the row
+    // is shown in the alert colours with the text as its tool tip. Not part
+    // of the row's data, so exports and copies stay as they are.
+    void setAlert(int row, const QString &text);
+    QString alert(int row) const { return alerts.value(stored(row)); }
+    // The alert row's colours: a red that reads on light and dark palettes
+    // alike, with the text colour set to match.
+    static QColor alertBackground();
+    static QColor alertForeground();
+
     // After a read-out: its count newest rows in record order (records
     // asked for again arrive last), the highest number on top.
     void sortNewestByNumber(int count);
@@ -60,4 +75,5 @@ private:
     int stored(int row) const { return store.size() - 1 - row; }
 
     TagRows store;
+    QHash<int, QString> alerts; // by stored position
 };

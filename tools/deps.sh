@@ -3,12 +3,12 @@
 # (help2man writes pellorin-cli's man page from its --help; Ninja builds;
 # libxlsxwriter writes the XLSX files; typing IDs into other programs needs
 # X11/XTest, xkbcommon and libevdev; Qt's Linguist tools make the .qm
-# catalogs, qttranslations its own).
+# catalogs, qttranslations its own; Qt Multimedia plays the alert sound).
 PELLORIN_PACKAGES=(build-essential cmake ninja-build pkg-config qtbase5-dev qtbase5-dev-tools
                    libqt5serialport5-dev libqt5sql5-sqlite fonts-dejavu-core fonts-droid-fallback lrzsz
                    help2man qcoro-qt5-dev libxlsxwriter-dev
                    libx11-dev libxtst-dev libxkbcommon-dev libevdev-dev
-                   qttools5-dev qttools5-dev-tools qttranslations5-l10n)
+                   qttools5-dev qttools5-dev-tools qttranslations5-l10n qtmultimedia5-dev)
 # The history tests also need a PostgreSQL server and Qt's driver for it.
 PELLORIN_DATABASE_PACKAGES=(postgresql libqt5sql5-psql)
 
@@ -23,7 +23,7 @@ PELLORIN_SANITIZE_PACKAGES=(clang-14 libclang-rt-14-dev llvm-14)
 # tools/ci-qt6.sh (the QPA plugins: the typing test's target program runs on X)
 PELLORIN_QT6_PACKAGES=(qt6-base-dev qt6-base-dev-tools qt6-serialport-dev libgl-dev
                        libqt6sql6-sqlite libqt6sql6-psql qcoro-qt6-dev qt6-qpa-plugins
-                       qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
+                       qt6-tools-dev qt6-l10n-tools qt6-translations-l10n qt6-multimedia-dev)
 # tools/ci-package.sh: dpkg-shlibdeps for the Depends line; the others check
 # what is installed.
 PELLORIN_PACKAGE_PACKAGES=(dpkg-dev desktop-file-utils appstream)

@@ -2,6 +2,20 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>AlertBanner</name>
+    <message>
+        <source>Click to close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AlertSetting</name>
+    <message>
+        <source>%1 cannot be written.</source>
+        <translation type="unfinished">Não é possível gravar %1.</translation>
+    </message>
+</context>
+<context>
     <name>AnimalEntry</name>
     <message>
         <source>Name</source>
@@ -985,7 +999,7 @@ animals set ID KEY=VALUE... define os campos dados de um animal (adicionado quan
     </message>
     <message>
         <source>ID or part of it, decimal or hex</source>
-        <translation>ID ou parte dele, decimal ou hex</translation>
+        <translation type="vanished">ID ou parte dele, decimal ou hex</translation>
     </message>
     <message>
         <source>From</source>
@@ -1126,6 +1140,10 @@ animals set ID KEY=VALUE... define os campos dados de um animal (adicionado quan
     <message>
         <source>%1 scans exported to %2</source>
         <translation>%1 leituras exportadas para %2</translation>
+    </message>
+    <message>
+        <source>ID or part of it (decimal or hex), or a name</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1559,6 +1577,43 @@ animals set ID KEY=VALUE... define os campos dados de um animal (adicionado quan
     <message>
         <source>Type scanned IDs</source>
         <translation>Digitar IDs lidos</translation>
+    </message>
+    <message>
+        <source>The animal register cannot be read: live scans show no alerts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Animals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alert Sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play a sound when a scanned animal has an alert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The choice cannot be kept: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>%1 is the animal&apos;s name from the register, %2 its ID.
+----------
+%1 is the animal&apos;s ID, %2 its name and group from the register.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alert for %1: %2</source>
+        <extracomment>The banner of an alert scan: %1 names the animal, %2 is the alert text.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>group %1</source>
+        <extracomment>The animal&apos;s group (mob, pen, herd) in the status bar.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

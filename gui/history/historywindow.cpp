@@ -118,7 +118,8 @@ HistoryWindow::~HistoryWindow()
 HistoryFilter HistoryWindow::filter() const
 {
     HistoryFilter f;
-    f.idFragment = ui->lineEdit_Search->text();
+    // An ID or a part of it, or a name from the animal register.
+    f.search = ui->lineEdit_Search->text();
     if (ui->checkBox_From->isChecked())
         f.from = QDateTime(ui->dateEdit_From->date(), QTime(0, 0)).toMSecsSinceEpoch();
     if (ui->checkBox_Until->isChecked())

@@ -57,6 +57,7 @@ MainWindow::MainWindow(QWidget *parent)
     setupHistory();
     setupTyping();
     setupLanguage();
+    setupAlerts();
     // Longer words of other languages: widgets grow rather than cut them off.
     TextFit::fit(this);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "alertsetting.h"
+#include "animalentry.h"
 #include "com_select_form.h"
 #include "historylocation.h"
 #include "historystore.h"
@@ -18,7 +20,10 @@
 
 #include <functional>
 
+class AlertBanner;
+class AlertSound;
 class CsvImportJob;
+class LiveAlerts;
 class HistoryRecorder;
 class HistoryRun;
 class HistoryWindow;
@@ -111,6 +116,16 @@ public:
     // Null until the switch was first turned on.
     KeyboardTyper *keyboardTyper() const { return typer; }
 
+    // --- alerts ---
+    // The Animals menu's "Alert Sound" as kept in setting (the user's
+    // settings file in main); changes are kept there.
+    void setAlertSetting(const AlertSetting &setting);
+    AlertBanner *alertBanner() const { return banner; }
+    AlertSound *alertSound() const { return sound; }
+    LiveAlerts *liveAlerts() const { return alerts; }
+    QMenu *animalsMenu() const { return menuAnimals; }
+    QAction *alertSoundAction() const { return actionAlertSound; }
+
     // --- export ---
     // Asks for a file name, then writes the table; false when cancelled or not written.
     bool exportTableToCsv(TagTableModel *table);
@@ -165,7 +180,7 @@ private:
     void showConnected(bool connected);
     void reportPortLost();
     void showStatus(int code, bool applied);
-    void showLiveScan(const TagRowData &row);
+    void showLiveScan(const TagRowData &row, const QString &record);
     void showDamagedLiveScans(int total);
     void showNoDataInMemory();
 
@@ -192,6 +207,10 @@ private:
     bool askRestore(int scans, int runs);
     // The instant table was exported or emptied: its live scans are saved.
     void liveScansSettled();
+
+    // --- alerts ---
+    void setupAlerts();
+    void showAlert(const AnimalEntry &animal, const QString &idText);
 
     // --- typing ---
     void setupTyping();
@@ -251,6 +270,13 @@ private:
     // A settings file of its own in tests; main names the user's.
     TypingSetting typingSetting{QStringLiteral("/dev/null")};
     bool typingSwitchedByHand = false;
+    LiveAlerts *alerts = nullptr;
+    AlertBanner *banner = nullptr;
+    AlertSound *sound = nullptr;
+    QMenu *menuAnimals = nullptr;
+    QAction *actionAlertSound = nullptr;
+    // A settings file of its own in tests; main names the user's.
+    AlertSetting alertSetting{QStringLiteral("/dev/null")};
     CsvImportJob *csvImportJob = nullptr;
     FileChooser csvFileChooser;
     com_select_form::PortLister portLister;

@@ -11,6 +11,7 @@
 #include "historyrun.h"
 #include "historywindow.h"
 #include "historywriter.h"
+#include "livealerts.h"
 #include "logging.h"
 #include "scanjournal.h"
 #include "scanlog.h"
@@ -204,6 +205,7 @@ bool MainWindow::startHistory(const HistoryLocation &location, const QString &fo
     actionScanHistory->setToolTip(QString());
     showLine(sessionLabel,
              tr("Session: %1, %2").arg(historyexport::scansText(0), historyexport::animalsText(0)));
+    alerts->setLocation(location);
     recorder->release();
     offerLeftBehind();
     return true;
@@ -258,6 +260,7 @@ void MainWindow::turnHistoryOff(const QString &reason)
     recorder->setWriter(nullptr);
     recorder->setRunId(QString());
     recorder->setLog(QString());
+    alerts->stop();
     // This run's scans are the journal's now; earlier runs wait for a
     // history that can be asked.
     if (historyRun)
@@ -382,7 +385,18 @@ void MainWindow::showCommitted(const QVector<ScanRecord> &scans)
     showLine(sessionLabel, tr("Session: %1, %2")
                                .arg(historyexport::scansText(sessionScans),
                                     historyexport::animalsText(sessionAnimals.size())));
-    const QString id = last->idText.isEmpty() ? last->idDec : last->idText;
+    QString id = last->idText.isEmpty() ? last->idDec : last->idText;
+    // The register's name and group beside the ID, so the operator knows
+    // whose animal it is without looking it up.
+    QStringList known;
+    if (!last->animal.name.isEmpty())
+        known << last->animal.name;
+    if (!last->animal.group.isEmpty())
+        //: The animal's group (mob, pen, herd) in the status bar.
+        known << tr("group %1").arg(last->animal.group);
+    if (!known.isEmpty())
+        //: %1 is the animal's ID, %2 its name and group from the register.
+        id = tr("%1 (%2)").arg(id, known.join(QStringLiteral(", ")));
     const qint64 before = last->seenCount - 1;
     QString seen;
     if (before <= 0 || last->previousSeen <= 0) {

@@ -4,6 +4,7 @@
 #include "ui_mainwindow.h"
 
 #include "eraseoperation.h"
+#include "livealerts.h"
 #include "memoryreadoperation.h"
 #include "memoryreadout.h"
 #include "repaintthrottle.h"
@@ -88,7 +89,7 @@ void MainWindow::TableMemory_customContextMenuRequested(QPoint pos)
     menuMemory->exec(QCursor::pos());
 }
 
-void MainWindow::showLiveScan(const TagRowData &row)
+void MainWindow::showLiveScan(const TagRowData &row, const QString &record)
 {
     TagTableModel *live = scanSession->liveScans();
     // The history records it (the recorder, before this); the journal only
@@ -101,6 +102,7 @@ void MainWindow::showLiveScan(const TagRowData &row)
                 tr("Live scans are not journaled: %1").arg(scanJournal->errorString()), 15000);
     }
     live->addRow(row, true);
+    alerts->take(record, core->status().temperatureUnit, core->status().displayBase);
 }
 
 void MainWindow::showDamagedLiveScans(int total)

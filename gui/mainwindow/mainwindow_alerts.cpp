@@ -1,0 +1,70 @@
+// Alerts at the moment of a live scan, as the main window shows them: the
+// banner across the top, the alert colour of the row (the model's), the
+// sound and its switch in the Animals menu. Whether a scan has an alert is
+// LiveAlerts' to say.
+#include "mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include "alertbanner.h"
+#include "alertsound.h"
+#include "livealerts.h"
+#include "scansession.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QStatusBar>
+
+void MainWindow::setupAlerts()
+{
+    alerts = new LiveAlerts(scanSession->liveScans(), this);
+    sound = new AlertSound(this);
+    // Over the top strip, the first place the eye goes to; a click or the
+    // next scan gives the strip back.
+    banner = new AlertBanner(ui->centralWidget);
+    connect(alerts, &LiveAlerts::scanArrived, banner, &QWidget::hide);
+    connect(alerts, &LiveAlerts::alertRaised, this, &MainWindow::showAlert);
+    connect(alerts, &LiveAlerts::unreadable, this, [this] {
+        statusBar()->showMessage(
+            tr("The animal register cannot be read: live scans show no alerts."), 15000);
+    });
+
+    menuAnimals = new QMenu(tr("Animals"), this);
+    menuAnimals->setObjectName(QStringLiteral("menuAnimals"));
+    menuBar()->insertMenu(ui->menuHelp->menuAction(), menuAnimals);
+    actionAlertSound = new QAction(tr("Alert Sound"), this);
+    actionAlertSound->setObjectName(QStringLiteral("actionAlertSound"));
+    actionAlertSound->setCheckable(true);
+    actionAlertSound->setChecked(sound->isOn());
+    actionAlertSound->setToolTip(tr("Play a sound when a scanned animal has an alert"));
+    menuAnimals->addAction(actionAlertSound);
+    connect(actionAlertSound, &QAction::toggled, this, [this](bool on) {
+        sound->setOn(on);
+        QString error;
+        if (!alertSetting.storeSound(on, &error))
+            QMessageBox::warning(this, tr("Alert Sound"),
+                                 tr("The choice cannot be kept: %1").arg(error));
+    });
+}
+
+void MainWindow::setAlertSetting(const AlertSetting &setting)
+{
+    alertSetting = setting;
+    const bool on = alertSetting.soundOn();
+    sound->setOn(on);
+    const QSignalBlocker quiet(actionAlertSound);
+    actionAlertSound->setChecked(on);
+}
+
+void MainWindow::showAlert(const AnimalEntry &animal, const QString &idText)
+{
+    const QString who =
+        //: %1 is the animal's name from the register, %2 its ID.
+        animal.name.isEmpty() ? idText : tr("%1 (%2)").arg(animal.name, idText);
+    // Where the strip is now (it grows with longer words of other languages).
+    banner->setGeometry(ui->groupBox_4->geometry());
+    //: The banner of an alert scan: %1 names the animal, %2 is the alert text.
+    banner->showAlert(tr("Alert for %1: %2").arg(who, animal.alert));
+    sound->play();
+}
