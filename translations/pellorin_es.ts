@@ -5,14 +5,14 @@
     <name>AlertBanner</name>
     <message>
         <source>Click to close</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic para cerrar</translation>
     </message>
 </context>
 <context>
     <name>AlertSetting</name>
     <message>
         <source>%1 cannot be written.</source>
-        <translation type="unfinished">No se puede escribir %1.</translation>
+        <translation>No se puede escribir %1.</translation>
     </message>
 </context>
 <context>
@@ -998,10 +998,6 @@ animals set ID KEY=VALUE... fija los campos indicados de un animal (que se añad
         <translation>ID:</translation>
     </message>
     <message>
-        <source>ID or part of it, decimal or hex</source>
-        <translation type="vanished">ID o parte de él, decimal o hex</translation>
-    </message>
-    <message>
         <source>From</source>
         <translation>Desde</translation>
     </message>
@@ -1143,7 +1139,7 @@ animals set ID KEY=VALUE... fija los campos indicados de un animal (que se añad
     </message>
     <message>
         <source>ID or part of it (decimal or hex), or a name</source>
-        <translation type="unfinished"></translation>
+        <translation>ID o parte de él (decimal o hex), o un nombre</translation>
     </message>
 </context>
 <context>
@@ -1580,40 +1576,40 @@ animals set ID KEY=VALUE... fija los campos indicados de un animal (que se añad
     </message>
     <message>
         <source>The animal register cannot be read: live scans show no alerts.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el registro de animales: las lecturas en vivo no muestran alertas.</translation>
     </message>
     <message>
         <source>Animals</source>
-        <translation type="unfinished"></translation>
+        <translation>Animales</translation>
     </message>
     <message>
         <source>Alert Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonido de alerta</translation>
     </message>
     <message>
         <source>Play a sound when a scanned animal has an alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir un sonido cuando un animal leído tiene una alerta</translation>
     </message>
     <message>
         <source>The choice cannot be kept: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede guardar la elección: %1</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>%1 is the animal&apos;s name from the register, %2 its ID.
 ----------
 %1 is the animal&apos;s ID, %2 its name and group from the register.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Alert for %1: %2</source>
         <extracomment>The banner of an alert scan: %1 names the animal, %2 is the alert text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alerta para %1: %2</translation>
     </message>
     <message>
         <source>group %1</source>
         <extracomment>The animal&apos;s group (mob, pen, herd) in the status bar.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>grupo %1</translation>
     </message>
 </context>
 <context>

@@ -5,14 +5,14 @@
     <name>AlertBanner</name>
     <message>
         <source>Click to close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquer pour fermer</translation>
     </message>
 </context>
 <context>
     <name>AlertSetting</name>
     <message>
         <source>%1 cannot be written.</source>
-        <translation type="unfinished">%1 ne peut pas être écrit.</translation>
+        <translation>%1 ne peut pas être écrit.</translation>
     </message>
 </context>
 <context>
@@ -998,10 +998,6 @@ animals set ID KEY=VALUE... définit les champs donnés d&apos;un animal (ajout�
         <translation>ID :</translation>
     </message>
     <message>
-        <source>ID or part of it, decimal or hex</source>
-        <translation type="vanished">ID ou une partie, en décimal ou hexa</translation>
-    </message>
-    <message>
         <source>From</source>
         <translation>Du</translation>
     </message>
@@ -1143,7 +1139,7 @@ animals set ID KEY=VALUE... définit les champs donnés d&apos;un animal (ajout�
     </message>
     <message>
         <source>ID or part of it (decimal or hex), or a name</source>
-        <translation type="unfinished"></translation>
+        <translation>ID ou partie de celui-ci (décimal ou hex), ou un nom</translation>
     </message>
 </context>
 <context>
@@ -1580,40 +1576,40 @@ animals set ID KEY=VALUE... définit les champs donnés d&apos;un animal (ajout�
     </message>
     <message>
         <source>The animal register cannot be read: live scans show no alerts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le registre des animaux est illisible : les lectures en direct n&apos;affichent aucune alerte.</translation>
     </message>
     <message>
         <source>Animals</source>
-        <translation type="unfinished"></translation>
+        <translation>Animaux</translation>
     </message>
     <message>
         <source>Alert Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Son d&apos;alerte</translation>
     </message>
     <message>
         <source>Play a sound when a scanned animal has an alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer un son quand un animal lu a une alerte</translation>
     </message>
     <message>
         <source>The choice cannot be kept: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le choix ne peut pas être enregistré : %1</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>%1 is the animal&apos;s name from the register, %2 its ID.
 ----------
 %1 is the animal&apos;s ID, %2 its name and group from the register.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Alert for %1: %2</source>
         <extracomment>The banner of an alert scan: %1 names the animal, %2 is the alert text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alerte pour %1 : %2</translation>
     </message>
     <message>
         <source>group %1</source>
         <extracomment>The animal&apos;s group (mob, pen, herd) in the status bar.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>groupe %1</translation>
     </message>
 </context>
 <context>

@@ -5,14 +5,14 @@
     <name>AlertBanner</name>
     <message>
         <source>Click to close</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik om te sluiten</translation>
     </message>
 </context>
 <context>
     <name>AlertSetting</name>
     <message>
         <source>%1 cannot be written.</source>
-        <translation type="unfinished">%1 kan niet worden geschreven.</translation>
+        <translation>%1 kan niet worden geschreven.</translation>
     </message>
 </context>
 <context>
@@ -998,10 +998,6 @@ animals set ID KEY=VALUE... stelt de gegeven velden van één dier in (toegevoeg
         <translation>ID:</translation>
     </message>
     <message>
-        <source>ID or part of it, decimal or hex</source>
-        <translation type="vanished">ID of een deel ervan, decimaal of hex</translation>
-    </message>
-    <message>
         <source>From</source>
         <translation>Van</translation>
     </message>
@@ -1143,7 +1139,7 @@ animals set ID KEY=VALUE... stelt de gegeven velden van één dier in (toegevoeg
     </message>
     <message>
         <source>ID or part of it (decimal or hex), or a name</source>
-        <translation type="unfinished"></translation>
+        <translation>ID of een deel ervan (decimaal of hex), of een naam</translation>
     </message>
 </context>
 <context>
@@ -1580,40 +1576,40 @@ animals set ID KEY=VALUE... stelt de gegeven velden van één dier in (toegevoeg
     </message>
     <message>
         <source>The animal register cannot be read: live scans show no alerts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het dierenregister kan niet worden gelezen: live-scans tonen geen waarschuwingen.</translation>
     </message>
     <message>
         <source>Animals</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieren</translation>
     </message>
     <message>
         <source>Alert Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarschuwingsgeluid</translation>
     </message>
     <message>
         <source>Play a sound when a scanned animal has an alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Een geluid afspelen wanneer een gescand dier een waarschuwing heeft</translation>
     </message>
     <message>
         <source>The choice cannot be kept: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De keuze kan niet worden bewaard: %1</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>%1 is the animal&apos;s name from the register, %2 its ID.
 ----------
 %1 is the animal&apos;s ID, %2 its name and group from the register.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Alert for %1: %2</source>
         <extracomment>The banner of an alert scan: %1 names the animal, %2 is the alert text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Waarschuwing voor %1: %2</translation>
     </message>
     <message>
         <source>group %1</source>
         <extracomment>The animal&apos;s group (mob, pen, herd) in the status bar.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>groep %1</translation>
     </message>
 </context>
 <context>

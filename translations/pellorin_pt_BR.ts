@@ -5,14 +5,14 @@
     <name>AlertBanner</name>
     <message>
         <source>Click to close</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique para fechar</translation>
     </message>
 </context>
 <context>
     <name>AlertSetting</name>
     <message>
         <source>%1 cannot be written.</source>
-        <translation type="unfinished">Não é possível gravar %1.</translation>
+        <translation>Não é possível gravar %1.</translation>
     </message>
 </context>
 <context>
@@ -998,10 +998,6 @@ animals set ID KEY=VALUE... define os campos dados de um animal (adicionado quan
         <translation>ID:</translation>
     </message>
     <message>
-        <source>ID or part of it, decimal or hex</source>
-        <translation type="vanished">ID ou parte dele, decimal ou hex</translation>
-    </message>
-    <message>
         <source>From</source>
         <translation>De</translation>
     </message>
@@ -1143,7 +1139,7 @@ animals set ID KEY=VALUE... define os campos dados de um animal (adicionado quan
     </message>
     <message>
         <source>ID or part of it (decimal or hex), or a name</source>
-        <translation type="unfinished"></translation>
+        <translation>ID ou parte dele (decimal ou hex), ou um nome</translation>
     </message>
 </context>
 <context>
@@ -1580,40 +1576,40 @@ animals set ID KEY=VALUE... define os campos dados de um animal (adicionado quan
     </message>
     <message>
         <source>The animal register cannot be read: live scans show no alerts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível ler o registro de animais: as leituras ao vivo não mostram alertas.</translation>
     </message>
     <message>
         <source>Animals</source>
-        <translation type="unfinished"></translation>
+        <translation>Animais</translation>
     </message>
     <message>
         <source>Alert Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Som de alerta</translation>
     </message>
     <message>
         <source>Play a sound when a scanned animal has an alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Tocar um som quando um animal lido tem um alerta</translation>
     </message>
     <message>
         <source>The choice cannot be kept: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível guardar a escolha: %1</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>%1 is the animal&apos;s name from the register, %2 its ID.
 ----------
 %1 is the animal&apos;s ID, %2 its name and group from the register.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Alert for %1: %2</source>
         <extracomment>The banner of an alert scan: %1 names the animal, %2 is the alert text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alerta para %1: %2</translation>
     </message>
     <message>
         <source>group %1</source>
         <extracomment>The animal&apos;s group (mob, pen, herd) in the status bar.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>grupo %1</translation>
     </message>
 </context>
 <context>
