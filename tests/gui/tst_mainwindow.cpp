@@ -43,7 +43,8 @@ void TestMainWindow::menusAndActions()
     QStringList titles;
     for (QAction *a : w.form()->menuBar->actions())
         titles << a->text();
-    QCOMPARE(titles, (QStringList{"File", "Setting", "Help"}));
+    // The animal register has a menu of its own, before Help.
+    QCOMPARE(titles, (QStringList{"File", "Setting", "Animals", "Help"}));
     QCOMPARE(w.form()->menuScanner_Setting->title(), QStringLiteral("Setting"));
     auto texts = [](QMenu *m) {
         QStringList t;
@@ -58,6 +59,7 @@ void TestMainWindow::menusAndActions()
                           QString::fromUtf8("Language…"), "", "Exit"}));
     QCOMPARE(w.scanHistoryAction()->shortcut(), QKeySequence(QStringLiteral("Ctrl+H")));
     QCOMPARE(texts(w.form()->menuScanner_Setting), (QStringList{"Setting", "Clear Memory"}));
+    QCOMPARE(texts(w.animalsMenu()), (QStringList{"Alert Sound"}));
     QCOMPARE(texts(w.form()->menuHelp), (QStringList{"About", "Firmware Update"}));
     QCOMPARE(w.form()->actionUpdateFW->toolTip(), QStringLiteral("MCU firmware update"));
 }
