@@ -47,10 +47,18 @@ HistoryWindow::HistoryWindow(const HistoryLocation &location, QWidget *parent)
     ui->tableView_History->setStyleSheet(
         QStringLiteral("selection-background-color:rgb(0,128,255)"));
     const QFontMetrics metrics(font());
-    const int widths[] = {17, 7, 10, 8, 17, 10, 7, 12, 10, 15, 10, 17, 17}; // characters
+    // Characters, by column: Received, Type, Date, Time, ID, Name, Group, Temperature,
+    // Source, Station, Scanner, Address, Seen, First seen, Last seen.
+    const int widths[] = {17, 7, 10, 8, 17, 14, 10, 10, 7, 12, 10, 15, 10, 17, 17};
+    // Never narrower than the column's title, however long the language makes it.
+    const QFontMetrics titleMetrics(ui->tableView_History->horizontalHeader()->font());
     for (int c = 0; c < tableModel->columnCount() && c < int(std::size(widths)); ++c)
         ui->tableView_History->setColumnWidth(
-            c, metrics.horizontalAdvance(QLatin1Char('0')) * widths[c] + 12);
+            c, qMax(metrics.horizontalAdvance(QLatin1Char('0')) * widths[c],
+                    titleMetrics.horizontalAdvance(
+                        tableModel->headerData(c, Qt::Horizontal).toString()) +
+                        16) +
+                   12);
     connect(tableModel, &HistoryModel::queryFailed, this, &HistoryWindow::showQueryError);
     // The row at the top of the view stays there when new rows come in on
     // top, unless the view shows the newest rows: then they come into view.
