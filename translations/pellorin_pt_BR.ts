@@ -1576,7 +1576,7 @@ animals set ID KEY=VALUE... define os campos dados de um animal (adicionado quan
     </message>
     <message>
         <source>The animal register cannot be read: live scans show no alerts.</source>
-        <translation>Não é possível ler o registro de animais: as leituras ao vivo não mostram alertas.</translation>
+        <translation>Não é possível ler o cadastro de animais: as leituras ao vivo não mostram alertas.</translation>
     </message>
     <message>
         <source>Animals</source>
@@ -1588,7 +1588,7 @@ animals set ID KEY=VALUE... define os campos dados de um animal (adicionado quan
     </message>
     <message>
         <source>Play a sound when a scanned animal has an alert</source>
-        <translation>Tocar um som quando um animal lido tem um alerta</translation>
+        <translation>Toca um som quando um animal lido tem um alerta</translation>
     </message>
     <message>
         <source>The choice cannot be kept: %1</source>
