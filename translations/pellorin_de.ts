@@ -1141,6 +1141,14 @@ animals set ID KEY=VALUE... setzt die angegebenen Felder eines Tieres (neu angel
         <source>ID or part of it (decimal or hex), or a name</source>
         <translation>ID oder Teil davon (dezimal oder hex) oder ein Name</translation>
     </message>
+    <message>
+        <source>Animals…</source>
+        <translation>Tiere…</translation>
+    </message>
+    <message>
+        <source>Names, groups and alerts of the animals</source>
+        <translation>Namen, Gruppen und Warnungen der Tiere</translation>
+    </message>
 </context>
 <context>
     <name>KeyboardTyper</name>
@@ -1611,6 +1619,10 @@ animals set ID KEY=VALUE... setzt die angegebenen Felder eines Tieres (neu angel
         <extracomment>The animal&apos;s group (mob, pen, herd) in the status bar.</extracomment>
         <translation>Gruppe %1</translation>
     </message>
+    <message>
+        <source>Animal Register…</source>
+        <translation>Tierregister…</translation>
+    </message>
 </context>
 <context>
     <name>MemoryReadOperation</name>
@@ -1704,6 +1716,135 @@ animals set ID KEY=VALUE... setzt die angegebenen Felder eines Tieres (neu angel
     </message>
 </context>
 <context>
+    <name>RegisterEditor</name>
+    <message>
+        <source>Animal Register</source>
+        <translation>Tierregister</translation>
+    </message>
+    <message>
+        <source>Name or ID, or a part of it</source>
+        <translation>Name oder ID, oder ein Teil davon</translation>
+    </message>
+    <message>
+        <source>Alerts only</source>
+        <translation>Nur Warnungen</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Group:</source>
+        <translation>Gruppe:</translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation>Notizen:</translation>
+    </message>
+    <message>
+        <source>Alert:</source>
+        <translation>Warnung:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation>Importieren…</translation>
+    </message>
+    <message>
+        <source>Undo Last Import</source>
+        <translation>Letzten Import rückgängig</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Exportieren…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>%1 changed</source>
+        <translation>%1 geändert</translation>
+    </message>
+    <message>
+        <source>Importing: %1 of %2</source>
+        <translation>Import: %1 von %2</translation>
+    </message>
+    <message>
+        <source>Import Animals</source>
+        <translation>Tiere importieren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv *.txt);;All files (*)</source>
+        <translation>CSV-Dateien (*.csv *.txt);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Reading %1</source>
+        <translation>%1 wird gelesen</translation>
+    </message>
+    <message>
+        <source>tab</source>
+        <translation>Tabulator</translation>
+    </message>
+    <message>
+        <source>%1: %2, columns separated by &quot;%3&quot;</source>
+        <translation>%1: %2, Spalten getrennt durch „%3“</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <extracomment>A field of the register that no column of the file fills.</extracomment>
+        <translation>(keine)</translation>
+    </message>
+    <message>
+        <source>Check the columns, then Import.</source>
+        <translation>Spalten prüfen, dann Importieren.</translation>
+    </message>
+    <message>
+        <source>Importing…</source>
+        <translation>Wird importiert…</translation>
+    </message>
+    <message>
+        <source>Nothing was imported: %1</source>
+        <translation>Nichts wurde importiert: %1</translation>
+    </message>
+    <message>
+        <source>Import cancelled; nothing was changed.</source>
+        <translation>Import abgebrochen; nichts wurde geändert.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <extracomment>A row of the imported file that could not be read: %1 its line, %2 why.</extracomment>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>Export Animals</source>
+        <translation>Tiere exportieren</translation>
+    </message>
+    <message>
+        <source>Exporting…</source>
+        <translation>Wird exportiert…</translation>
+    </message>
+    <message>
+        <source>%1 exported to %2</source>
+        <translation>%1 nach %2 exportiert</translation>
+    </message>
+    <message>
+        <source>Not exported: %1</source>
+        <translation>Nicht exportiert: %1</translation>
+    </message>
+</context>
+<context>
     <name>RegisterFile</name>
     <message>
         <source>%1 is in an unknown encoding: save it as CSV in UTF-8 or Windows-1252 (ANSI) and import that</source>
@@ -1744,6 +1885,25 @@ animals set ID KEY=VALUE... setzt die angegebenen Felder eines Tieres (neu angel
     <message>
         <source>%1 has no ID column: name it id, tag or eid in the first row (the columns are %2)</source>
         <translation>%1 hat keine ID-Spalte: nennen Sie sie in der ersten Zeile id, tag oder eid (die Spalten sind %2)</translation>
+    </message>
+</context>
+<context>
+    <name>RegisterModel</name>
+    <message>
+        <source>The animal register cannot be read: %1</source>
+        <translation>Das Tierregister kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>The change was not kept: %1</source>
+        <translation>Die Änderung wurde nicht gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Last seen</source>
+        <translation>Zuletzt gesehen</translation>
     </message>
 </context>
 <context>
@@ -1954,6 +2114,17 @@ animals set ID KEY=VALUE... setzt die angegebenen Felder eines Tieres (neu angel
     <message>
         <source>%1 cannot be written.</source>
         <translation>%1 kann nicht geschrieben werden.</translation>
+    </message>
+</context>
+<context>
+    <name>TableFile</name>
+    <message>
+        <source>CSV (*.csv)</source>
+        <translation>CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Excel workbook (*.xlsx)</source>
+        <translation>Excel-Arbeitsmappe (*.xlsx)</translation>
     </message>
 </context>
 <context>

@@ -1141,6 +1141,14 @@ animals set ID KEY=VALUE... fija los campos indicados de un animal (que se añad
         <source>ID or part of it (decimal or hex), or a name</source>
         <translation>ID o parte de él (decimal o hex), o un nombre</translation>
     </message>
+    <message>
+        <source>Animals…</source>
+        <translation>Animales…</translation>
+    </message>
+    <message>
+        <source>Names, groups and alerts of the animals</source>
+        <translation>Nombres, grupos y alertas de los animales</translation>
+    </message>
 </context>
 <context>
     <name>KeyboardTyper</name>
@@ -1611,6 +1619,10 @@ animals set ID KEY=VALUE... fija los campos indicados de un animal (que se añad
         <extracomment>The animal&apos;s group (mob, pen, herd) in the status bar.</extracomment>
         <translation>grupo %1</translation>
     </message>
+    <message>
+        <source>Animal Register…</source>
+        <translation>Registro de animales…</translation>
+    </message>
 </context>
 <context>
     <name>MemoryReadOperation</name>
@@ -1704,6 +1716,135 @@ animals set ID KEY=VALUE... fija los campos indicados de un animal (que se añad
     </message>
 </context>
 <context>
+    <name>RegisterEditor</name>
+    <message>
+        <source>Animal Register</source>
+        <translation>Registro de animales</translation>
+    </message>
+    <message>
+        <source>Name or ID, or a part of it</source>
+        <translation>Nombre o ID, o una parte</translation>
+    </message>
+    <message>
+        <source>Alerts only</source>
+        <translation>Solo alertas</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Group:</source>
+        <translation>Grupo:</translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation>Notas:</translation>
+    </message>
+    <message>
+        <source>Alert:</source>
+        <translation>Alerta:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation>Importar…</translation>
+    </message>
+    <message>
+        <source>Undo Last Import</source>
+        <translation>Deshacer la última importación</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Exportar…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>%1 changed</source>
+        <translation>%1 cambiado</translation>
+    </message>
+    <message>
+        <source>Importing: %1 of %2</source>
+        <translation>Importando: %1 de %2</translation>
+    </message>
+    <message>
+        <source>Import Animals</source>
+        <translation>Importar animales</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv *.txt);;All files (*)</source>
+        <translation>Archivos CSV (*.csv *.txt);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Reading %1</source>
+        <translation>Leyendo %1</translation>
+    </message>
+    <message>
+        <source>tab</source>
+        <translation>tabulador</translation>
+    </message>
+    <message>
+        <source>%1: %2, columns separated by &quot;%3&quot;</source>
+        <translation>%1: %2, columnas separadas por «%3»</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <extracomment>A field of the register that no column of the file fills.</extracomment>
+        <translation>(ninguna)</translation>
+    </message>
+    <message>
+        <source>Check the columns, then Import.</source>
+        <translation>Compruebe las columnas y luego Importar.</translation>
+    </message>
+    <message>
+        <source>Importing…</source>
+        <translation>Importando…</translation>
+    </message>
+    <message>
+        <source>Nothing was imported: %1</source>
+        <translation>No se importó nada: %1</translation>
+    </message>
+    <message>
+        <source>Import cancelled; nothing was changed.</source>
+        <translation>Importación cancelada; no se cambió nada.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <extracomment>A row of the imported file that could not be read: %1 its line, %2 why.</extracomment>
+        <translation>Línea %1: %2</translation>
+    </message>
+    <message>
+        <source>Export Animals</source>
+        <translation>Exportar animales</translation>
+    </message>
+    <message>
+        <source>Exporting…</source>
+        <translation>Exportando…</translation>
+    </message>
+    <message>
+        <source>%1 exported to %2</source>
+        <translation>%1 exportados a %2</translation>
+    </message>
+    <message>
+        <source>Not exported: %1</source>
+        <translation>No exportado: %1</translation>
+    </message>
+</context>
+<context>
     <name>RegisterFile</name>
     <message>
         <source>%1 is in an unknown encoding: save it as CSV in UTF-8 or Windows-1252 (ANSI) and import that</source>
@@ -1744,6 +1885,25 @@ animals set ID KEY=VALUE... fija los campos indicados de un animal (que se añad
     <message>
         <source>%1 has no ID column: name it id, tag or eid in the first row (the columns are %2)</source>
         <translation>%1 no tiene columna de ID: llámela id, tag o eid en la primera fila (las columnas son %2)</translation>
+    </message>
+</context>
+<context>
+    <name>RegisterModel</name>
+    <message>
+        <source>The animal register cannot be read: %1</source>
+        <translation>No se puede leer el registro de animales: %1</translation>
+    </message>
+    <message>
+        <source>The change was not kept: %1</source>
+        <translation>El cambio no se guardó: %1</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Last seen</source>
+        <translation>Última lectura</translation>
     </message>
 </context>
 <context>
@@ -1954,6 +2114,17 @@ animals set ID KEY=VALUE... fija los campos indicados de un animal (que se añad
     <message>
         <source>%1 cannot be written.</source>
         <translation>No se puede escribir %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TableFile</name>
+    <message>
+        <source>CSV (*.csv)</source>
+        <translation>CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Excel workbook (*.xlsx)</source>
+        <translation>Libro de Excel (*.xlsx)</translation>
     </message>
 </context>
 <context>

@@ -1141,6 +1141,14 @@ animals set ID KEY=VALUE... définit les champs donnés d&apos;un animal (ajout�
         <source>ID or part of it (decimal or hex), or a name</source>
         <translation>ID ou partie de celui-ci (décimal ou hex), ou un nom</translation>
     </message>
+    <message>
+        <source>Animals…</source>
+        <translation>Animaux…</translation>
+    </message>
+    <message>
+        <source>Names, groups and alerts of the animals</source>
+        <translation>Noms, groupes et alertes des animaux</translation>
+    </message>
 </context>
 <context>
     <name>KeyboardTyper</name>
@@ -1611,6 +1619,10 @@ animals set ID KEY=VALUE... définit les champs donnés d&apos;un animal (ajout�
         <extracomment>The animal&apos;s group (mob, pen, herd) in the status bar.</extracomment>
         <translation>groupe %1</translation>
     </message>
+    <message>
+        <source>Animal Register…</source>
+        <translation>Registre des animaux…</translation>
+    </message>
 </context>
 <context>
     <name>MemoryReadOperation</name>
@@ -1704,6 +1716,135 @@ animals set ID KEY=VALUE... définit les champs donnés d&apos;un animal (ajout�
     </message>
 </context>
 <context>
+    <name>RegisterEditor</name>
+    <message>
+        <source>Animal Register</source>
+        <translation>Registre des animaux</translation>
+    </message>
+    <message>
+        <source>Name or ID, or a part of it</source>
+        <translation>Nom ou ID, ou une partie</translation>
+    </message>
+    <message>
+        <source>Alerts only</source>
+        <translation>Alertes seulement</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID :</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>Group:</source>
+        <translation>Groupe :</translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation>Notes :</translation>
+    </message>
+    <message>
+        <source>Alert:</source>
+        <translation>Alerte :</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation>Importer…</translation>
+    </message>
+    <message>
+        <source>Undo Last Import</source>
+        <translation>Annuler le dernier import</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Exporter…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>%1 changed</source>
+        <translation>%1 modifié</translation>
+    </message>
+    <message>
+        <source>Importing: %1 of %2</source>
+        <translation>Importation : %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Import Animals</source>
+        <translation>Importer des animaux</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv *.txt);;All files (*)</source>
+        <translation>Fichiers CSV (*.csv *.txt);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Reading %1</source>
+        <translation>Lecture de %1</translation>
+    </message>
+    <message>
+        <source>tab</source>
+        <translation>tabulation</translation>
+    </message>
+    <message>
+        <source>%1: %2, columns separated by &quot;%3&quot;</source>
+        <translation>%1 : %2, colonnes séparées par « %3 »</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <extracomment>A field of the register that no column of the file fills.</extracomment>
+        <translation>(aucune)</translation>
+    </message>
+    <message>
+        <source>Check the columns, then Import.</source>
+        <translation>Vérifiez les colonnes, puis Importer.</translation>
+    </message>
+    <message>
+        <source>Importing…</source>
+        <translation>Importation…</translation>
+    </message>
+    <message>
+        <source>Nothing was imported: %1</source>
+        <translation>Rien n&apos;a été importé : %1</translation>
+    </message>
+    <message>
+        <source>Import cancelled; nothing was changed.</source>
+        <translation>Importation annulée ; rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <extracomment>A row of the imported file that could not be read: %1 its line, %2 why.</extracomment>
+        <translation>Ligne %1 : %2</translation>
+    </message>
+    <message>
+        <source>Export Animals</source>
+        <translation>Exporter les animaux</translation>
+    </message>
+    <message>
+        <source>Exporting…</source>
+        <translation>Exportation…</translation>
+    </message>
+    <message>
+        <source>%1 exported to %2</source>
+        <translation>%1 exportés vers %2</translation>
+    </message>
+    <message>
+        <source>Not exported: %1</source>
+        <translation>Non exporté : %1</translation>
+    </message>
+</context>
+<context>
     <name>RegisterFile</name>
     <message>
         <source>%1 is in an unknown encoding: save it as CSV in UTF-8 or Windows-1252 (ANSI) and import that</source>
@@ -1744,6 +1885,25 @@ animals set ID KEY=VALUE... définit les champs donnés d&apos;un animal (ajout�
     <message>
         <source>%1 has no ID column: name it id, tag or eid in the first row (the columns are %2)</source>
         <translation>%1 n&apos;a pas de colonne d&apos;ID : nommez-la id, tag ou eid sur la première ligne (les colonnes sont %2)</translation>
+    </message>
+</context>
+<context>
+    <name>RegisterModel</name>
+    <message>
+        <source>The animal register cannot be read: %1</source>
+        <translation>Le registre des animaux est illisible : %1</translation>
+    </message>
+    <message>
+        <source>The change was not kept: %1</source>
+        <translation>La modification n&apos;a pas été enregistrée : %1</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Last seen</source>
+        <translation>Dernière lecture</translation>
     </message>
 </context>
 <context>
@@ -1954,6 +2114,17 @@ animals set ID KEY=VALUE... définit les champs donnés d&apos;un animal (ajout�
     <message>
         <source>%1 cannot be written.</source>
         <translation>%1 ne peut pas être écrit.</translation>
+    </message>
+</context>
+<context>
+    <name>TableFile</name>
+    <message>
+        <source>CSV (*.csv)</source>
+        <translation>CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Excel workbook (*.xlsx)</source>
+        <translation>Classeur Excel (*.xlsx)</translation>
     </message>
 </context>
 <context>

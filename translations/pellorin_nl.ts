@@ -1141,6 +1141,14 @@ animals set ID KEY=VALUE... stelt de gegeven velden van één dier in (toegevoeg
         <source>ID or part of it (decimal or hex), or a name</source>
         <translation>ID of een deel ervan (decimaal of hex), of een naam</translation>
     </message>
+    <message>
+        <source>Animals…</source>
+        <translation>Dieren…</translation>
+    </message>
+    <message>
+        <source>Names, groups and alerts of the animals</source>
+        <translation>Namen, groepen en waarschuwingen van de dieren</translation>
+    </message>
 </context>
 <context>
     <name>KeyboardTyper</name>
@@ -1611,6 +1619,10 @@ animals set ID KEY=VALUE... stelt de gegeven velden van één dier in (toegevoeg
         <extracomment>The animal&apos;s group (mob, pen, herd) in the status bar.</extracomment>
         <translation>groep %1</translation>
     </message>
+    <message>
+        <source>Animal Register…</source>
+        <translation>Dierenregister…</translation>
+    </message>
 </context>
 <context>
     <name>MemoryReadOperation</name>
@@ -1704,6 +1716,135 @@ animals set ID KEY=VALUE... stelt de gegeven velden van één dier in (toegevoeg
     </message>
 </context>
 <context>
+    <name>RegisterEditor</name>
+    <message>
+        <source>Animal Register</source>
+        <translation>Dierenregister</translation>
+    </message>
+    <message>
+        <source>Name or ID, or a part of it</source>
+        <translation>Naam of ID, of een deel ervan</translation>
+    </message>
+    <message>
+        <source>Alerts only</source>
+        <translation>Alleen waarschuwingen</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importeren</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Naam:</translation>
+    </message>
+    <message>
+        <source>Group:</source>
+        <translation>Groep:</translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation>Notities:</translation>
+    </message>
+    <message>
+        <source>Alert:</source>
+        <translation>Waarschuwing:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation>Importeren…</translation>
+    </message>
+    <message>
+        <source>Undo Last Import</source>
+        <translation>Laatste import ongedaan maken</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Exporteren…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>%1 changed</source>
+        <translation>%1 gewijzigd</translation>
+    </message>
+    <message>
+        <source>Importing: %1 of %2</source>
+        <translation>Importeren: %1 van %2</translation>
+    </message>
+    <message>
+        <source>Import Animals</source>
+        <translation>Dieren importeren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv *.txt);;All files (*)</source>
+        <translation>CSV-bestanden (*.csv *.txt);;Alle bestanden (*)</translation>
+    </message>
+    <message>
+        <source>Reading %1</source>
+        <translation>%1 wordt gelezen</translation>
+    </message>
+    <message>
+        <source>tab</source>
+        <translation>tab</translation>
+    </message>
+    <message>
+        <source>%1: %2, columns separated by &quot;%3&quot;</source>
+        <translation>%1: %2, kolommen gescheiden door &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <extracomment>A field of the register that no column of the file fills.</extracomment>
+        <translation>(geen)</translation>
+    </message>
+    <message>
+        <source>Check the columns, then Import.</source>
+        <translation>Controleer de kolommen en kies dan Importeren.</translation>
+    </message>
+    <message>
+        <source>Importing…</source>
+        <translation>Bezig met importeren…</translation>
+    </message>
+    <message>
+        <source>Nothing was imported: %1</source>
+        <translation>Er is niets geïmporteerd: %1</translation>
+    </message>
+    <message>
+        <source>Import cancelled; nothing was changed.</source>
+        <translation>Importeren geannuleerd; er is niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <extracomment>A row of the imported file that could not be read: %1 its line, %2 why.</extracomment>
+        <translation>Regel %1: %2</translation>
+    </message>
+    <message>
+        <source>Export Animals</source>
+        <translation>Dieren exporteren</translation>
+    </message>
+    <message>
+        <source>Exporting…</source>
+        <translation>Bezig met exporteren…</translation>
+    </message>
+    <message>
+        <source>%1 exported to %2</source>
+        <translation>%1 geëxporteerd naar %2</translation>
+    </message>
+    <message>
+        <source>Not exported: %1</source>
+        <translation>Niet geëxporteerd: %1</translation>
+    </message>
+</context>
+<context>
     <name>RegisterFile</name>
     <message>
         <source>%1 is in an unknown encoding: save it as CSV in UTF-8 or Windows-1252 (ANSI) and import that</source>
@@ -1744,6 +1885,25 @@ animals set ID KEY=VALUE... stelt de gegeven velden van één dier in (toegevoeg
     <message>
         <source>%1 has no ID column: name it id, tag or eid in the first row (the columns are %2)</source>
         <translation>%1 heeft geen ID-kolom: noem die id, tag of eid in de eerste rij (de kolommen zijn %2)</translation>
+    </message>
+</context>
+<context>
+    <name>RegisterModel</name>
+    <message>
+        <source>The animal register cannot be read: %1</source>
+        <translation>Het dierenregister kan niet worden gelezen: %1</translation>
+    </message>
+    <message>
+        <source>The change was not kept: %1</source>
+        <translation>De wijziging is niet bewaard: %1</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Last seen</source>
+        <translation>Laatst gezien</translation>
     </message>
 </context>
 <context>
@@ -1954,6 +2114,17 @@ animals set ID KEY=VALUE... stelt de gegeven velden van één dier in (toegevoeg
     <message>
         <source>%1 cannot be written.</source>
         <translation>%1 kan niet worden geschreven.</translation>
+    </message>
+</context>
+<context>
+    <name>TableFile</name>
+    <message>
+        <source>CSV (*.csv)</source>
+        <translation>CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Excel workbook (*.xlsx)</source>
+        <translation>Excel-werkmap (*.xlsx)</translation>
     </message>
 </context>
 <context>

@@ -1141,6 +1141,14 @@ animals set ID KEY=VALUE... define os campos dados de um animal (adicionado quan
         <source>ID or part of it (decimal or hex), or a name</source>
         <translation>ID ou parte dele (decimal ou hex), ou um nome</translation>
     </message>
+    <message>
+        <source>Animals…</source>
+        <translation>Animais…</translation>
+    </message>
+    <message>
+        <source>Names, groups and alerts of the animals</source>
+        <translation>Nomes, grupos e alertas dos animais</translation>
+    </message>
 </context>
 <context>
     <name>KeyboardTyper</name>
@@ -1611,6 +1619,10 @@ animals set ID KEY=VALUE... define os campos dados de um animal (adicionado quan
         <extracomment>The animal&apos;s group (mob, pen, herd) in the status bar.</extracomment>
         <translation>grupo %1</translation>
     </message>
+    <message>
+        <source>Animal Register…</source>
+        <translation>Registro de animais…</translation>
+    </message>
 </context>
 <context>
     <name>MemoryReadOperation</name>
@@ -1704,6 +1716,135 @@ animals set ID KEY=VALUE... define os campos dados de um animal (adicionado quan
     </message>
 </context>
 <context>
+    <name>RegisterEditor</name>
+    <message>
+        <source>Animal Register</source>
+        <translation>Registro de animais</translation>
+    </message>
+    <message>
+        <source>Name or ID, or a part of it</source>
+        <translation>Nome ou ID, ou parte dele</translation>
+    </message>
+    <message>
+        <source>Alerts only</source>
+        <translation>Só alertas</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Group:</source>
+        <translation>Grupo:</translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation>Notas:</translation>
+    </message>
+    <message>
+        <source>Alert:</source>
+        <translation>Alerta:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation>Importar…</translation>
+    </message>
+    <message>
+        <source>Undo Last Import</source>
+        <translation>Desfazer a última importação</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Exportar…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>%1 changed</source>
+        <translation>%1 alterado</translation>
+    </message>
+    <message>
+        <source>Importing: %1 of %2</source>
+        <translation>Importando: %1 de %2</translation>
+    </message>
+    <message>
+        <source>Import Animals</source>
+        <translation>Importar animais</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv *.txt);;All files (*)</source>
+        <translation>Arquivos CSV (*.csv *.txt);;Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <source>Reading %1</source>
+        <translation>Lendo %1</translation>
+    </message>
+    <message>
+        <source>tab</source>
+        <translation>tabulação</translation>
+    </message>
+    <message>
+        <source>%1: %2, columns separated by &quot;%3&quot;</source>
+        <translation>%1: %2, colunas separadas por &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <extracomment>A field of the register that no column of the file fills.</extracomment>
+        <translation>(nenhuma)</translation>
+    </message>
+    <message>
+        <source>Check the columns, then Import.</source>
+        <translation>Confira as colunas e depois Importar.</translation>
+    </message>
+    <message>
+        <source>Importing…</source>
+        <translation>Importando…</translation>
+    </message>
+    <message>
+        <source>Nothing was imported: %1</source>
+        <translation>Nada foi importado: %1</translation>
+    </message>
+    <message>
+        <source>Import cancelled; nothing was changed.</source>
+        <translation>Importação cancelada; nada foi alterado.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <extracomment>A row of the imported file that could not be read: %1 its line, %2 why.</extracomment>
+        <translation>Linha %1: %2</translation>
+    </message>
+    <message>
+        <source>Export Animals</source>
+        <translation>Exportar animais</translation>
+    </message>
+    <message>
+        <source>Exporting…</source>
+        <translation>Exportando…</translation>
+    </message>
+    <message>
+        <source>%1 exported to %2</source>
+        <translation>%1 exportados para %2</translation>
+    </message>
+    <message>
+        <source>Not exported: %1</source>
+        <translation>Não exportado: %1</translation>
+    </message>
+</context>
+<context>
     <name>RegisterFile</name>
     <message>
         <source>%1 is in an unknown encoding: save it as CSV in UTF-8 or Windows-1252 (ANSI) and import that</source>
@@ -1744,6 +1885,25 @@ animals set ID KEY=VALUE... define os campos dados de um animal (adicionado quan
     <message>
         <source>%1 has no ID column: name it id, tag or eid in the first row (the columns are %2)</source>
         <translation>%1 não tem coluna de ID: dê a ela o nome id, tag ou eid na primeira linha (as colunas são %2)</translation>
+    </message>
+</context>
+<context>
+    <name>RegisterModel</name>
+    <message>
+        <source>The animal register cannot be read: %1</source>
+        <translation>Não é possível ler o registro de animais: %1</translation>
+    </message>
+    <message>
+        <source>The change was not kept: %1</source>
+        <translation>A alteração não foi guardada: %1</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Last seen</source>
+        <translation>Última leitura</translation>
     </message>
 </context>
 <context>
@@ -1954,6 +2114,17 @@ animals set ID KEY=VALUE... define os campos dados de um animal (adicionado quan
     <message>
         <source>%1 cannot be written.</source>
         <translation>Não é possível gravar %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TableFile</name>
+    <message>
+        <source>CSV (*.csv)</source>
+        <translation>CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Excel workbook (*.xlsx)</source>
+        <translation>Pasta de trabalho do Excel (*.xlsx)</translation>
     </message>
 </context>
 <context>

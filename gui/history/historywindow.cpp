@@ -108,6 +108,7 @@ HistoryWindow::HistoryWindow(const HistoryLocation &location, QWidget *parent)
         connect(box, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
                 &HistoryWindow::applyFilter);
     connect(ui->pushButton_Export, &QPushButton::clicked, this, &HistoryWindow::exportCsv);
+    connect(ui->pushButton_Animals, &QPushButton::clicked, this, &HistoryWindow::animalsRequested);
     connect(ui->pushButton_Delete, &QPushButton::clicked, this, &HistoryWindow::deleteSelected);
 
     ui->label_Summary->setText(tr("Opening the history..."));

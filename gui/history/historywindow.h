@@ -43,6 +43,8 @@ public:
     bool isBusy() const { return exporter || deleting; }
 
 signals:
+    // Animals… was pressed: the animal register's editor is wanted.
+    void animalsRequested();
     // An export or a deletion ended (its outcome is on the screen).
     void finished();
 

@@ -118,7 +118,6 @@ void MainWindow::applyRuntimeFonts()
     for (QWidget *w : {static_cast<QWidget *>(ui->groupBox), static_cast<QWidget *>(ui->groupBox_2),
                        static_cast<QWidget *>(ui->groupBox_3)})
         pixelFont(w, 15);
-
 }
 
 // Fallback families are often wider than the ones the form was drawn with:

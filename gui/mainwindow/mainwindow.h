@@ -24,6 +24,7 @@ class AlertBanner;
 class AlertSound;
 class CsvImportJob;
 class LiveAlerts;
+class RegisterEditor;
 class HistoryRecorder;
 class HistoryRun;
 class HistoryWindow;
@@ -125,6 +126,11 @@ public:
     LiveAlerts *liveAlerts() const { return alerts; }
     QMenu *animalsMenu() const { return menuAnimals; }
     QAction *alertSoundAction() const { return actionAlertSound; }
+    // Animals, "Animal Register…" (and Animals… in the history window).
+    QAction *animalRegisterAction() const { return actionAnimalRegister; }
+    void openRegisterEditor();
+    // The open register editor, or null.
+    RegisterEditor *registerEditor() const;
 
     // --- export ---
     // Asks for a file name, then writes the table; false when cancelled or not written.
@@ -275,6 +281,8 @@ private:
     AlertSound *sound = nullptr;
     QMenu *menuAnimals = nullptr;
     QAction *actionAlertSound = nullptr;
+    QAction *actionAnimalRegister = nullptr;
+    QPointer<RegisterEditor> registerView;
     // A settings file of its own in tests; main names the user's.
     AlertSetting alertSetting{QStringLiteral("/dev/null")};
     CsvImportJob *csvImportJob = nullptr;

@@ -8,6 +8,7 @@
 #include "alertbanner.h"
 #include "alertsound.h"
 #include "livealerts.h"
+#include "registereditor.h"
 #include "scansession.h"
 
 #include <QAction>
@@ -33,6 +34,13 @@ void MainWindow::setupAlerts()
     menuAnimals = new QMenu(tr("Animals"), this);
     menuAnimals->setObjectName(QStringLiteral("menuAnimals"));
     menuBar()->insertMenu(ui->menuHelp->menuAction(), menuAnimals);
+    actionAnimalRegister = new QAction(tr("Animal Register…"), this);
+    actionAnimalRegister->setObjectName(QStringLiteral("actionAnimalRegister"));
+    actionAnimalRegister->setEnabled(false);
+    actionAnimalRegister->setToolTip(tr("The history is off"));
+    menuAnimals->addAction(actionAnimalRegister);
+    connect(actionAnimalRegister, &QAction::triggered, this, &MainWindow::openRegisterEditor);
+    menuAnimals->addSeparator();
     actionAlertSound = new QAction(tr("Alert Sound"), this);
     actionAlertSound->setObjectName(QStringLiteral("actionAlertSound"));
     actionAlertSound->setCheckable(true);
@@ -67,4 +75,25 @@ void MainWindow::showAlert(const AnimalEntry &animal, const QString &idText)
     //: The banner of an alert scan: %1 names the animal, %2 is the alert text.
     banner->showAlert(tr("Alert for %1: %2").arg(who, animal.alert));
     sound->play();
+}
+
+RegisterEditor *MainWindow::registerEditor() const
+{
+    return registerView.data();
+}
+
+void MainWindow::openRegisterEditor()
+{
+    if (!historyOn)
+        return;
+    if (!registerView) {
+        // The register lives in the history database, on a connection of its own.
+        registerView = new RegisterEditor(historyLocation, stationName(), this);
+        registerView->setWindowFlag(Qt::Window);
+        registerView->setAttribute(Qt::WA_DeleteOnClose);
+        registerView->setModal(false);
+    }
+    registerView->show();
+    registerView->raise();
+    registerView->activateWindow();
 }

@@ -203,6 +203,8 @@ bool MainWindow::startHistory(const HistoryLocation &location, const QString &fo
     });
     actionScanHistory->setEnabled(true);
     actionScanHistory->setToolTip(QString());
+    actionAnimalRegister->setEnabled(true);
+    actionAnimalRegister->setToolTip(QString());
     showLine(sessionLabel,
              tr("Session: %1, %2").arg(historyexport::scansText(0), historyexport::animalsText(0)));
     alerts->setLocation(location);
@@ -267,6 +269,8 @@ void MainWindow::turnHistoryOff(const QString &reason)
         historyRun->finish();
     actionScanHistory->setEnabled(false);
     actionScanHistory->setToolTip(tr("The history is off: %1").arg(reason));
+    actionAnimalRegister->setEnabled(false);
+    actionAnimalRegister->setToolTip(tr("The history is off: %1").arg(reason));
     showLine(sessionLabel, tr("History off"));
     showLine(seenBeforeLabel, QString());
     if (wasOn)
@@ -422,6 +426,8 @@ void MainWindow::openHistoryWindow()
         historyView->setWindowFlag(Qt::Window);
         historyView->setAttribute(Qt::WA_DeleteOnClose);
         historyView->setWindowTitle(tr("Scan History"));
+        connect(historyView, &HistoryWindow::animalsRequested, this,
+                &MainWindow::openRegisterEditor);
         // Wide enough for every column on a common screen.
         const QRect screen = this->screen() ? this->screen()->availableGeometry() : QRect();
         historyView->resize(screen.isValid() ? qMin(1300, screen.width() - 40) : 1000, 600);

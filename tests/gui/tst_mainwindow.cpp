@@ -59,7 +59,8 @@ void TestMainWindow::menusAndActions()
                           QString::fromUtf8("Language…"), "", "Exit"}));
     QCOMPARE(w.scanHistoryAction()->shortcut(), QKeySequence(QStringLiteral("Ctrl+H")));
     QCOMPARE(texts(w.form()->menuScanner_Setting), (QStringList{"Setting", "Clear Memory"}));
-    QCOMPARE(texts(w.animalsMenu()), (QStringList{"Alert Sound"}));
+    QCOMPARE(texts(w.animalsMenu()),
+             (QStringList{QString::fromUtf8("Animal Register…"), "", "Alert Sound"}));
     QCOMPARE(texts(w.form()->menuHelp), (QStringList{"About", "Firmware Update"}));
     QCOMPARE(w.form()->actionUpdateFW->toolTip(), QStringLiteral("MCU firmware update"));
 }

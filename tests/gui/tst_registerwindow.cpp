@@ -13,17 +13,25 @@
 #include "historywriter.h"
 #include "livealerts.h"
 #include "mainwindow.h"
+#include "registereditor.h"
+#include "registerimport.h"
+#include "registermodel.h"
 #include "scansession.h"
 #include "tagtablemodel.h"
 #include "testsupport.h"
 #include "ui_mainwindow.h"
+#include "ui_registereditor.h"
 #include "virtualscanner.h"
 #include "windowfixture.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QSettings>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -66,6 +74,38 @@ bool registerAnimals(const HistoryLocation &location,
 
 using Fields = QMap<AnimalEntry::Field, QString>;
 
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+// The register as stored: each animal's key, name, group and alert.
+QStringList storedRegister(const HistoryLocation &location)
+{
+    HistoryStore store(location);
+    if (store.open() != HistoryStore::Status::Open)
+        return {QStringLiteral("cannot open")};
+    QVector<AnimalEntry> entries;
+    if (!AnimalRegister(store).entries(RegisterFilter(), &entries))
+        return {QStringLiteral("cannot read")};
+    QStringList out;
+    for (const AnimalEntry &e : entries)
+        out << QStringList{e.key, e.name, e.group, e.alert}.join(QLatin1Char('|'));
+    return out;
+}
+
+// A started window with the history on location.
+struct RegisterWindow {
+    MessageBoxAnswerer boxes{MessageBoxAnswerer::Ok};
+    MainWindow window;
+    bool start(const HistoryLocation &location, const QString &folder)
+    {
+        window.show();
+        return window.startHistory(location, folder);
+    }
+};
+
 } // namespace
 
 class TestRegisterWindow : public QObject
@@ -78,6 +118,10 @@ private slots:
     void alertAtTheScan_data() { engineRows(); }
     void alertAtTheScan();
     void alertSoundSwitch();
+    void editorImportAndUndo_data() { engineRows(); }
+    void editorImportAndUndo();
+    void editorRefusesBadInput_data();
+    void editorRefusesBadInput();
 
 private:
     HistoryTestDatabases dbs;
@@ -248,6 +292,139 @@ void TestRegisterWindow::alertSoundSwitch()
     const QByteArray head = wav.read(12);
     QVERIFY(head.startsWith("RIFF") && head.endsWith("WAVE"));
     QCOMPARE(boxes.count(), 0);
+}
+
+// The editor opens from the Animals menu and from the history window; a
+// semicolon CSV in Windows-1252 is previewed with its columns recognised by
+// name, a column is changed, the rows that cannot be read are listed with
+// their lines, a later row of the same ID wins; the table is searched and
+// edited in place; the import is undone.
+void TestRegisterWindow::editorImportAndUndo()
+{
+    QFETCH(QString, engine);
+    const HistoryLocation location = dbs.make(engine);
+    HISTORY_REQUIRE(location);
+    QTemporaryDir folder;
+    RegisterWindow w;
+    QVERIFY(w.start(location, folder.path()));
+    QVERIFY(w.window.animalRegisterAction()->isEnabled());
+    w.window.animalRegisterAction()->trigger();
+    RegisterEditor *editor = w.window.registerEditor();
+    QVERIFY(editor && editor->isVisible() && !editor->isModal());
+    w.window.scanHistoryAction()->trigger();
+    QVERIFY(w.window.historyWindow());
+    child<QPushButton>(w.window.historyWindow(), "pushButton_Animals")->click();
+    QCOMPARE(w.window.registerEditor(), editor); // one editor
+
+    const QString csv = folder.filePath(QStringLiteral("herd.csv"));
+    QVERIFY(writeFile(csv, QByteArray("EID;Visual;Mob;Remarks;Alert\r\n"
+                                      "999 000000123456;Bella;North;calm;treat: footrot\r\n"
+                                      "not an id;Ghost;North;;\r\n"
+                                      "999-000000654321;Z\xe9lie;South;;\r\n"
+                                      "999000000123456;Bella II;North;calm;treat: footrot\r\n")));
+    Ui::RegisterEditor *form = editor->form();
+    editor->inspect(csv);
+    QTRY_VERIFY(form->groupBox_Import->isVisible());
+    QCOMPARE(form->comboBox_Id->currentText(), QStringLiteral("EID"));
+    QCOMPARE(form->comboBox_Name->currentText(), QStringLiteral("Visual"));
+    QCOMPARE(form->comboBox_Group->currentText(), QStringLiteral("Mob"));
+    QCOMPARE(form->comboBox_Notes->currentText(), QStringLiteral("Remarks"));
+    QCOMPARE(form->comboBox_Alert->currentText(), QStringLiteral("Alert"));
+    QVERIFY(form->label_File->text().contains(QStringLiteral("Windows-1252")));
+    QCOMPARE(form->tableView_Preview->model()->rowCount(), 4);
+    QCOMPARE(form->tableView_Preview->model()->index(2, 1).data().toString(),
+             QString::fromUtf8("Zélie"));
+    // The operator leaves the notes out.
+    form->comboBox_Notes->setCurrentIndex(form->comboBox_Notes->findData(-1));
+
+    QSignalSpy done(editor, &RegisterEditor::finished);
+    form->pushButton_StartImport->click();
+    QVERIFY(done.wait(20000));
+    QVERIFY2(editor->messageText().startsWith(QStringLiteral("2 added, 0 changed, 0 unchanged")),
+             qPrintable(editor->messageText()));
+    QVERIFY(editor->messageText().contains(QStringLiteral("1 ID came twice")));
+    QCOMPARE(form->listWidget_Problems->count(), 1);
+    QVERIFY(form->listWidget_Problems->item(0)->text().startsWith(QStringLiteral("Line 3: ")));
+    QVERIFY(!form->groupBox_Import->isVisible());
+    QCOMPARE(storedRegister(location),
+             (QStringList{"999000000123456|Bella II|North|treat: footrot",
+                          QString::fromUtf8("999000000654321|Zélie|South|")}));
+    RegisterModel *model = editor->model();
+    QTRY_COMPARE(model->rowCount(), 2);
+    QCOMPARE(model->entryAt(0).notes, QString());
+    QVERIFY(form->pushButton_Undo->isEnabled());
+
+    // The search by name, then an edit in place.
+    form->lineEdit_Search->setText(QStringLiteral("z\u00c9l"));
+    QTest::keyClick(form->lineEdit_Search, Qt::Key_Return);
+    QTRY_COMPARE(model->rowCount(), 1);
+    QSignalSpy edited(model, &RegisterModel::edited);
+    QVERIFY(model->setData(model->index(0, RegisterModel::GroupColumn), QStringLiteral(" East ")));
+    QVERIFY(edited.wait(10000));
+    QCOMPARE(model->index(0, RegisterModel::GroupColumn).data().toString(), QStringLiteral("East"));
+    QCOMPARE(storedRegister(location).at(1), QString::fromUtf8("999000000654321|Zélie|East|"));
+
+    // Undo: the animal edited since is left as it is, the other goes.
+    form->pushButton_Undo->click();
+    QVERIFY(done.wait(20000));
+    QCOMPARE(storedRegister(location),
+             (QStringList{QString::fromUtf8("999000000654321|Zélie|East|")}));
+    QVERIFY(!form->pushButton_Undo->isEnabled());
+    QCOMPARE(w.boxes.count(), 0);
+}
+
+void TestRegisterWindow::editorRefusesBadInput_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("name"); // typed into the table instead, when set
+    QTest::addColumn<QString>("said"); // the start of what the window says
+    QTest::newRow("UTF-16") << QByteArray("\xff\xfei\0d\0\n\0") << QString()
+                            << "herd.csv is in an unknown encoding";
+    QTest::newRow("spreadsheet file")
+        << QByteArray("PK\x03\x04rest") << QString() << "herd.csv is a spreadsheet file, not CSV";
+    QTest::newRow("no ID column") << QByteArray("name;group\nBella;North\n") << QString()
+                                  << "herd.csv has no ID column";
+    QTest::newRow("name of 10 000 characters")
+        << QByteArray() << QString(10000, QLatin1Char('x')) << "the name has 10000 characters";
+}
+
+// Each bad input gets one message in the window, and the register keeps
+// what it had.
+void TestRegisterWindow::editorRefusesBadInput()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, name);
+    QFETCH(QString, said);
+    const HistoryLocation location = dbs.make(QStringLiteral("sqlite"));
+    HISTORY_REQUIRE(location);
+    QTemporaryDir folder;
+    const std::vector<std::string> tags = vscan::generateRecords(1, 74);
+    QVERIFY(registerAnimals(location, {{tags.at(0), Fields{{AnimalEntry::Field::Name, "Bella"}}}}));
+    const QStringList before = storedRegister(location);
+    RegisterWindow w;
+    QVERIFY(w.start(location, folder.path()));
+    w.window.openRegisterEditor();
+    RegisterEditor *editor = w.window.registerEditor();
+    RegisterModel *model = editor->model();
+    QTRY_COMPARE(model->rowCount(), 1);
+    if (name.isEmpty()) {
+        const QString path = folder.filePath(QStringLiteral("herd.csv"));
+        QVERIFY(writeFile(path, file));
+        editor->inspect(path);
+        QTRY_VERIFY(editor->messageText().startsWith(said) ||
+                    editor->form()->groupBox_Import->isVisible());
+        if (editor->form()->groupBox_Import->isVisible()) {
+            // A file that can be read but has no ID column: Import says why.
+            editor->form()->pushButton_StartImport->click();
+        }
+    } else {
+        QSignalSpy failed(model, &RegisterModel::failed);
+        QVERIFY(!model->setData(model->index(0, RegisterModel::NameColumn), name));
+        QCOMPARE(failed.size(), 1);
+    }
+    QTRY_VERIFY2(editor->messageText().startsWith(said), qPrintable(editor->messageText()));
+    QCOMPARE(storedRegister(location), before);
+    QCOMPARE(w.boxes.count(), 0);
 }
 
 QTEST_MAIN(TestRegisterWindow)
