@@ -1584,7 +1584,7 @@ animals set ID KEY=VALUE... fija los campos indicados de un animal (que se añad
     </message>
     <message>
         <source>The animal register cannot be read: live scans show no alerts.</source>
-        <translation>No se puede leer el registro de animales: las lecturas en vivo no muestran alertas.</translation>
+        <translation>No se puede leer el registro de animales: las lecturas en directo no muestran alertas.</translation>
     </message>
     <message>
         <source>Animals</source>

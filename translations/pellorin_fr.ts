@@ -1763,7 +1763,7 @@ animals set ID KEY=VALUE... définit les champs donnés d&apos;un animal (ajout�
     </message>
     <message>
         <source>Undo Last Import</source>
-        <translation>Annuler le dernier import</translation>
+        <translation>Annuler la dernière importation</translation>
     </message>
     <message>
         <source>Export…</source>
