@@ -11,6 +11,7 @@
 #include "stationdialog.h"
 #include "stationsetting.h"
 #include "tagrecord.h"
+#include "translations.h"
 #include "typingpanel.h"
 #include "typingsetting.h"
 #include "ui_typingpanel.h"
@@ -24,6 +25,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QLocale>
 #include <QLoggingCategory>
 #include <QMargins>
 #include <QMessageBox>
@@ -44,6 +46,11 @@ namespace
 
 QString outDir;
 int failures = 0;
+// With a language, only the pictures the README shows in every language are
+// saved, named with the language ("screenshot-connected-de.png").
+QString language;
+const QStringList translatedPictures = {QStringLiteral("screenshot-connected.png"),
+                                        QStringLiteral("screenshot-settings.png")};
 
 void settle(int ms)
 {
@@ -56,8 +63,15 @@ QMargins frameMargins;
 
 // What is on the screen where the window is, so dialogs over it and the
 // window manager's frame are in the picture too.
-void save(QWidget *w, const QString &name)
+void save(QWidget *w, const QString &shot)
 {
+    if (!language.isEmpty() && !translatedPictures.contains(shot))
+        return;
+    const QString name = language.isEmpty()
+                             ? shot
+                             : QString(shot).replace(QStringLiteral(".png"),
+                                                        QLatin1Char('-') + language +
+                                                            QStringLiteral(".png"));
     QApplication::processEvents();
     const QRect area = w->geometry().marginsAdded(frameMargins);
     const QPixmap picture = QGuiApplication::primaryScreen()->grabWindow(
@@ -164,6 +178,12 @@ int main(int argc, char **argv)
 #endif
     QApplication app(argc, argv);
     outDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs");
+    if (argc > 2) {
+        language = QString::fromLocal8Bit(argv[2]);
+        QLocale::setDefault(QLocale(language));
+    }
+    // English too has a catalog: its plural forms ("4 scans").
+    Translations::install(app, language.isEmpty() ? QLocale(QLocale::English) : QLocale(language));
     QDir().mkpath(outDir);
     // Short, readable paths for the file dialogs in the pictures.
     QDir scratchDir(QDir::temp().filePath(QStringLiteral("pellorin")));

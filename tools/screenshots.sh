@@ -23,3 +23,7 @@ if [ -n "$wm" ]; then
     trap 'kill "$wm" 2>/dev/null || true' EXIT
 fi
 "$build/tools/pellorin-screenshots" "$out"
+# The main window and the settings dialog in German and French as well.
+for language in de fr; do
+    "$build/tools/pellorin-screenshots" "$out" "$language"
+done

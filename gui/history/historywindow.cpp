@@ -1,4 +1,6 @@
 #include "historywindow.h"
+
+#include "textfit.h"
 #include "ui_historywindow.h"
 
 #include "clipboardformat.h"
@@ -11,6 +13,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
+#include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -50,15 +53,24 @@ HistoryWindow::HistoryWindow(const HistoryLocation &location, QWidget *parent)
     // Characters, by column: Received, Type, Date, Time, ID, Name, Group, Temperature,
     // Source, Station, Scanner, Address, Seen, First seen, Last seen.
     const int widths[] = {17, 7, 10, 8, 17, 14, 10, 10, 7, 12, 10, 15, 10, 17, 17};
+    // Times as the locale writes them, measured on a wide one.
+    const int timeWidth = metrics.horizontalAdvance(HistoryModel::timeShown(
+        QDateTime(QDate(2026, 12, 28), QTime(23, 58, 58)).toMSecsSinceEpoch()));
     // Never narrower than the column's title, however long the language makes it.
     const QFontMetrics titleMetrics(ui->tableView_History->horizontalHeader()->font());
-    for (int c = 0; c < tableModel->columnCount() && c < int(std::size(widths)); ++c)
+    for (int c = 0; c < tableModel->columnCount() && c < int(std::size(widths)); ++c) {
+        const historyexport::Column kind = tableModel->columnKind(c);
+        const bool time = kind == historyexport::Column::Received ||
+                          kind == historyexport::Column::FirstSeen ||
+                          kind == historyexport::Column::LastSeen;
+        const int content =
+            time ? timeWidth : metrics.horizontalAdvance(QLatin1Char('0')) * widths[c];
         ui->tableView_History->setColumnWidth(
-            c, qMax(metrics.horizontalAdvance(QLatin1Char('0')) * widths[c],
-                    titleMetrics.horizontalAdvance(
-                        tableModel->headerData(c, Qt::Horizontal).toString()) +
-                        16) +
+            c, qMax(content, titleMetrics.horizontalAdvance(
+                                 tableModel->headerData(c, Qt::Horizontal).toString()) +
+                                 16) +
                    12);
+    }
     connect(tableModel, &HistoryModel::queryFailed, this, &HistoryWindow::showQueryError);
     // The row at the top of the view stays there when new rows come in on
     // top, unless the view shows the newest rows: then they come into view.
@@ -114,6 +126,7 @@ HistoryWindow::HistoryWindow(const HistoryLocation &location, QWidget *parent)
     ui->label_Summary->setText(tr("Opening the history..."));
     applyFilter();
     loadStations();
+    TextFit::fit(this);
 }
 
 HistoryWindow::~HistoryWindow()

@@ -120,15 +120,6 @@ void MainWindow::applyRuntimeFonts()
         pixelFont(w, 15);
 }
 
-// Fallback families are often wider than the ones the form was drawn with:
-// a label grows to its text rather than cut it off (it never shrinks).
-void MainWindow::growLabelToText(QLabel *label)
-{
-    const int needed = label->sizeHint().width();
-    if (needed > label->width())
-        label->resize(needed, label->height());
-}
-
 bool MainWindow::isConnected() const
 {
     return core->isConnected();

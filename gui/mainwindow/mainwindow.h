@@ -228,7 +228,6 @@ private:
     void refreshControls();
     void setupTables();
     void applyRuntimeFonts();
-    static void growLabelToText(QLabel *label);
 
     // --- export helpers ---
     QString chooseCsvFile(bool save);

@@ -1,6 +1,7 @@
 // The main window's connection: the Connect/Disconnect button, the port
 // dialog, the connection check before an operation and a lost port.
 #include "mainwindow.h"
+#include "textfit.h"
 #include "ui_mainwindow.h"
 
 #include "com_select_form.h"
@@ -49,6 +50,7 @@ void MainWindow::showConnected(bool connected)
     }
     ui->pushButton_conscanner->setText(tr("Disconnect Scanner"));
     ui->pushButton_conscanner->setStyleSheet(QStringLiteral("background-color: rgb(0,255,0)"));
+    TextFit::fit(this);
     refreshControls();
 }
 

@@ -1,6 +1,7 @@
 // The status panel: the scanner's answers shown in their labels, and the
 // status query with its boxes.
 #include "mainwindow.h"
+#include "textfit.h"
 #include "ui_mainwindow.h"
 
 #include "dtcommands.h"
@@ -58,10 +59,8 @@ void MainWindow::showStatus(int code, bool applied)
     default:
         break;
     }
-    for (QLabel *label :
-         {ui->label_DeviceName, ui->label_Batterylevel, ui->label_MemoryUse, ui->label_BTaddress,
-          ui->label_BTstatus, ui->label_Firmware, ui->label_Build, ui->label_Main, ui->label_RF})
-        growLabelToText(label);
+    // A value wider than its place pushes the captions after it along.
+    TextFit::fit(this);
 }
 
 bool MainWindow::GetScannerParameter()

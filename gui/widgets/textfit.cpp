@@ -4,9 +4,12 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
+#include <QHash>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableView>
 #include <QWidget>
 
 #include <algorithm>
@@ -46,6 +49,10 @@ bool isForm(const QWidget *w)
 void fitChildren(QWidget *container)
 {
     const QList<QWidget *> children = placedChildren(container);
+    // Where the form put them, before the containers among them grow.
+    QHash<QWidget *, QRect> drawn;
+    for (QWidget *child : children)
+        drawn.insert(child, child->geometry());
     for (QWidget *child : children)
         if (!child->layout() && isForm(child))
             fitChildren(child);
@@ -62,8 +69,8 @@ void fitChildren(QWidget *container)
     };
     QVector<Placed> placed;
     for (QWidget *child : children) {
-        Placed p{child, child->geometry()};
-        p.grow = std::max(0, TextFit::neededWidth(child) - child->width());
+        Placed p{child, drawn.value(child)};
+        p.grow = std::max(child->width(), TextFit::neededWidth(child)) - p.before.width();
         placed << p;
     }
     std::sort(placed.begin(), placed.end(),
@@ -72,10 +79,14 @@ void fitChildren(QWidget *container)
         Placed &right = placed[i];
         for (int j = 0; j < i; ++j) {
             const Placed &left = placed[j];
-            if (left.before.right() >= right.before.left() ||
+            // Left of it, where the form may let the two touch or share a
+            // pixel column.
+            if (left.before.left() >= right.before.left() ||
+                left.before.right() > right.before.left() + 1 ||
                 !overlapVertically(left.before, right.before))
                 continue;
-            const int gap = std::min(MinimumGap, right.before.left() - left.before.right() - 1);
+            const int gap =
+                std::clamp(right.before.left() - left.before.right() - 1, 0, MinimumGap);
             const int leftEnd = left.before.right() + left.shift + left.grow;
             right.shift = std::max(right.shift, leftEnd + 1 + gap - right.before.left());
         }
@@ -89,16 +100,23 @@ void fitChildren(QWidget *container)
         contentsRight = std::max(contentsRight, p.w->geometry().right());
         formRight = std::max(formRight, p.before.right());
     }
-    // The container grows by what its contents reach past where they
-    // reached, keeping the margin the form gave them.
-    const int growth = contentsRight - formRight;
-    if (growth <= 0)
+    // The container grows when its contents reach into the margin the form
+    // left right of them, keeping a little of it. A central widget is laid
+    // out by its window: until shown, the window's width is its width.
+    const bool laidOut =
+        !container->isWindow() && container->parentWidget() && container->parentWidget()->layout();
+    const int width = laidOut ? std::max(container->width(), container->parentWidget()->width())
+                              : container->width();
+    if (contentsRight <= formRight)
         return;
-    const int needed = container->width() + growth;
+    const int margin = std::clamp(width - 1 - formRight, 0, MinimumGap);
+    const int needed = contentsRight + 1 + margin;
+    if (needed <= width)
+        return;
     if (container->minimumWidth() == container->maximumWidth())
         container->setFixedWidth(needed);
-    else if (container->parentWidget() && container->parentWidget()->layout())
-        container->setMinimumWidth(needed); // the parent's layout sizes it (a central widget)
+    else if (laidOut)
+        container->setMinimumWidth(needed);
     else
         container->resize(needed, container->height());
 }
@@ -141,6 +159,20 @@ int TextFit::neededWidth(const QWidget *w)
 void TextFit::fit(QWidget *top)
 {
     fitChildren(top);
+    // Column titles: a section widens to its title (and the sort mark where
+    // the table sorts).
+    for (QTableView *table : top->findChildren<QTableView *>()) {
+        QHeaderView *header = table->horizontalHeader();
+        if (!table->model())
+            continue;
+        const int mark = table->isSortingEnabled() ? 16 : 0;
+        for (int c = 0; c < header->count(); ++c) {
+            const QString title = table->model()->headerData(c, Qt::Horizontal).toString();
+            const int needed = header->fontMetrics().horizontalAdvance(title) + 8 + mark;
+            if (needed > header->sectionSize(c) && !header->isSectionHidden(c))
+                header->resizeSection(c, needed);
+        }
+    }
     // A laid-out window whose wrapped texts need more lines than its drawn
     // height holds grows downwards.
     if (top->layout() && top->hasHeightForWidth()) {

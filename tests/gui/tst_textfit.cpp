@@ -11,6 +11,7 @@
 #include "stationdialog.h"
 #include "stationsetting.h"
 #include "translations.h"
+#include "windowfixture.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -25,6 +26,8 @@
 #include <QTranslator>
 #include <QXmlStreamReader>
 #include <QtTest>
+
+#include <optional>
 
 namespace
 {
@@ -146,9 +149,13 @@ QStringList problems(QWidget *top, const QMap<QString, QRect> &drawn)
         return drawn.contains(n) && drawn.contains(p) &&
                !QRect(QPoint(), drawn.value(p).size()).contains(drawn.value(n));
     };
-    const auto drawnOverlapping = [&drawn](const QWidget *a, const QWidget *b) {
-        return drawn.contains(a->objectName()) && drawn.contains(b->objectName()) &&
-               drawn.value(a->objectName()).intersects(drawn.value(b->objectName()));
+    // Overlapping no more than the form draws them.
+    const auto asDrawn = [&drawn](const QWidget *a, const QWidget *b) {
+        if (!drawn.contains(a->objectName()) || !drawn.contains(b->objectName()))
+            return false;
+        const QRect was = drawn.value(a->objectName()).intersected(drawn.value(b->objectName()));
+        const QRect is = a->geometry().intersected(b->geometry());
+        return is.width() <= was.width() && is.height() <= was.height();
     };
     QStringList found;
     QList<QWidget *> all = top->findChildren<QWidget *>();
@@ -179,7 +186,7 @@ QStringList problems(QWidget *top, const QMap<QString, QRect> &drawn)
             if (!sibling || sibling <= w || !sibling->isVisibleTo(top) || sibling->isWindow() ||
                 qobject_cast<QSizeGrip *>(sibling))
                 continue;
-            if (w->geometry().intersects(sibling->geometry()) && !drawnOverlapping(w, sibling))
+            if (w->geometry().intersects(sibling->geometry()) && !asDrawn(w, sibling))
                 found << QStringLiteral("%1 and %2 overlap").arg(nameOf(w), nameOf(sibling));
         }
     }
@@ -247,13 +254,16 @@ QString formOf(const QString &shown)
         return QStringLiteral("gui/dialogs/com_select_form.ui");
     if (shown == QLatin1String("settings dialog"))
         return QStringLiteral("gui/dialogs/scanner_setting_form.ui");
-    if (shown == QLatin1String("main window"))
+    if (shown.endsWith(QLatin1String("main window")))
         return QStringLiteral("gui/mainwindow/mainwindow.ui");
     return QString(); // laid out: nothing placed by hand
 }
 
-const char *const shownWindows[] = {"main window",    "port dialog",     "settings dialog",
-                                    "station dialog", "language dialog", "history window"};
+// The connected window shows the texts that only come with a scanner: the
+// Disconnect button and the status panel's values.
+const char *const shownWindows[] = {"main window",     "connected main window", "port dialog",
+                                    "settings dialog", "station dialog",        "language dialog",
+                                    "history window"};
 } // namespace
 
 void TestTextFit::fits_data()
@@ -273,6 +283,16 @@ void TestTextFit::fits()
     QFETCH(QString, language);
     QFETCH(QString, shown);
     useLanguage(language);
+    std::optional<WindowFixture> connected;
+    if (shown == QLatin1String("connected main window")) {
+        connected.emplace();
+        QVERIFY(connected->connect());
+        connected->window()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(connected->window()));
+        const QStringList found = problems(connected->window(), drawnForm(formOf(shown)));
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+        return;
+    }
     MainWindow window;
     QWidget *w = open(shown, window);
     if (w != &window)
