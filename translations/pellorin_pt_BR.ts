@@ -1621,7 +1621,7 @@ animals set ID KEY=VALUE... define os campos dados de um animal (adicionado quan
     </message>
     <message>
         <source>Animal Register…</source>
-        <translation>Registro de animais…</translation>
+        <translation>Cadastro de animais…</translation>
     </message>
 </context>
 <context>
@@ -1719,7 +1719,7 @@ animals set ID KEY=VALUE... define os campos dados de um animal (adicionado quan
     <name>RegisterEditor</name>
     <message>
         <source>Animal Register</source>
-        <translation>Registro de animais</translation>
+        <translation>Cadastro de animais</translation>
     </message>
     <message>
         <source>Name or ID, or a part of it</source>
@@ -1727,7 +1727,7 @@ animals set ID KEY=VALUE... define os campos dados de um animal (adicionado quan
     </message>
     <message>
         <source>Alerts only</source>
-        <translation>Só alertas</translation>
+        <translation>Só com alerta</translation>
     </message>
     <message>
         <source>Import</source>
@@ -1747,7 +1747,7 @@ animals set ID KEY=VALUE... define os campos dados de um animal (adicionado quan
     </message>
     <message>
         <source>Notes:</source>
-        <translation>Notas:</translation>
+        <translation>Observações:</translation>
     </message>
     <message>
         <source>Alert:</source>
@@ -1808,7 +1808,7 @@ animals set ID KEY=VALUE... define os campos dados de um animal (adicionado quan
     </message>
     <message>
         <source>Check the columns, then Import.</source>
-        <translation>Confira as colunas e depois Importar.</translation>
+        <translation>Confira as colunas e clique em Importar.</translation>
     </message>
     <message>
         <source>Importing…</source>
@@ -1837,7 +1837,7 @@ animals set ID KEY=VALUE... define os campos dados de um animal (adicionado quan
     </message>
     <message>
         <source>%1 exported to %2</source>
-        <translation>%1 exportados para %2</translation>
+        <translation>Exportado para %2: %1</translation>
     </message>
     <message>
         <source>Not exported: %1</source>
@@ -1891,7 +1891,7 @@ animals set ID KEY=VALUE... define os campos dados de um animal (adicionado quan
     <name>RegisterModel</name>
     <message>
         <source>The animal register cannot be read: %1</source>
-        <translation>Não é possível ler o registro de animais: %1</translation>
+        <translation>Não é possível ler o cadastro de animais: %1</translation>
     </message>
     <message>
         <source>The change was not kept: %1</source>
