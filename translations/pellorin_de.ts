@@ -903,6 +903,111 @@ animals set ID KEY=VALUE... setzt die angegebenen Felder eines Tieres (neu angel
     </message>
 </context>
 <context>
+    <name>GroupCheckModel</name>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+</context>
+<context>
+    <name>GroupCheckWindow</name>
+    <message>
+        <source>Check a Group</source>
+        <translation>Gruppe prüfen</translation>
+    </message>
+    <message>
+        <source>Group:</source>
+        <translation>Gruppe:</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Starten</translation>
+    </message>
+    <message>
+        <source>Load List…</source>
+        <translation>Liste laden…</translation>
+    </message>
+    <message>
+        <source>Check the animals of a CSV file of IDs instead</source>
+        <translation>Stattdessen die Tiere einer CSV-Datei mit IDs prüfen</translation>
+    </message>
+    <message>
+        <source>Not yet seen:</source>
+        <translation>Noch nicht gesehen:</translation>
+    </message>
+    <message>
+        <source>A read-out of the scanner&apos;s memory ticks animals off too</source>
+        <translation>Auch ein Auslesen des Gerätespeichers hakt Tiere ab</translation>
+    </message>
+    <message>
+        <source>Save Missing…</source>
+        <translation>Fehlende speichern…</translation>
+    </message>
+    <message>
+        <source>Save the animals not yet seen as CSV or XLSX</source>
+        <translation>Die noch nicht gesehenen Tiere als CSV oder XLSX speichern</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Load a List of IDs</source>
+        <translation>Liste von IDs laden</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv *.txt);;All files (*)</source>
+        <translation>CSV-Dateien (*.csv *.txt);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Save Missing Animals</source>
+        <translation>Fehlende Tiere speichern</translation>
+    </message>
+    <message>
+        <source>The animal register cannot be read: %1</source>
+        <translation>Das Tierregister kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>The register has no groups: give animals a group, or load a list.</source>
+        <translation>Das Register hat keine Gruppen: Geben Sie Tieren eine Gruppe oder laden Sie eine Liste.</translation>
+    </message>
+    <message>
+        <source>Checking the group %1</source>
+        <extracomment>%1 is the group&apos;s name.</extracomment>
+        <translation>Prüfung der Gruppe %1</translation>
+    </message>
+    <message>
+        <source>Checking the list %1</source>
+        <translation>Prüfung der Liste %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s) of the list hold no ID and are left out</source>
+        <translation>
+            <numerusform>%n Zeile der Liste enthält keine ID und wird ausgelassen</numerusform>
+            <numerusform>%n Zeilen der Liste enthalten keine ID und werden ausgelassen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The list was not saved: %1</source>
+        <translation>Die Liste wurde nicht gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>%1 saved to %2</source>
+        <translation>%1 in %2 gespeichert</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n animal(s) missing</source>
+        <translation>
+            <numerusform>%n fehlendes Tier</numerusform>
+            <numerusform>%n fehlende Tiere</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>History</name>
     <message>
         <source>Received</source>
@@ -1622,6 +1727,10 @@ animals set ID KEY=VALUE... setzt die angegebenen Felder eines Tieres (neu angel
     <message>
         <source>Animal Register…</source>
         <translation>Tierregister…</translation>
+    </message>
+    <message>
+        <source>Check a Group…</source>
+        <translation>Gruppe prüfen…</translation>
     </message>
 </context>
 <context>

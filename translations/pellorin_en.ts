@@ -63,6 +63,23 @@
     </message>
 </context>
 <context>
+    <name>GroupCheckWindow</name>
+    <message numerus="yes">
+        <source>%n row(s) of the list hold no ID and are left out</source>
+        <translation>
+            <numerusform>%n row of the list holds no ID and is left out</numerusform>
+            <numerusform>%n rows of the list hold no ID and are left out</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n animal(s) missing</source>
+        <translation>
+            <numerusform>%n animal missing</numerusform>
+            <numerusform>%n animals missing</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>History</name>
     <message numerus="yes">
         <source>%Ln scan(s)</source>

@@ -903,6 +903,111 @@ animals set ID KEY=VALUE... fija los campos indicados de un animal (que se añad
     </message>
 </context>
 <context>
+    <name>GroupCheckModel</name>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+</context>
+<context>
+    <name>GroupCheckWindow</name>
+    <message>
+        <source>Check a Group</source>
+        <translation>Comprobar un grupo</translation>
+    </message>
+    <message>
+        <source>Group:</source>
+        <translation>Grupo:</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Load List…</source>
+        <translation>Cargar lista…</translation>
+    </message>
+    <message>
+        <source>Check the animals of a CSV file of IDs instead</source>
+        <translation>Comprobar en su lugar los animales de un archivo CSV de ID</translation>
+    </message>
+    <message>
+        <source>Not yet seen:</source>
+        <translation>Aún no leídos:</translation>
+    </message>
+    <message>
+        <source>A read-out of the scanner&apos;s memory ticks animals off too</source>
+        <translation>La lectura de la memoria del lector también marca animales</translation>
+    </message>
+    <message>
+        <source>Save Missing…</source>
+        <translation>Guardar ausentes…</translation>
+    </message>
+    <message>
+        <source>Save the animals not yet seen as CSV or XLSX</source>
+        <translation>Guardar los animales aún no leídos como CSV o XLSX</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Load a List of IDs</source>
+        <translation>Cargar una lista de ID</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv *.txt);;All files (*)</source>
+        <translation>Archivos CSV (*.csv *.txt);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Save Missing Animals</source>
+        <translation>Guardar animales ausentes</translation>
+    </message>
+    <message>
+        <source>The animal register cannot be read: %1</source>
+        <translation>No se puede leer el registro de animales: %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>The register has no groups: give animals a group, or load a list.</source>
+        <translation>El registro no tiene grupos: asigne un grupo a los animales o cargue una lista.</translation>
+    </message>
+    <message>
+        <source>Checking the group %1</source>
+        <extracomment>%1 is the group&apos;s name.</extracomment>
+        <translation>Comprobando el grupo %1</translation>
+    </message>
+    <message>
+        <source>Checking the list %1</source>
+        <translation>Comprobando la lista %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s) of the list hold no ID and are left out</source>
+        <translation>
+            <numerusform>%n fila de la lista no tiene ID y se omite</numerusform>
+            <numerusform>%n filas de la lista no tienen ID y se omiten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The list was not saved: %1</source>
+        <translation>La lista no se guardó: %1</translation>
+    </message>
+    <message>
+        <source>%1 saved to %2</source>
+        <translation>%1 guardado en %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n animal(s) missing</source>
+        <translation>
+            <numerusform>%n animal ausente</numerusform>
+            <numerusform>%n animales ausentes</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>History</name>
     <message>
         <source>Received</source>
@@ -1622,6 +1727,10 @@ animals set ID KEY=VALUE... fija los campos indicados de un animal (que se añad
     <message>
         <source>Animal Register…</source>
         <translation>Registro de animales…</translation>
+    </message>
+    <message>
+        <source>Check a Group…</source>
+        <translation>Comprobar un grupo…</translation>
     </message>
 </context>
 <context>

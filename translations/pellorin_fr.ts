@@ -903,6 +903,111 @@ animals set ID KEY=VALUE... définit les champs donnés d&apos;un animal (ajout�
     </message>
 </context>
 <context>
+    <name>GroupCheckModel</name>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+</context>
+<context>
+    <name>GroupCheckWindow</name>
+    <message>
+        <source>Check a Group</source>
+        <translation>Contrôler un groupe</translation>
+    </message>
+    <message>
+        <source>Group:</source>
+        <translation>Groupe :</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>Load List…</source>
+        <translation>Charger une liste…</translation>
+    </message>
+    <message>
+        <source>Check the animals of a CSV file of IDs instead</source>
+        <translation>Contrôler plutôt les animaux d&apos;un fichier CSV d&apos;ID</translation>
+    </message>
+    <message>
+        <source>Not yet seen:</source>
+        <translation>Pas encore lus :</translation>
+    </message>
+    <message>
+        <source>A read-out of the scanner&apos;s memory ticks animals off too</source>
+        <translation>La lecture de la mémoire du lecteur coche aussi les animaux</translation>
+    </message>
+    <message>
+        <source>Save Missing…</source>
+        <translation>Enregistrer les manquants…</translation>
+    </message>
+    <message>
+        <source>Save the animals not yet seen as CSV or XLSX</source>
+        <translation>Enregistrer les animaux pas encore lus en CSV ou XLSX</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Load a List of IDs</source>
+        <translation>Charger une liste d&apos;ID</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv *.txt);;All files (*)</source>
+        <translation>Fichiers CSV (*.csv *.txt);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Save Missing Animals</source>
+        <translation>Enregistrer les animaux manquants</translation>
+    </message>
+    <message>
+        <source>The animal register cannot be read: %1</source>
+        <translation>Le registre des animaux est illisible : %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>The register has no groups: give animals a group, or load a list.</source>
+        <translation>Le registre n&apos;a pas de groupes : donnez un groupe aux animaux ou chargez une liste.</translation>
+    </message>
+    <message>
+        <source>Checking the group %1</source>
+        <extracomment>%1 is the group&apos;s name.</extracomment>
+        <translation>Contrôle du groupe %1</translation>
+    </message>
+    <message>
+        <source>Checking the list %1</source>
+        <translation>Contrôle de la liste %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s) of the list hold no ID and are left out</source>
+        <translation>
+            <numerusform>%n ligne de la liste ne contient pas d'ID et est ignorée</numerusform>
+            <numerusform>%n lignes de la liste ne contiennent pas d'ID et sont ignorées</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The list was not saved: %1</source>
+        <translation>La liste n&apos;a pas été enregistrée : %1</translation>
+    </message>
+    <message>
+        <source>%1 saved to %2</source>
+        <translation>%1 enregistré dans %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n animal(s) missing</source>
+        <translation>
+            <numerusform>%n animal manquant</numerusform>
+            <numerusform>%n animaux manquants</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>History</name>
     <message>
         <source>Received</source>
@@ -1622,6 +1727,10 @@ animals set ID KEY=VALUE... définit les champs donnés d&apos;un animal (ajout�
     <message>
         <source>Animal Register…</source>
         <translation>Registre des animaux…</translation>
+    </message>
+    <message>
+        <source>Check a Group…</source>
+        <translation>Contrôler un groupe…</translation>
     </message>
 </context>
 <context>

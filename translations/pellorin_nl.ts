@@ -903,6 +903,111 @@ animals set ID KEY=VALUE... stelt de gegeven velden van één dier in (toegevoeg
     </message>
 </context>
 <context>
+    <name>GroupCheckModel</name>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+</context>
+<context>
+    <name>GroupCheckWindow</name>
+    <message>
+        <source>Check a Group</source>
+        <translation>Groep controleren</translation>
+    </message>
+    <message>
+        <source>Group:</source>
+        <translation>Groep:</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Starten</translation>
+    </message>
+    <message>
+        <source>Load List…</source>
+        <translation>Lijst laden…</translation>
+    </message>
+    <message>
+        <source>Check the animals of a CSV file of IDs instead</source>
+        <translation>In plaats daarvan de dieren van een CSV-bestand met ID&apos;s controleren</translation>
+    </message>
+    <message>
+        <source>Not yet seen:</source>
+        <translation>Nog niet gezien:</translation>
+    </message>
+    <message>
+        <source>A read-out of the scanner&apos;s memory ticks animals off too</source>
+        <translation>Ook het uitlezen van het scannergeheugen vinkt dieren af</translation>
+    </message>
+    <message>
+        <source>Save Missing…</source>
+        <translation>Ontbrekende opslaan…</translation>
+    </message>
+    <message>
+        <source>Save the animals not yet seen as CSV or XLSX</source>
+        <translation>De nog niet geziene dieren opslaan als CSV of XLSX</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Load a List of IDs</source>
+        <translation>Lijst met ID&apos;s laden</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv *.txt);;All files (*)</source>
+        <translation>CSV-bestanden (*.csv *.txt);;Alle bestanden (*)</translation>
+    </message>
+    <message>
+        <source>Save Missing Animals</source>
+        <translation>Ontbrekende dieren opslaan</translation>
+    </message>
+    <message>
+        <source>The animal register cannot be read: %1</source>
+        <translation>Het dierenregister kan niet worden gelezen: %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>The register has no groups: give animals a group, or load a list.</source>
+        <translation>Het register heeft geen groepen: geef dieren een groep of laad een lijst.</translation>
+    </message>
+    <message>
+        <source>Checking the group %1</source>
+        <extracomment>%1 is the group&apos;s name.</extracomment>
+        <translation>Controle van groep %1</translation>
+    </message>
+    <message>
+        <source>Checking the list %1</source>
+        <translation>Controle van lijst %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s) of the list hold no ID and are left out</source>
+        <translation>
+            <numerusform>%n regel van de lijst bevat geen ID en wordt overgeslagen</numerusform>
+            <numerusform>%n regels van de lijst bevatten geen ID en worden overgeslagen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The list was not saved: %1</source>
+        <translation>De lijst is niet opgeslagen: %1</translation>
+    </message>
+    <message>
+        <source>%1 saved to %2</source>
+        <translation>%1 opgeslagen in %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n animal(s) missing</source>
+        <translation>
+            <numerusform>%n ontbrekend dier</numerusform>
+            <numerusform>%n ontbrekende dieren</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>History</name>
     <message>
         <source>Received</source>
@@ -1622,6 +1727,10 @@ animals set ID KEY=VALUE... stelt de gegeven velden van één dier in (toegevoeg
     <message>
         <source>Animal Register…</source>
         <translation>Dierenregister…</translation>
+    </message>
+    <message>
+        <source>Check a Group…</source>
+        <translation>Groep controleren…</translation>
     </message>
 </context>
 <context>

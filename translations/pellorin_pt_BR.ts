@@ -903,6 +903,111 @@ animals set ID KEY=VALUE... define os campos dados de um animal (adicionado quan
     </message>
 </context>
 <context>
+    <name>GroupCheckModel</name>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+</context>
+<context>
+    <name>GroupCheckWindow</name>
+    <message>
+        <source>Check a Group</source>
+        <translation>Conferir um grupo</translation>
+    </message>
+    <message>
+        <source>Group:</source>
+        <translation>Grupo:</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Load List…</source>
+        <translation>Carregar lista…</translation>
+    </message>
+    <message>
+        <source>Check the animals of a CSV file of IDs instead</source>
+        <translation>Conferir em vez disso os animais de um arquivo CSV de IDs</translation>
+    </message>
+    <message>
+        <source>Not yet seen:</source>
+        <translation>Ainda não lidos:</translation>
+    </message>
+    <message>
+        <source>A read-out of the scanner&apos;s memory ticks animals off too</source>
+        <translation>A leitura da memória do leitor também marca animais</translation>
+    </message>
+    <message>
+        <source>Save Missing…</source>
+        <translation>Salvar ausentes…</translation>
+    </message>
+    <message>
+        <source>Save the animals not yet seen as CSV or XLSX</source>
+        <translation>Salvar os animais ainda não lidos como CSV ou XLSX</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Load a List of IDs</source>
+        <translation>Carregar uma lista de IDs</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv *.txt);;All files (*)</source>
+        <translation>Arquivos CSV (*.csv *.txt);;Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <source>Save Missing Animals</source>
+        <translation>Salvar animais ausentes</translation>
+    </message>
+    <message>
+        <source>The animal register cannot be read: %1</source>
+        <translation>Não é possível ler o registro de animais: %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>The register has no groups: give animals a group, or load a list.</source>
+        <translation>O registro não tem grupos: dê um grupo aos animais ou carregue uma lista.</translation>
+    </message>
+    <message>
+        <source>Checking the group %1</source>
+        <extracomment>%1 is the group&apos;s name.</extracomment>
+        <translation>Conferindo o grupo %1</translation>
+    </message>
+    <message>
+        <source>Checking the list %1</source>
+        <translation>Conferindo a lista %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s) of the list hold no ID and are left out</source>
+        <translation>
+            <numerusform>%n linha da lista não tem ID e fica de fora</numerusform>
+            <numerusform>%n linhas da lista não têm ID e ficam de fora</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The list was not saved: %1</source>
+        <translation>A lista não foi salva: %1</translation>
+    </message>
+    <message>
+        <source>%1 saved to %2</source>
+        <translation>%1 salvo em %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n animal(s) missing</source>
+        <translation>
+            <numerusform>%n animal ausente</numerusform>
+            <numerusform>%n animais ausentes</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>History</name>
     <message>
         <source>Received</source>
@@ -1622,6 +1727,10 @@ animals set ID KEY=VALUE... define os campos dados de um animal (adicionado quan
     <message>
         <source>Animal Register…</source>
         <translation>Cadastro de animais…</translation>
+    </message>
+    <message>
+        <source>Check a Group…</source>
+        <translation>Conferir um grupo…</translation>
     </message>
 </context>
 <context>

@@ -25,6 +25,7 @@ class AlertSound;
 class CsvImportJob;
 class LiveAlerts;
 class RegisterEditor;
+class GroupCheckWindow;
 class HistoryRecorder;
 class HistoryRun;
 class HistoryWindow;
@@ -131,6 +132,11 @@ public:
     void openRegisterEditor();
     // The open register editor, or null.
     RegisterEditor *registerEditor() const;
+    // Animals, "Check a Group…": one window, fed every live scan and the
+    // records of a memory read-out while it is open.
+    QAction *groupCheckAction() const { return actionGroupCheck; }
+    void openGroupCheck();
+    GroupCheckWindow *groupCheckWindow() const;
 
     // --- export ---
     // Asks for a file name, then writes the table; false when cancelled or not written.
@@ -282,6 +288,8 @@ private:
     QAction *actionAlertSound = nullptr;
     QAction *actionAnimalRegister = nullptr;
     QPointer<RegisterEditor> registerView;
+    QAction *actionGroupCheck = nullptr;
+    QPointer<GroupCheckWindow> groupCheckView;
     // A settings file of its own in tests; main names the user's.
     AlertSetting alertSetting{QStringLiteral("/dev/null")};
     CsvImportJob *csvImportJob = nullptr;

@@ -7,8 +7,10 @@
 
 #include "alertbanner.h"
 #include "alertsound.h"
+#include "groupcheckwindow.h"
 #include "livealerts.h"
 #include "registereditor.h"
+#include "scanner.h"
 #include "scansession.h"
 
 #include <QAction>
@@ -40,6 +42,12 @@ void MainWindow::setupAlerts()
     actionAnimalRegister->setToolTip(tr("The history is off"));
     menuAnimals->addAction(actionAnimalRegister);
     connect(actionAnimalRegister, &QAction::triggered, this, &MainWindow::openRegisterEditor);
+    actionGroupCheck = new QAction(tr("Check a Group…"), this);
+    actionGroupCheck->setObjectName(QStringLiteral("actionGroupCheck"));
+    actionGroupCheck->setEnabled(false);
+    actionGroupCheck->setToolTip(tr("The history is off"));
+    menuAnimals->addAction(actionGroupCheck);
+    connect(actionGroupCheck, &QAction::triggered, this, &MainWindow::openGroupCheck);
     menuAnimals->addSeparator();
     actionAlertSound = new QAction(tr("Alert Sound"), this);
     actionAlertSound->setObjectName(QStringLiteral("actionAlertSound"));
@@ -96,4 +104,33 @@ void MainWindow::openRegisterEditor()
     registerView->show();
     registerView->raise();
     registerView->activateWindow();
+}
+
+GroupCheckWindow *MainWindow::groupCheckWindow() const
+{
+    return groupCheckView.data();
+}
+
+void MainWindow::openGroupCheck()
+{
+    if (!historyOn)
+        return;
+    if (!groupCheckView) {
+        groupCheckView = new GroupCheckWindow(historyLocation, this);
+        groupCheckView->setWindowFlag(Qt::Window);
+        groupCheckView->setAttribute(Qt::WA_DeleteOnClose);
+        groupCheckView->setModal(false);
+        // Every scan while it is open: live ones and a read-out's records.
+        connect(core, &Scanner::liveScan, groupCheckView,
+                [view = groupCheckView.data()](const TagRowData &, const QString &record) {
+                    view->takeScan(record, false);
+                });
+        connect(core, &Scanner::memoryRecord, groupCheckView,
+                [view = groupCheckView.data()](const TagRowData &, const QString &record) {
+                    view->takeScan(record, true);
+                });
+    }
+    groupCheckView->show();
+    groupCheckView->raise();
+    groupCheckView->activateWindow();
 }

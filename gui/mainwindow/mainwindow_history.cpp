@@ -205,6 +205,8 @@ bool MainWindow::startHistory(const HistoryLocation &location, const QString &fo
     actionScanHistory->setToolTip(QString());
     actionAnimalRegister->setEnabled(true);
     actionAnimalRegister->setToolTip(QString());
+    actionGroupCheck->setEnabled(true);
+    actionGroupCheck->setToolTip(QString());
     showLine(sessionLabel,
              tr("Session: %1, %2").arg(historyexport::scansText(0), historyexport::animalsText(0)));
     alerts->setLocation(location);
@@ -271,6 +273,8 @@ void MainWindow::turnHistoryOff(const QString &reason)
     actionScanHistory->setToolTip(tr("The history is off: %1").arg(reason));
     actionAnimalRegister->setEnabled(false);
     actionAnimalRegister->setToolTip(tr("The history is off: %1").arg(reason));
+    actionGroupCheck->setEnabled(false);
+    actionGroupCheck->setToolTip(tr("The history is off: %1").arg(reason));
     showLine(sessionLabel, tr("History off"));
     showLine(seenBeforeLabel, QString());
     if (wasOn)

@@ -60,7 +60,8 @@ void TestMainWindow::menusAndActions()
     QCOMPARE(w.scanHistoryAction()->shortcut(), QKeySequence(QStringLiteral("Ctrl+H")));
     QCOMPARE(texts(w.form()->menuScanner_Setting), (QStringList{"Setting", "Clear Memory"}));
     QCOMPARE(texts(w.animalsMenu()),
-             (QStringList{QString::fromUtf8("Animal Register…"), "", "Alert Sound"}));
+             (QStringList{QString::fromUtf8("Animal Register…"),
+                          QString::fromUtf8("Check a Group…"), "", "Alert Sound"}));
     QCOMPARE(texts(w.form()->menuHelp), (QStringList{"About", "Firmware Update"}));
     QCOMPARE(w.form()->actionUpdateFW->toolTip(), QStringLiteral("MCU firmware update"));
 }

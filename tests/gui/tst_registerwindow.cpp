@@ -5,6 +5,8 @@
 #include "alertsetting.h"
 #include "alertsound.h"
 #include "animalregister.h"
+#include "groupcheckmodel.h"
+#include "groupcheckwindow.h"
 #include "historyexport.h"
 #include "historymodel.h"
 #include "historystore.h"
@@ -19,6 +21,7 @@
 #include "scansession.h"
 #include "tagtablemodel.h"
 #include "testsupport.h"
+#include "ui_groupcheckwindow.h"
 #include "ui_mainwindow.h"
 #include "ui_registereditor.h"
 #include "virtualscanner.h"
@@ -31,8 +34,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProcess>
 #include <QPushButton>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -122,6 +127,9 @@ private slots:
     void editorImportAndUndo();
     void editorRefusesBadInput_data();
     void editorRefusesBadInput();
+    void groupCheck_data() { engineRows(); }
+    void groupCheck();
+    void groupCheckOfAList();
 
 private:
     HistoryTestDatabases dbs;
@@ -425,6 +433,145 @@ void TestRegisterWindow::editorRefusesBadInput()
     QTRY_VERIFY2(editor->messageText().startsWith(said), qPrintable(editor->messageText()));
     QCOMPARE(storedRegister(location), before);
     QCOMPARE(w.boxes.count(), 0);
+}
+
+// A group of four: live scans tick two off (one twice), two scans of
+// animals outside the group are counted apart, a read-out of the scanner's
+// memory ticks the third off; the one left is exactly the missing list, and
+// is saved as CSV and as XLSX (opened by LibreOffice, the ID exact).
+void TestRegisterWindow::groupCheck()
+{
+    QFETCH(QString, engine);
+    const HistoryLocation location = dbs.make(engine);
+    HISTORY_REQUIRE(location);
+    QTemporaryDir folder;
+    MessageBoxAnswerer boxes(MessageBoxAnswerer::Ok);
+    WindowFixture fixture;
+    const std::vector<std::string> stored = vscan::generateRecords(1, 81);
+    QVERIFY(fixture.connect(vscan::Faults(), stored));
+    MainWindow *window = fixture.window();
+    window->show();
+    QVERIFY(window->startHistory(location, folder.path()));
+    const std::vector<std::string> tags = vscan::generateRecords(5, 82);
+    const Fields north{{AnimalEntry::Field::Group, "North"}};
+    QVERIFY(
+        registerAnimals(location, {{tags.at(0), north},
+                                   {tags.at(1), north},
+                                   {tags.at(2), north},
+                                   {stored.at(0), north},
+                                   {tags.at(3), Fields{{AnimalEntry::Field::Group, "South"}}}}));
+    auto idOf = [](const std::string &record) {
+        return TagId::fromRecord(QString::fromStdString(record)).text();
+    };
+
+    window->groupCheckAction()->trigger();
+    GroupCheckWindow *check = window->groupCheckWindow();
+    QVERIFY(check && check->isVisible() && !check->isModal());
+    QSignalSpy ready(check, &GroupCheckWindow::ready);
+    QVERIFY(ready.wait(10000));
+    QComboBox *groups = check->form()->comboBox_Group;
+    QCOMPARE(groups->count(), 2);
+    groups->setCurrentIndex(groups->findData(QStringLiteral("North")));
+    QCOMPARE(groups->currentText(), QStringLiteral("North (4)"));
+    check->form()->pushButton_Start->click();
+    QVERIFY(ready.wait(10000));
+    QCOMPARE(check->presentText(), QStringLiteral("0 of 4 present"));
+    QCOMPARE(check->outsideText(), QString());
+    QCOMPARE(check->model()->rowCount(), 4);
+
+    TagTableModel *live = window->session().liveScans();
+    for (int tag : {0, 1, 0, 3, 4})
+        fixture.scanner()->pushLiveScan(tags.at(tag));
+    QTRY_COMPARE_WITH_TIMEOUT(live->rowCount(), 5, 10000);
+    QCOMPARE(check->presentText(), QStringLiteral("2 of 4 present"));
+    QCOMPARE(check->outsideText(), QStringLiteral("2 not in this group"));
+    auto missingIds = [check] {
+        QStringList ids;
+        for (int row = 0; row < check->model()->rowCount(); ++row)
+            ids << check->model()->index(row, GroupCheckModel::IdColumn).data().toString();
+        return ids;
+    };
+    QCOMPARE(missingIds(), (QStringList{idOf(tags.at(2)), idOf(stored.at(0))}));
+
+    // The read-out holds the stored animal (and the live scans again).
+    window->form()->pushButton_ReadScanMemory->click();
+    QTRY_COMPARE_WITH_TIMEOUT(check->presentText(), QStringLiteral("3 of 4 present"), 10000);
+    QCOMPARE(check->outsideText(), QStringLiteral("2 not in this group"));
+    QCOMPARE(missingIds(), QStringList{idOf(tags.at(2))});
+
+    const QString csv = folder.filePath(QStringLiteral("missing.csv"));
+    check->fileChooser = [csv](bool) { return csv; };
+    check->form()->pushButton_SaveMissing->click();
+    QFile saved(csv);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = saved.readAll().split('\n');
+    QVERIFY(lines.at(0).startsWith("ID,Name,Group"));
+    QVERIFY2(lines.at(1).startsWith("\"" + idOf(tags.at(2)).toUtf8() + "\",,North"),
+             lines.at(1).constData());
+    QCOMPARE(lines.size(), 3); // the last line ends too
+
+    const QString office = QStandardPaths::findExecutable(QStringLiteral("libreoffice"));
+    if (office.isEmpty()) {
+        if (qgetenv("CI") == "true")
+            QFAIL("libreoffice is not installed");
+        QSKIP("libreoffice is not installed");
+    }
+    const QString xlsx = folder.filePath(QStringLiteral("missing.xlsx"));
+    QVERIFY(check->saveMissing(xlsx));
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(office,
+            {"-env:UserInstallation=file://" + folder.filePath("profile"), "--headless",
+             "--convert-to", "csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,false,false",
+             "--outdir", folder.filePath("out"), xlsx});
+    QVERIFY2(p.waitForFinished(180000) && p.exitCode() == 0, p.readAll().constData());
+    QFile converted(folder.filePath("out/missing.csv"));
+    QVERIFY(converted.open(QIODevice::ReadOnly));
+    const QList<QByteArray> rows = converted.readAll().split('\n');
+    QVERIFY2(rows.value(1).startsWith(idOf(tags.at(2)).toUtf8() + ",,North"),
+             rows.value(1).constData());
+    QCOMPARE(boxes.count(), 0);
+}
+
+// A list of IDs (no header, the ID forms a farmer has) is checked the same
+// way; an ID the register knows shows its name.
+void TestRegisterWindow::groupCheckOfAList()
+{
+    const HistoryLocation location = dbs.make(QStringLiteral("sqlite"));
+    HISTORY_REQUIRE(location);
+    QTemporaryDir folder;
+    MessageBoxAnswerer boxes(MessageBoxAnswerer::Ok);
+    WindowFixture fixture;
+    QVERIFY(fixture.connect());
+    MainWindow *window = fixture.window();
+    window->show();
+    QVERIFY(window->startHistory(location, folder.path()));
+    const std::vector<std::string> tags = vscan::generateRecords(3, 83);
+    QVERIFY(registerAnimals(location, {{tags.at(0), Fields{{AnimalEntry::Field::Name, "Bella"}}}}));
+    const QString list = folder.filePath(QStringLiteral("list.csv"));
+    QByteArray ids;
+    for (int tag : {0, 1})
+        ids += TagId::fromRecord(QString::fromStdString(tags.at(tag))).text().toUtf8() + "\r\n";
+    ids += "no id here\r\n";
+    QVERIFY(writeFile(list, ids));
+
+    window->openGroupCheck();
+    GroupCheckWindow *check = window->groupCheckWindow();
+    QSignalSpy ready(check, &GroupCheckWindow::ready);
+    QVERIFY(ready.wait(10000)); // the groups (there are none)
+    check->fileChooser = [list](bool) { return list; };
+    check->form()->pushButton_LoadList->click();
+    QVERIFY(ready.wait(10000));
+    QCOMPARE(check->presentText(), QStringLiteral("0 of 2 present"));
+    QCOMPARE(check->messageText(), QStringLiteral("1 row of the list holds no ID and is left out"));
+    QCOMPARE(check->model()->index(0, GroupCheckModel::NameColumn).data().toString(),
+             QStringLiteral("Bella"));
+    fixture.scanner()->pushLiveScan(tags.at(1));
+    fixture.scanner()->pushLiveScan(tags.at(2));
+    QTRY_COMPARE_WITH_TIMEOUT(check->outsideText(), QStringLiteral("1 not in this group"), 10000);
+    QCOMPARE(check->presentText(), QStringLiteral("1 of 2 present"));
+    QCOMPARE(check->model()->rowCount(), 1);
+    QCOMPARE(boxes.count(), 0);
 }
 
 QTEST_MAIN(TestRegisterWindow)
