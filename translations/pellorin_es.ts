@@ -997,7 +997,7 @@ animals set ID KEY=VALUE... fija los campos indicados de un animal (que se añad
     </message>
     <message>
         <source>%1 saved to %2</source>
-        <translation>%1 guardado en %2</translation>
+        <translation>Guardado: %1 en %2</translation>
     </message>
     <message numerus="yes">
         <source>%n animal(s) missing</source>
@@ -1884,7 +1884,7 @@ animals set ID KEY=VALUE... fija los campos indicados de un animal (que se añad
     </message>
     <message>
         <source>%1 changed</source>
-        <translation>%1 cambiado</translation>
+        <translation>%1 modificado</translation>
     </message>
     <message>
         <source>Importing: %1 of %2</source>
@@ -1946,7 +1946,7 @@ animals set ID KEY=VALUE... fija los campos indicados de un animal (que se añad
     </message>
     <message>
         <source>%1 exported to %2</source>
-        <translation>%1 exportados a %2</translation>
+        <translation>Exportado: %1 a %2</translation>
     </message>
     <message>
         <source>Not exported: %1</source>

@@ -997,7 +997,7 @@ animals set ID KEY=VALUE... définit les champs donnés d&apos;un animal (ajout�
     </message>
     <message>
         <source>%1 saved to %2</source>
-        <translation>%1 enregistré dans %2</translation>
+        <translation>Enregistré : %1 dans %2</translation>
     </message>
     <message numerus="yes">
         <source>%n animal(s) missing</source>
@@ -1946,7 +1946,7 @@ animals set ID KEY=VALUE... définit les champs donnés d&apos;un animal (ajout�
     </message>
     <message>
         <source>%1 exported to %2</source>
-        <translation>%1 exportés vers %2</translation>
+        <translation>Exporté : %1 vers %2</translation>
     </message>
     <message>
         <source>Not exported: %1</source>
