@@ -987,8 +987,8 @@ animals set ID KEY=VALUE... définit les champs donnés d&apos;un animal (ajout�
     <message numerus="yes">
         <source>%n row(s) of the list hold no ID and are left out</source>
         <translation>
-            <numerusform>%n ligne de la liste ne contient pas d'ID et est ignorée</numerusform>
-            <numerusform>%n lignes de la liste ne contiennent pas d'ID et sont ignorées</numerusform>
+            <numerusform>%n ligne de la liste ne contient pas d&apos;ID et est ignorée</numerusform>
+            <numerusform>%n lignes de la liste ne contiennent pas d&apos;ID et sont ignorées</numerusform>
         </translation>
     </message>
     <message>

@@ -8,6 +8,9 @@
 #include "historyexport.h"
 #include "historymodel.h"
 #include "historyworker.h"
+#include "registerexport.h"
+#include "tablefilechooser.h"
+#include "xlsxtablewriter.h"
 
 #include <QAction>
 #include <QApplication>
@@ -357,9 +360,17 @@ void HistoryWindow::exportCsv()
     if (fileChooser) {
         fileName = fileChooser(start);
     } else {
-        QFileDialog dialog(this, tr("Save File"), start, tr("Excel(*.csv)"));
+        // CSV first, as it always was; the workbook is the second filter.
+        QFileDialog dialog(this, tr("Save File"), start,
+                           tr("Excel(*.csv)") + QStringLiteral(";;") +
+                               tablefile::filters().section(QStringLiteral(";;"), 1));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(QStringLiteral("csv"));
+        connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString &chosen) {
+            dialog.setDefaultSuffix(chosen.contains(QLatin1String("*.xlsx"))
+                                        ? QStringLiteral("xlsx")
+                                        : QStringLiteral("csv"));
+        });
         if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
             fileName = dialog.selectedFiles().constFirst();
     }
@@ -419,6 +430,40 @@ void HistoryWindow::exportTo(const QString &fileName)
             if (store.count(f, &counts))
                 show(0, counts.scans);
 
+            if (registerexport::isXlsxName(fileName)) {
+                // A workbook: the ID as text, the times as date cells, the
+                // register's name, group and alert beside each scan.
+                XlsxTableWriter book(historyexport::xlsxTitles(), historyexport::xlsxWidths(),
+                                     QStringLiteral("History"));
+                if (!book.open(fileName)) {
+                    out.failed = true;
+                    out.error = book.errorString();
+                    return out;
+                }
+                qint64 index = 0;
+                const bool read = store.forEach(f, [&](const ScanRecord &scan) {
+                    if (!book.addRow(historyexport::xlsxCells(scan, ++index)))
+                        return false;
+                    if (index % 4096 == 0) {
+                        show(index, -1);
+                        out.cancelled = *cancel || worker->stopRequested();
+                    }
+                    return !out.cancelled;
+                });
+                if (out.cancelled) {
+                    book.cancel();
+                    return out;
+                }
+                if (!read || !book.errorString().isEmpty() || !book.commit()) {
+                    out.failed = true;
+                    out.error =
+                        book.errorString().isEmpty() ? store.errorString() : book.errorString();
+                    book.cancel();
+                    return out;
+                }
+                out.rows = index;
+                return out;
+            }
             // Written under a temporary name and renamed when complete, as the
             // tables' export does: a failure never leaves half a file. Where no
             // file may be made beside it, the file is written in place.

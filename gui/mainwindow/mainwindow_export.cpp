@@ -1,5 +1,7 @@
 // CSV export and import of the tag tables, clipboard copy.
 #include "mainwindow.h"
+#include "tablefilechooser.h"
+#include "tagxlsx.h"
 #include "ui_mainwindow.h"
 
 #include "clipboardformat.h"
@@ -95,11 +97,18 @@ QString MainWindow::chooseCsvFile(bool save)
     const QString filter = MainWindow::tr("Excel(*.csv)");
     if (!save)
         return QFileDialog::getOpenFileName(nullptr, MainWindow::tr("Open File"), start, filter);
-    QFileDialog dialog(this, MainWindow::tr("Save File"), start, filter);
+    // CSV first, as it always was; an Excel workbook is the second filter.
+    QFileDialog dialog(this, MainWindow::tr("Save File"), start,
+                       filter + QStringLiteral(";;") +
+                           tablefile::filters().section(QStringLiteral(";;"), 1));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    // A name typed without extension still becomes a .csv file, and the
-    // overwrite question is asked for that name.
+    // A name typed without extension still gets the chosen filter's ending,
+    // and the overwrite question is asked for that name.
     dialog.setDefaultSuffix(QStringLiteral("csv"));
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString &chosen) {
+        dialog.setDefaultSuffix(chosen.contains(QLatin1String("*.xlsx")) ? QStringLiteral("xlsx")
+                                                                         : QStringLiteral("csv"));
+    });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     return dialog.selectedFiles().constFirst();
@@ -148,6 +157,20 @@ bool MainWindow::exportTableToCsv(TagTableModel *table, const QString &fileName)
 {
     // The rows are held oldest first (the first scan, or record 1), as the file lists them.
     const int written = table->rowCount();
+    if (fileName.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive)) {
+        // A workbook of the same columns: the ID as text, dates as date cells.
+        QString error;
+        if (!tagxlsx::save(fileName, table->rows(), &error)) {
+            warnCsvFailed(this, fileName, error);
+            return false;
+        }
+        table->markSaved(written);
+        if (table == scanSession->liveScans())
+            liveScansSettled();
+        statusBar()->showMessage(
+            tr("Saved %1 to %2").arg(rowsText(written), QDir::toNativeSeparators(fileName)), 8000);
+        return true;
+    }
     const QByteArray bytes = csvformat::encodeRows(table->rows());
 
     // Written beside the target and renamed over it only when complete, so a

@@ -130,6 +130,7 @@ private slots:
     void groupCheck_data() { engineRows(); }
     void groupCheck();
     void groupCheckOfAList();
+    void xlsxFromTheWindows();
 
 private:
     HistoryTestDatabases dbs;
@@ -572,6 +573,91 @@ void TestRegisterWindow::groupCheckOfAList()
     QCOMPARE(check->presentText(), QStringLiteral("1 of 2 present"));
     QCOMPARE(check->model()->rowCount(), 1);
     QCOMPARE(boxes.count(), 0);
+}
+
+// The live table, the memory table and the history window's export saved
+// as workbooks (the name's ending decides) and opened by LibreOffice: every
+// ID exactly as the table shows it, an FDX-A ID's leading zeros included.
+void TestRegisterWindow::xlsxFromTheWindows()
+{
+    const QString office = QStandardPaths::findExecutable(QStringLiteral("libreoffice"));
+    if (office.isEmpty()) {
+        if (qgetenv("CI") == "true")
+            QFAIL("libreoffice is not installed");
+        QSKIP("libreoffice is not installed");
+    }
+    const HistoryLocation location = dbs.make(QStringLiteral("sqlite"));
+    HISTORY_REQUIRE(location);
+    QTemporaryDir folder;
+    MessageBoxAnswerer boxes(MessageBoxAnswerer::Ok);
+    WindowFixture fixture;
+    // An FDX-A tag whose code starts with zeros among the scanner's records.
+    std::vector<std::string> stored = vscan::generateRecords(3, 84);
+    stored.push_back(vscan::makeTagRecord(3, "240315090000", 0, 0x00000012ABull));
+    QVERIFY(fixture.connect(vscan::Faults(), stored));
+    MainWindow *window = fixture.window();
+    window->show();
+    QVERIFY(window->startHistory(location, folder.path()));
+    for (const std::string &record : stored)
+        fixture.scanner()->pushLiveScan(record);
+    TagTableModel *live = window->session().liveScans();
+    QTRY_COMPARE_WITH_TIMEOUT(live->rowCount(), int(stored.size()), 10000);
+    window->form()->pushButton_ReadScanMemory->click();
+    TagTableModel *memory = window->session().memoryRecords();
+    QTRY_VERIFY_WITH_TIMEOUT(memory->rowCount() >= int(stored.size()), 10000);
+    auto ids = [](TagTableModel *table) {
+        QStringList out;
+        for (int row = table->rowCount() - 1; row >= 0; --row) // the file's order
+            out << table->cell(row, IdColumn);
+        return out;
+    };
+    QVERIFY(ids(live).last().startsWith(QStringLiteral("000000")));
+
+    const QString liveXlsx = folder.filePath(QStringLiteral("live.xlsx"));
+    const QString memoryXlsx = folder.filePath(QStringLiteral("memory.xlsx"));
+    const QString historyXlsx = folder.filePath(QStringLiteral("history.xlsx"));
+    QVERIFY(window->exportTableToCsv(live, liveXlsx));
+    QCOMPARE(live->unsavedCount(), 0);
+    QVERIFY(window->exportTableToCsv(memory, memoryXlsx));
+    window->scanHistoryAction()->trigger();
+    HistoryWindow *history = window->historyWindow();
+    QTRY_VERIFY(history->model()->rowCount() > 0);
+    history->fileChooser = [historyXlsx](const QString &) { return historyXlsx; };
+    QSignalSpy exported(history, &HistoryWindow::finished);
+    history->exportCsv();
+    QVERIFY(exported.wait(20000));
+    QCOMPARE(boxes.count(), 0);
+
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(office,
+            {"-env:UserInstallation=file://" + folder.filePath("profile"), "--headless",
+             "--convert-to", "csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,false,false",
+             "--outdir", folder.filePath("out"), liveXlsx, memoryXlsx, historyXlsx});
+    QVERIFY2(p.waitForFinished(180000) && p.exitCode() == 0, p.readAll().constData());
+    // The ID column of each converted sheet (fifth in all three).
+    auto idColumn = [&folder](const QString &name) {
+        QFile f(folder.filePath(QStringLiteral("out/") + name));
+        QStringList out;
+        if (!f.open(QIODevice::ReadOnly))
+            return QStringList{QStringLiteral("missing ") + name};
+        const QStringList lines =
+            QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        for (const QString &line : lines.mid(1))
+            out << line.section(QLatin1Char(','), 4, 4);
+        return out;
+    };
+    QCOMPARE(idColumn(QStringLiteral("live.csv")), ids(live));
+    QCOMPARE(idColumn(QStringLiteral("memory.csv")), ids(memory));
+    QStringList historyIds;
+    for (int row = 0; row < history->model()->rowCount(); ++row)
+        historyIds << history->model()->scanAt(row).idText;
+    // The export lists the oldest first, the window the newest.
+    QStringList exportedIds = idColumn(QStringLiteral("history.csv"));
+    exportedIds.sort();
+    historyIds.sort();
+    QCOMPARE(exportedIds, historyIds);
+    QVERIFY(exportedIds.contains(QStringLiteral("00000012AB")));
 }
 
 QTEST_MAIN(TestRegisterWindow)
