@@ -1293,7 +1293,7 @@ animals set ID KEY=VALUE... setzt die angegebenen Felder eines Tieres (neu angel
     </message>
     <message>
         <source>Connect Scanner</source>
-        <translation>Lesegerät verbinden</translation>
+        <translation>Gerät verbinden</translation>
     </message>
     <message>
         <source>Instant Scan Data</source>
@@ -1301,11 +1301,11 @@ animals set ID KEY=VALUE... setzt die angegebenen Felder eines Tieres (neu angel
     </message>
     <message>
         <source>Clear Display</source>
-        <translation>Anzeige leeren</translation>
+        <translation>Leeren</translation>
     </message>
     <message>
         <source>Export Data</source>
-        <translation>Daten exportieren</translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <source>Scanner Memory</source>
@@ -1677,7 +1677,7 @@ animals set ID KEY=VALUE... setzt die angegebenen Felder eines Tieres (neu angel
     </message>
     <message>
         <source>Disconnect Scanner</source>
-        <translation>Lesegerät trennen</translation>
+        <translation>Gerät trennen</translation>
     </message>
     <message>
         <source>Scanned IDs are typed into the window that has the keyboard focus.</source>
@@ -2318,7 +2318,7 @@ animals set ID KEY=VALUE... setzt die angegebenen Felder eines Tieres (neu angel
     </message>
     <message>
         <source>15 digits: 999000000123456</source>
-        <translation>15 Ziffern: 999000000123456</translation>
+        <translation>Ziffern: 999000000123456</translation>
     </message>
     <message>
         <source>Hex: 3e7.00000001e240</source>
@@ -2330,7 +2330,7 @@ animals set ID KEY=VALUE... setzt die angegebenen Felder eines Tieres (neu angel
     </message>
     <message>
         <source>Then:</source>
-        <translation>Danach:</translation>
+        <translation>Dann:</translation>
     </message>
     <message>
         <source>Enter</source>
@@ -2483,11 +2483,11 @@ animals set ID KEY=VALUE... setzt die angegebenen Felder eines Tieres (neu angel
     </message>
     <message>
         <source>Connect Scanner</source>
-        <translation>Lesegerät verbinden</translation>
+        <translation>Verbinden</translation>
     </message>
     <message>
         <source>Cannel</source>
-        <translation>Abbrechen</translation>
+        <translation>Abbruch</translation>
     </message>
     <message>
         <source>COM Select</source>
@@ -2585,7 +2585,7 @@ animals set ID KEY=VALUE... setzt die angegebenen Felder eines Tieres (neu angel
     </message>
     <message>
         <source>Internal Memory：</source>
-        <translation>Interner Speicher：</translation>
+        <translation>Speicherung：</translation>
     </message>
     <message>
         <source>Auto Off Timer：</source>
@@ -2593,7 +2593,7 @@ animals set ID KEY=VALUE... setzt die angegebenen Felder eines Tieres (neu angel
     </message>
     <message>
         <source>（3-255 second）</source>
-        <translation>（3-255 Sekunden）</translation>
+        <translation>（3-255 Sek.）</translation>
     </message>
     <message>
         <source>Device Name：</source>
@@ -2601,7 +2601,7 @@ animals set ID KEY=VALUE... setzt die angegebenen Felder eines Tieres (neu angel
     </message>
     <message>
         <source>Temperature Unit：</source>
-        <translation>Temperatureinheit：</translation>
+        <translation>Temperatur：</translation>
     </message>
     <message>
         <source>℃</source>
@@ -2613,7 +2613,7 @@ animals set ID KEY=VALUE... setzt die angegebenen Felder eines Tieres (neu angel
     </message>
     <message>
         <source>Date and Time：</source>
-        <translation>Datum und Uhrzeit：</translation>
+        <translation>Datum/Zeit：</translation>
     </message>
     <message>
         <source>Manual</source>
@@ -2625,7 +2625,7 @@ animals set ID KEY=VALUE... setzt die angegebenen Felder eines Tieres (neu angel
     </message>
     <message>
         <source>No Setting</source>
-        <translation>Nicht setzen</translation>
+        <translation>Belassen</translation>
     </message>
     <message>
         <source>2018-05-08 15:41:50</source>

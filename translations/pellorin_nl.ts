@@ -1301,11 +1301,11 @@ animals set ID KEY=VALUE... stelt de gegeven velden van één dier in (toegevoeg
     </message>
     <message>
         <source>Clear Display</source>
-        <translation>Weergave wissen</translation>
+        <translation>Leegmaken</translation>
     </message>
     <message>
         <source>Export Data</source>
-        <translation>Gegevens exporteren</translation>
+        <translation>Exporteren</translation>
     </message>
     <message>
         <source>Scanner Memory</source>
@@ -1677,7 +1677,7 @@ animals set ID KEY=VALUE... stelt de gegeven velden van één dier in (toegevoeg
     </message>
     <message>
         <source>Disconnect Scanner</source>
-        <translation>Scanner loskoppelen</translation>
+        <translation>Scanner afkoppelen</translation>
     </message>
     <message>
         <source>Scanned IDs are typed into the window that has the keyboard focus.</source>
@@ -2075,7 +2075,7 @@ animals set ID KEY=VALUE... stelt de gegeven velden van één dier in (toegevoeg
     </message>
     <message>
         <source>Get Autooff timer value Error</source>
-        <translation>Fout bij opvragen uitschakeltimer</translation>
+        <translation>Fout bij opvragen uitschakeltijd</translation>
     </message>
     <message>
         <source>Get Date and time Error</source>
@@ -2176,7 +2176,7 @@ animals set ID KEY=VALUE... stelt de gegeven velden van één dier in (toegevoeg
     </message>
     <message>
         <source>Set Autooff timer value Error</source>
-        <translation>Fout bij instellen uitschakeltimer</translation>
+        <translation>Fout bij instellen uitschakeltijd</translation>
     </message>
     <message>
         <source>Set Device Name Error</source>
@@ -2483,11 +2483,11 @@ animals set ID KEY=VALUE... stelt de gegeven velden van één dier in (toegevoeg
     </message>
     <message>
         <source>Connect Scanner</source>
-        <translation>Scanner verbinden</translation>
+        <translation>Verbinden</translation>
     </message>
     <message>
         <source>Cannel</source>
-        <translation>Annuleren</translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <source>COM Select</source>
@@ -2589,19 +2589,19 @@ animals set ID KEY=VALUE... stelt de gegeven velden van één dier in (toegevoeg
     </message>
     <message>
         <source>Auto Off Timer：</source>
-        <translation>Uitschakeltimer：</translation>
+        <translation>Uitschakeltijd：</translation>
     </message>
     <message>
         <source>（3-255 second）</source>
-        <translation>（3-255 seconden）</translation>
+        <translation>（3-255 sec.）</translation>
     </message>
     <message>
         <source>Device Name：</source>
-        <translation>Apparaatnaam：</translation>
+        <translation>Naam：</translation>
     </message>
     <message>
         <source>Temperature Unit：</source>
-        <translation>Temperatuureenheid：</translation>
+        <translation>Temperatuur：</translation>
     </message>
     <message>
         <source>℃</source>
@@ -2617,7 +2617,7 @@ animals set ID KEY=VALUE... stelt de gegeven velden van één dier in (toegevoeg
     </message>
     <message>
         <source>Manual</source>
-        <translation>Handmatig</translation>
+        <translation>Invoer</translation>
     </message>
     <message>
         <source>System Clock</source>
@@ -2625,7 +2625,7 @@ animals set ID KEY=VALUE... stelt de gegeven velden van één dier in (toegevoeg
     </message>
     <message>
         <source>No Setting</source>
-        <translation>Niet instellen</translation>
+        <translation>Geen</translation>
     </message>
     <message>
         <source>2018-05-08 15:41:50</source>
@@ -2653,7 +2653,7 @@ animals set ID KEY=VALUE... stelt de gegeven velden van één dier in (toegevoeg
     </message>
     <message>
         <source>Date and time for Manual, as yyyy-MM-dd hh:mm:ss, from 2000 to 2099.</source>
-        <translation>Datum en tijd voor Handmatig, als yyyy-MM-dd hh:mm:ss, van 2000 tot en met 2099.</translation>
+        <translation>Datum en tijd voor Invoer, als yyyy-MM-dd hh:mm:ss, van 2000 tot en met 2099.</translation>
     </message>
     <message>
         <source>The PIN code is shown only; it cannot be changed.</source>
@@ -2664,7 +2664,7 @@ animals set ID KEY=VALUE... stelt de gegeven velden van één dier in (toegevoeg
     <name>settingspackages</name>
     <message>
         <source>Auto Off Timer must be a whole number of seconds from 3 to 255.</source>
-        <translation>De uitschakeltimer moet een geheel aantal seconden van 3 tot en met 255 zijn.</translation>
+        <translation>De uitschakeltijd moet een geheel aantal seconden van 3 tot en met 255 zijn.</translation>
     </message>
     <message>
         <source>Device Name may contain only printable ASCII characters (letters A-Z and a-z, digits, space and punctuation); %1 is not one of them.</source>
@@ -2680,7 +2680,7 @@ animals set ID KEY=VALUE... stelt de gegeven velden van één dier in (toegevoeg
     </message>
     <message>
         <source>The computer&apos;s clock shows %1, but the scanner takes only dates from 2000 to 2099. Correct the computer&apos;s clock or choose Manual.</source>
-        <translation>De klok van de computer geeft %1 aan, maar de scanner accepteert alleen datums van 2000 tot en met 2099. Zet de klok van de computer goed of kies Handmatig.</translation>
+        <translation>De klok van de computer geeft %1 aan, maar de scanner accepteert alleen datums van 2000 tot en met 2099. Zet de klok van de computer goed of kies Invoer.</translation>
     </message>
 </context>
 </TS>
