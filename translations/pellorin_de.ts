@@ -2318,7 +2318,7 @@ animals set ID KEY=VALUE... setzt die angegebenen Felder eines Tieres (neu angel
     </message>
     <message>
         <source>15 digits: 999000000123456</source>
-        <translation>Ziffern: 999000000123456</translation>
+        <translation>15 Ziffern: 999000000123456</translation>
     </message>
     <message>
         <source>Hex: 3e7.00000001e240</source>
@@ -2487,7 +2487,7 @@ animals set ID KEY=VALUE... setzt die angegebenen Felder eines Tieres (neu angel
     </message>
     <message>
         <source>Cannel</source>
-        <translation>Abbruch</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>COM Select</source>
@@ -2613,7 +2613,7 @@ animals set ID KEY=VALUE... setzt die angegebenen Felder eines Tieres (neu angel
     </message>
     <message>
         <source>Date and Time：</source>
-        <translation>Datum/Zeit：</translation>
+        <translation>Datum/Uhrzeit：</translation>
     </message>
     <message>
         <source>Manual</source>

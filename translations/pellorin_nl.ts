@@ -2487,7 +2487,7 @@ animals set ID KEY=VALUE... stelt de gegeven velden van één dier in (toegevoeg
     </message>
     <message>
         <source>Cannel</source>
-        <translation>Sluiten</translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>COM Select</source>
@@ -2597,7 +2597,7 @@ animals set ID KEY=VALUE... stelt de gegeven velden van één dier in (toegevoeg
     </message>
     <message>
         <source>Device Name：</source>
-        <translation>Naam：</translation>
+        <translation>Apparaatnaam：</translation>
     </message>
     <message>
         <source>Temperature Unit：</source>
@@ -2617,7 +2617,7 @@ animals set ID KEY=VALUE... stelt de gegeven velden van één dier in (toegevoeg
     </message>
     <message>
         <source>Manual</source>
-        <translation>Invoer</translation>
+        <translation>Handmatig</translation>
     </message>
     <message>
         <source>System Clock</source>
@@ -2653,7 +2653,7 @@ animals set ID KEY=VALUE... stelt de gegeven velden van één dier in (toegevoeg
     </message>
     <message>
         <source>Date and time for Manual, as yyyy-MM-dd hh:mm:ss, from 2000 to 2099.</source>
-        <translation>Datum en tijd voor Invoer, als yyyy-MM-dd hh:mm:ss, van 2000 tot en met 2099.</translation>
+        <translation>Datum en tijd voor Handmatig, als yyyy-MM-dd hh:mm:ss, van 2000 tot en met 2099.</translation>
     </message>
     <message>
         <source>The PIN code is shown only; it cannot be changed.</source>
@@ -2680,7 +2680,7 @@ animals set ID KEY=VALUE... stelt de gegeven velden van één dier in (toegevoeg
     </message>
     <message>
         <source>The computer&apos;s clock shows %1, but the scanner takes only dates from 2000 to 2099. Correct the computer&apos;s clock or choose Manual.</source>
-        <translation>De klok van de computer geeft %1 aan, maar de scanner accepteert alleen datums van 2000 tot en met 2099. Zet de klok van de computer goed of kies Invoer.</translation>
+        <translation>De klok van de computer geeft %1 aan, maar de scanner accepteert alleen datums van 2000 tot en met 2099. Zet de klok van de computer goed of kies Handmatig.</translation>
     </message>
 </context>
 </TS>
