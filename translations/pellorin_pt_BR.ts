@@ -937,7 +937,7 @@ animals set ID KEY=VALUE... define os campos dados de um animal (adicionado quan
     </message>
     <message>
         <source>A read-out of the scanner&apos;s memory ticks animals off too</source>
-        <translation>A leitura da memória do leitor também marca animais</translation>
+        <translation>A leitura da memória do leitor também marca os animais como vistos</translation>
     </message>
     <message>
         <source>Save Missing…</source>
@@ -965,7 +965,7 @@ animals set ID KEY=VALUE... define os campos dados de um animal (adicionado quan
     </message>
     <message>
         <source>The animal register cannot be read: %1</source>
-        <translation>Não é possível ler o registro de animais: %1</translation>
+        <translation>Não é possível ler o cadastro de animais: %1</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
@@ -973,7 +973,7 @@ animals set ID KEY=VALUE... define os campos dados de um animal (adicionado quan
     </message>
     <message>
         <source>The register has no groups: give animals a group, or load a list.</source>
-        <translation>O registro não tem grupos: dê um grupo aos animais ou carregue uma lista.</translation>
+        <translation>O cadastro não tem grupos: dê um grupo aos animais ou carregue uma lista.</translation>
     </message>
     <message>
         <source>Checking the group %1</source>
@@ -997,7 +997,7 @@ animals set ID KEY=VALUE... define os campos dados de um animal (adicionado quan
     </message>
     <message>
         <source>%1 saved to %2</source>
-        <translation>%1 salvo em %2</translation>
+        <translation>Salvo em %2: %1</translation>
     </message>
     <message numerus="yes">
         <source>%n animal(s) missing</source>
