@@ -2593,11 +2593,11 @@ animals set ID KEY=VALUE... define os campos dados de um animal (adicionado quan
     </message>
     <message>
         <source>（3-255 second）</source>
-        <translation>（3-255 s）</translation>
+        <translation>（3-255 segundos）</translation>
     </message>
     <message>
         <source>Device Name：</source>
-        <translation>Nome：</translation>
+        <translation>Nome do leitor：</translation>
     </message>
     <message>
         <source>Temperature Unit：</source>
