@@ -1,9 +1,13 @@
 // Photographs the real windows against the virtual scanner for the README.
 // Run under a real X server for native rendering: tools/screenshots.sh
+#include "animalregister.h"
 #include "com_select_form.h"
+#include "groupcheckwindow.h"
 #include "historylocation.h"
+#include "historystore.h"
 #include "historywindow.h"
 #include "mainwindow.h"
+#include "registereditor.h"
 #include "scanjournal.h"
 #include "scanner_setting_form.h"
 #include "scannerlink.h"
@@ -14,8 +18,9 @@
 #include "translations.h"
 #include "typingpanel.h"
 #include "typingsetting.h"
-#include "ui_typingpanel.h"
+#include "ui_groupcheckwindow.h"
 #include "ui_mainwindow.h"
+#include "ui_typingpanel.h"
 #include "updatefwdialog.h"
 #include "virtualscanner.h"
 
@@ -67,11 +72,11 @@ void save(QWidget *w, const QString &shot)
 {
     if (!language.isEmpty() && !translatedPictures.contains(shot))
         return;
-    const QString name = language.isEmpty()
-                             ? shot
-                             : QString(shot).replace(QStringLiteral(".png"),
-                                                        QLatin1Char('-') + language +
-                                                            QStringLiteral(".png"));
+    const QString name =
+        language.isEmpty()
+            ? shot
+            : QString(shot).replace(QStringLiteral(".png"),
+                                    QLatin1Char('-') + language + QStringLiteral(".png"));
     QApplication::processEvents();
     const QRect area = w->geometry().marginsAdded(frameMargins);
     const QPixmap picture = QGuiApplication::primaryScreen()->grabWindow(
@@ -352,6 +357,78 @@ int main(int argc, char **argv)
         forms->hidePopup();
         typing.store(false, typedid::Form::Decimal, typedid::Suffix::Enter, &error);
         w.setTypingSetting(typing);
+    }
+
+    // The animal register: names and groups for the animals of this session
+    // and two more, an alert on one.
+    const QString historyPath = scratch.filePath(QStringLiteral("history.sqlite"));
+    {
+        HistoryStore store(HistoryLocation::parse(QStringLiteral("sqlite://") + historyPath));
+        if (store.open() == HistoryStore::Status::Open) {
+            AnimalRegister animals(store);
+            const QStringList names = {QStringLiteral("Bella"), QStringLiteral("Daisy"),
+                                       QStringLiteral("Rosie"), QStringLiteral("Clover"),
+                                       QStringLiteral("Maple"), QStringLiteral("Poppy")};
+            QVector<std::string> records;
+            for (int i = 0; i < 4; ++i)
+                records << vscan::generateRecords(20, 11 + i)[size_t(i)];
+            for (const std::string &r : vscan::generateRecords(2, 90))
+                records << r;
+            for (int i = 0; i < records.size(); ++i) {
+                AnimalEdit edit;
+                edit.id = TagId::fromRecord(QString::fromStdString(records.at(i)));
+                edit.values.insert(AnimalEntry::Field::Name, names.at(i));
+                edit.values.insert(AnimalEntry::Field::Group, QStringLiteral("North paddock"));
+                if (i == 0)
+                    edit.values.insert(AnimalEntry::Field::Alert, QStringLiteral("treat: footrot"));
+                animals.apply(edit, QStringLiteral("Crush 1"));
+            }
+        }
+    }
+    // An animal with an alert comes through: the banner, the row's colour.
+    scanner.pushLiveScan(vscan::generateRecords(20, 11)[0]);
+    settle(400);
+    save(&w, QStringLiteral("screenshot-alert.png"));
+    scanner.pushLiveScan(vscan::generateRecords(20, 13)[2]); // the next scan clears it
+    settle(300);
+
+    // The register's editor with a spreadsheet's file in its preview.
+    w.openRegisterEditor();
+    if (RegisterEditor *editor = w.registerEditor()) {
+        editor->move(20, w.y() + 40);
+        const QString herd = scratch.filePath(QStringLiteral("herd-2026.csv"));
+        QFile f(herd);
+        if (f.open(QIODevice::WriteOnly))
+            f.write("EID;Visual tag;Mob;Notes;Treatment\r\n"
+                    "999 000000123470;Willow;South paddock;bought 2025;\r\n"
+                    "999 000000123471;Hazel;South paddock;;treat: footrot\r\n"
+                    "999-000000123472;Juniper;Heifers;;\r\n"
+                    "9.99E+14;Sorrel;Heifers;;\r\n");
+        f.close();
+        settle(400);
+        editor->inspect(herd);
+        settle(600);
+        save(editor, QStringLiteral("screenshot-register.png"));
+        editor->close();
+        settle(100);
+    }
+
+    // Who is missing: the group checked against the scans coming in.
+    w.openGroupCheck();
+    if (GroupCheckWindow *check = w.groupCheckWindow()) {
+        check->move(40, w.y() + 60);
+        settle(600);
+        QComboBox *groups = check->form()->comboBox_Group;
+        groups->setCurrentIndex(groups->findData(QStringLiteral("North paddock")));
+        check->form()->pushButton_Start->click();
+        settle(400);
+        for (int i = 0; i < 3; ++i)
+            scanner.pushLiveScan(vscan::generateRecords(20, 11 + i)[size_t(i)]);
+        scanner.pushLiveScan(vscan::generateRecords(3, 91)[2]);
+        settle(500);
+        save(check, QStringLiteral("screenshot-groupcheck.png"));
+        check->close();
+        settle(100);
     }
 
     // Saving the instant table: the Save File dialog.

@@ -168,6 +168,7 @@ void RegisterEditor::showInspected(const RegisterFile &file)
             items << new QStandardItem(file.cells.at(r).value(c));
         preview->appendRow(items);
     }
+    ui->tableView_Preview->resizeColumnsToContents();
     // Each field's column as recognised by its title; the operator may change it.
     const QList<QPair<QComboBox *, int>> combos = {
         {ui->comboBox_Id, file.proposed.id},
