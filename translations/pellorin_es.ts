@@ -2561,7 +2561,7 @@ animals set ID KEY=VALUE... fija los campos indicados de un animal (que se añad
     </message>
     <message>
         <source>BT PIN Code：</source>
-        <translation>PIN BT：</translation>
+        <translation>Código PIN BT：</translation>
     </message>
     <message>
         <source>（ 6 digit）</source>
@@ -2589,19 +2589,19 @@ animals set ID KEY=VALUE... fija los campos indicados de un animal (que se añad
     </message>
     <message>
         <source>Auto Off Timer：</source>
-        <translation>Apagado auto：</translation>
+        <translation>Apagado automático：</translation>
     </message>
     <message>
         <source>（3-255 second）</source>
-        <translation>（3-255 s）</translation>
+        <translation>（3-255 segundos）</translation>
     </message>
     <message>
         <source>Device Name：</source>
-        <translation>Nombre：</translation>
+        <translation>Nombre del dispositivo：</translation>
     </message>
     <message>
         <source>Temperature Unit：</source>
-        <translation>Temperatura：</translation>
+        <translation>Unidad de temperatura：</translation>
     </message>
     <message>
         <source>℃</source>

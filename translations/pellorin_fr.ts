@@ -2565,7 +2565,7 @@ animals set ID KEY=VALUE... définit les champs donnés d&apos;un animal (ajout�
     </message>
     <message>
         <source>（ 6 digit）</source>
-        <translation>（6 chiffres）</translation>
+        <translation>（ 6 chiffres）</translation>
     </message>
     <message>
         <source>Sound On/Off：</source>
@@ -2589,19 +2589,19 @@ animals set ID KEY=VALUE... définit les champs donnés d&apos;un animal (ajout�
     </message>
     <message>
         <source>Auto Off Timer：</source>
-        <translation>Arrêt auto：</translation>
+        <translation>Arrêt automatique：</translation>
     </message>
     <message>
         <source>（3-255 second）</source>
-        <translation>（3-255 s）</translation>
+        <translation>（3-255 secondes）</translation>
     </message>
     <message>
         <source>Device Name：</source>
-        <translation>Nom：</translation>
+        <translation>Nom de l&apos;appareil：</translation>
     </message>
     <message>
         <source>Temperature Unit：</source>
-        <translation>Température：</translation>
+        <translation>Unité de température：</translation>
     </message>
     <message>
         <source>℃</source>
