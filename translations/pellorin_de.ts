@@ -1293,7 +1293,7 @@ animals set ID KEY=VALUE... setzt die angegebenen Felder eines Tieres (neu angel
     </message>
     <message>
         <source>Connect Scanner</source>
-        <translation>Gerät verbinden</translation>
+        <translation>Lesegerät verbinden</translation>
     </message>
     <message>
         <source>Instant Scan Data</source>
@@ -1301,11 +1301,11 @@ animals set ID KEY=VALUE... setzt die angegebenen Felder eines Tieres (neu angel
     </message>
     <message>
         <source>Clear Display</source>
-        <translation>Leeren</translation>
+        <translation>Anzeige leeren</translation>
     </message>
     <message>
         <source>Export Data</source>
-        <translation>Exportieren</translation>
+        <translation>Daten exportieren</translation>
     </message>
     <message>
         <source>Scanner Memory</source>
@@ -1677,7 +1677,7 @@ animals set ID KEY=VALUE... setzt die angegebenen Felder eines Tieres (neu angel
     </message>
     <message>
         <source>Disconnect Scanner</source>
-        <translation>Gerät trennen</translation>
+        <translation>Lesegerät trennen</translation>
     </message>
     <message>
         <source>Scanned IDs are typed into the window that has the keyboard focus.</source>
@@ -2330,7 +2330,7 @@ animals set ID KEY=VALUE... setzt die angegebenen Felder eines Tieres (neu angel
     </message>
     <message>
         <source>Then:</source>
-        <translation>Dann:</translation>
+        <translation>Danach:</translation>
     </message>
     <message>
         <source>Enter</source>
@@ -2483,7 +2483,7 @@ animals set ID KEY=VALUE... setzt die angegebenen Felder eines Tieres (neu angel
     </message>
     <message>
         <source>Connect Scanner</source>
-        <translation>Verbinden</translation>
+        <translation>Lesegerät verbinden</translation>
     </message>
     <message>
         <source>Cannel</source>
@@ -2585,7 +2585,7 @@ animals set ID KEY=VALUE... setzt die angegebenen Felder eines Tieres (neu angel
     </message>
     <message>
         <source>Internal Memory：</source>
-        <translation>Speicherung：</translation>
+        <translation>Interner Speicher：</translation>
     </message>
     <message>
         <source>Auto Off Timer：</source>
@@ -2593,7 +2593,7 @@ animals set ID KEY=VALUE... setzt die angegebenen Felder eines Tieres (neu angel
     </message>
     <message>
         <source>（3-255 second）</source>
-        <translation>（3-255 Sek.）</translation>
+        <translation>（3-255 Sekunden）</translation>
     </message>
     <message>
         <source>Device Name：</source>
@@ -2601,7 +2601,7 @@ animals set ID KEY=VALUE... setzt die angegebenen Felder eines Tieres (neu angel
     </message>
     <message>
         <source>Temperature Unit：</source>
-        <translation>Temperatur：</translation>
+        <translation>Temperatureinheit：</translation>
     </message>
     <message>
         <source>℃</source>
@@ -2625,7 +2625,7 @@ animals set ID KEY=VALUE... setzt die angegebenen Felder eines Tieres (neu angel
     </message>
     <message>
         <source>No Setting</source>
-        <translation>Belassen</translation>
+        <translation>Nicht setzen</translation>
     </message>
     <message>
         <source>2018-05-08 15:41:50</source>

@@ -404,7 +404,7 @@
     </message>
     <message>
         <source>check takes the group to check: --group NAME.</source>
-        <translation>check verwacht de groep die moet worden gecontroleerd: --group NAME.</translation>
+        <translation>check verwacht de groep die moet worden gecontroleerd: --group NAAM.</translation>
     </message>
     <message>
         <source>--since takes a date as yyyy-MM-dd or &quot;yyyy-MM-dd hh:mm&quot;, not &apos;%1&apos;.</source>
@@ -1301,11 +1301,11 @@ animals set ID KEY=VALUE... stelt de gegeven velden van één dier in (toegevoeg
     </message>
     <message>
         <source>Clear Display</source>
-        <translation>Leegmaken</translation>
+        <translation>Weergave wissen</translation>
     </message>
     <message>
         <source>Export Data</source>
-        <translation>Exporteren</translation>
+        <translation>Gegevens exporteren</translation>
     </message>
     <message>
         <source>Scanner Memory</source>
@@ -1677,7 +1677,7 @@ animals set ID KEY=VALUE... stelt de gegeven velden van één dier in (toegevoeg
     </message>
     <message>
         <source>Disconnect Scanner</source>
-        <translation>Scanner afkoppelen</translation>
+        <translation>Scanner loskoppelen</translation>
     </message>
     <message>
         <source>Scanned IDs are typed into the window that has the keyboard focus.</source>
@@ -2483,7 +2483,7 @@ animals set ID KEY=VALUE... stelt de gegeven velden van één dier in (toegevoeg
     </message>
     <message>
         <source>Connect Scanner</source>
-        <translation>Verbinden</translation>
+        <translation>Scanner verbinden</translation>
     </message>
     <message>
         <source>Cannel</source>
@@ -2593,7 +2593,7 @@ animals set ID KEY=VALUE... stelt de gegeven velden van één dier in (toegevoeg
     </message>
     <message>
         <source>（3-255 second）</source>
-        <translation>（3-255 sec.）</translation>
+        <translation>（3-255 seconden）</translation>
     </message>
     <message>
         <source>Device Name：</source>
@@ -2601,7 +2601,7 @@ animals set ID KEY=VALUE... stelt de gegeven velden van één dier in (toegevoeg
     </message>
     <message>
         <source>Temperature Unit：</source>
-        <translation>Temperatuur：</translation>
+        <translation>Temperatuureenheid：</translation>
     </message>
     <message>
         <source>℃</source>
@@ -2625,7 +2625,7 @@ animals set ID KEY=VALUE... stelt de gegeven velden van één dier in (toegevoeg
     </message>
     <message>
         <source>No Setting</source>
-        <translation>Geen</translation>
+        <translation>Niet instellen</translation>
     </message>
     <message>
         <source>2018-05-08 15:41:50</source>
