@@ -1301,11 +1301,11 @@ animals set ID KEY=VALUE... fija los campos indicados de un animal (que se añad
     </message>
     <message>
         <source>Clear Display</source>
-        <translation>Vaciar tabla</translation>
+        <translation>Limpiar pantalla</translation>
     </message>
     <message>
         <source>Export Data</source>
-        <translation>Exportar</translation>
+        <translation>Exportar datos</translation>
     </message>
     <message>
         <source>Scanner Memory</source>

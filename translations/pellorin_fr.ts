@@ -1305,7 +1305,7 @@ animals set ID KEY=VALUE... définit les champs donnés d&apos;un animal (ajout�
     </message>
     <message>
         <source>Export Data</source>
-        <translation>Exporter</translation>
+        <translation>Exporter les données</translation>
     </message>
     <message>
         <source>Scanner Memory</source>
