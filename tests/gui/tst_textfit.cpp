@@ -3,10 +3,12 @@
 // outside its container, and no widget covers another. In English the forms
 // keep their geometry.
 #include "com_select_form.h"
+#include "groupcheckwindow.h"
 #include "historylocation.h"
 #include "historywindow.h"
 #include "languagedialog.h"
 #include "mainwindow.h"
+#include "registereditor.h"
 #include "scanner_setting_form.h"
 #include "stationdialog.h"
 #include "stationsetting.h"
@@ -239,10 +241,14 @@ QWidget *TestTextFit::open(const QString &shown, MainWindow &window)
         return new StationDialog(StationSetting(), &window);
     if (shown == QLatin1String("language dialog"))
         return new LanguageDialog(QString(), &window);
+    const HistoryLocation history = HistoryLocation::parse(
+        QStringLiteral("sqlite://") + dir.filePath(QStringLiteral("h.sqlite")));
     if (shown == QLatin1String("history window"))
-        return new HistoryWindow(HistoryLocation::parse(QStringLiteral("sqlite://") +
-                                                        dir.filePath(QStringLiteral("h.sqlite"))),
-                                 &window);
+        return new HistoryWindow(history, &window);
+    if (shown == QLatin1String("register editor"))
+        return new RegisterEditor(history, QStringLiteral("Crush"), &window);
+    if (shown == QLatin1String("group check"))
+        return new GroupCheckWindow(history, &window);
     return &window;
 }
 
@@ -263,7 +269,7 @@ QString formOf(const QString &shown)
 // Disconnect button and the status panel's values.
 const char *const shownWindows[] = {"main window",     "connected main window", "port dialog",
                                     "settings dialog", "station dialog",        "language dialog",
-                                    "history window"};
+                                    "history window",  "register editor",       "group check"};
 } // namespace
 
 void TestTextFit::fits_data()
@@ -283,24 +289,26 @@ void TestTextFit::fits()
     QFETCH(QString, language);
     QFETCH(QString, shown);
     useLanguage(language);
+    MainWindow window;
+    QWidget *w = nullptr;
     std::optional<WindowFixture> connected;
     if (shown == QLatin1String("connected main window")) {
         connected.emplace();
         QVERIFY(connected->connect());
         connected->window()->show();
         QVERIFY(QTest::qWaitForWindowExposed(connected->window()));
-        const QStringList found = problems(connected->window(), drawnForm(formOf(shown)));
-        QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
-        return;
+        w = connected->window();
+    } else {
+        w = open(shown, window);
+        if (w != &window)
+            w->setWindowFlag(Qt::Window);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
     }
-    MainWindow window;
-    QWidget *w = open(shown, window);
-    if (w != &window)
-        w->setWindowFlag(Qt::Window);
-    w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w));
-    const QStringList found = problems(w, drawnForm(formOf(shown)));
-    QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+    // Texts that arrive from the history are laid out once their layout runs.
+    const QMap<QString, QRect> drawn = drawnForm(formOf(shown));
+    QStringList found;
+    QTRY_VERIFY2((found = problems(w, drawn)).isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
 }
 
 void TestTextFit::englishKeepsTheForms_data()
