@@ -1305,7 +1305,7 @@ animals set ID KEY=VALUE... define os campos dados de um animal (adicionado quan
     </message>
     <message>
         <source>Export Data</source>
-        <translation>Exportar</translation>
+        <translation>Exportar dados</translation>
     </message>
     <message>
         <source>Scanner Memory</source>
