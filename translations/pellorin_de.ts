@@ -2613,7 +2613,7 @@ animals set ID KEY=VALUE... setzt die angegebenen Felder eines Tieres (neu angel
     </message>
     <message>
         <source>Date and Time：</source>
-        <translation>Datum/Uhrzeit：</translation>
+        <translation>Datum und Uhrzeit：</translation>
     </message>
     <message>
         <source>Manual</source>
