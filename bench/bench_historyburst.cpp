@@ -138,7 +138,16 @@ Burst run(vscan::VirtualScanner &scanner, int burst, const HistoryLocation *loca
         return result;
     }
     if (location) {
-        if (!window.startHistory(*location, folder)) {
+        // The start-up runs on in the event loop; the bench waits for its end.
+        bool on = false;
+        QEventLoop started;
+        QObject::connect(&window, &MainWindow::historyStarted, &started, [&](bool historyOn) {
+            on = historyOn;
+            started.quit();
+        });
+        window.startHistory(*location, folder);
+        started.exec();
+        if (!on) {
             std::fprintf(stderr, "history off: %s\n", qPrintable(location->displayName()));
             return result;
         }

@@ -107,13 +107,21 @@ void HistoryRecorder::trimLog()
 
 void HistoryRecorder::settle()
 {
-    QStringList uids;
-    uids.swap(unsaved);
-    if (uids.isEmpty())
+    settle(int(unsaved.size()));
+}
+
+void HistoryRecorder::settle(int first)
+{
+    first = qBound(0, first, int(unsaved.size()));
+    if (first == 0)
         return;
+    const QStringList uids = unsaved.mid(0, first);
+    unsaved.erase(unsaved.begin(), unsaved.begin() + first);
     const QSet<QString> saved(uids.begin(), uids.end());
-    for (ScanRecord &scan : held)
-        scan.unsaved = false;
+    for (ScanRecord &scan : held) {
+        if (saved.contains(scan.uid))
+            scan.unsaved = false;
+    }
     for (Logged &l : unstored) {
         if (saved.contains(l.scan.uid))
             l.scan.unsaved = false;

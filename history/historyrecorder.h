@@ -60,6 +60,11 @@ public:
     // The front end saved this run's live scans recorded so far (and those
     // adopted): they are no longer to be offered after a crash.
     void settle();
+    // Only the first of them, oldest first: an export of a snapshot saved
+    // those, and the scans recorded since stay unsaved.
+    void settle(int first);
+    // This run's live scans recorded (and adopted) and not yet settled.
+    int unsavedCount() const { return int(unsaved.size()); }
     void adoptUnsaved(const QStringList &uids) { unsaved += uids; }
     // The Index a front end shows a live scan under, asked as the scan is
     // handed out, before the front end shows it.

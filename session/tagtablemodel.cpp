@@ -155,6 +155,7 @@ void TagTableModel::clear()
     beginResetModel();
     store.clear();
     alerts.clear();
+    ++clears;
     endResetModel();
 }
 

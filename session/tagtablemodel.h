@@ -48,6 +48,9 @@ public:
     // marked as they are. False when the table cannot take that much text.
     bool addRows(const TagRows &rows);
     void clear();
+    // How often the table was emptied: rows counted before a change are the
+    // same rows only while this stays.
+    int clearCount() const { return clears; }
 
     // Every row, oldest first: what an export writes.
     const TagRows &rows() const { return store; }
@@ -76,4 +79,5 @@ private:
 
     TagRows store;
     QHash<int, QString> alerts; // by stored position
+    int clears = 0;
 };

@@ -28,6 +28,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QLocale>
@@ -270,9 +271,14 @@ int main(int argc, char **argv)
          });
     w.stationNameAction()->trigger();
     // The history in the scratch folder: it records everything from here on.
-    w.startHistory(HistoryLocation::parse(QStringLiteral("sqlite://") +
-                                          scratch.filePath(QStringLiteral("history.sqlite"))),
-                   journalFolder);
+    {
+        QEventLoop started;
+        QObject::connect(&w, &MainWindow::historyStarted, &started, &QEventLoop::quit);
+        w.startHistory(HistoryLocation::parse(QStringLiteral("sqlite://") +
+                                              scratch.filePath(QStringLiteral("history.sqlite"))),
+                       journalFolder);
+        started.exec();
+    }
     settle(200);
     w.form()->pushButton_ScanData->click();
 

@@ -3,9 +3,7 @@
 #include "textfit.h"
 #include "ui_mainwindow.h"
 
-#include "historyrun.h"
 #include "historywindow.h"
-#include "scanjournal.h"
 #include "scanner.h"
 #include "scanner_setting_form.h"
 #include "scansession.h"
@@ -36,7 +34,7 @@ static void addFontFallbacks()
 
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent), ui(new Ui::MainWindow), core(new Scanner(this)),
-      scanSession(new ScanSession(this))
+      scanSession(new ScanSession(*core, this))
 {
     initResources();
     addFontFallbacks();
@@ -52,8 +50,6 @@ MainWindow::MainWindow(QWidget *parent)
     // bottom of the status panel out of the window.
     ui->mainToolBar->hide();
 
-    // Before the tables' connections: the recorder has each scan in the
-    // run's log before a table shows it.
     setupHistory();
     setupTyping();
     setupLanguage();
@@ -65,9 +61,6 @@ MainWindow::MainWindow(QWidget *parent)
     connect(core, &Scanner::connectionLost, this, &MainWindow::reportPortLost);
     connect(core, &Scanner::busyChanged, this, &MainWindow::refreshControls);
     connect(core, &Scanner::statusReceived, this, &MainWindow::showStatus);
-    connect(core, &Scanner::liveScan, this, &MainWindow::showLiveScan);
-    connect(core, &Scanner::memoryRecord, this,
-            [this](const TagRowData &row) { scanSession->memoryRecords()->addRow(row, false); });
     connect(core, &Scanner::noDataInMemory, this, &MainWindow::showNoDataInMemory);
     connect(core, &Scanner::damagedLiveScan, this, &MainWindow::showDamagedLiveScans);
     connect(this, &MainWindow::updtDispSettingDialogSignal, settingForm,
@@ -78,10 +71,6 @@ MainWindow::MainWindow(QWidget *parent)
 
 MainWindow::~MainWindow()
 {
-    // Left in place unless the window closed cleanly: the next start offers
-    // them. The writer writes what is queued as it goes.
-    delete scanJournal;
-    delete historyRun;
     delete historyView;
     delete ui;
 }

@@ -7,6 +7,7 @@
 #include "historystore.h"
 #include "rememberedfolders.h"
 #include "scanrecord.h"
+#include "scansession.h"
 #include "stationsetting.h"
 #include "tagrow.h"
 #include "typingsetting.h"
@@ -26,8 +27,6 @@ class CsvImportJob;
 class LiveAlerts;
 class RegisterEditor;
 class GroupCheckWindow;
-class HistoryRecorder;
-class HistoryRun;
 class HistoryWindow;
 class HistoryWriter;
 class KeyboardTyper;
@@ -36,8 +35,6 @@ class QLabel;
 class QMenu;
 class QAction;
 class Scanner;
-class ScanJournal;
-class ScanSession;
 class TagTableModel;
 class TypingPanel;
 class com_select_form;
@@ -89,15 +86,15 @@ public:
     bool startScanJournal(const QString &folder);
 
     // --- history ---
-    // Records every scan into the history at location from now on, and
-    // offers back the unsaved live scans of runs that did not end cleanly
-    // (their markers, and any scan journal, are in folder, the user's data
-    // folder). A history that cannot be used is said once, with the
-    // operator's choice; the scan journal then keeps the live scans. main
-    // calls it once the window shows. False when the history is off.
-    bool startHistory(const HistoryLocation &location, const QString &folder);
-    bool isHistoryOn() const { return historyOn; }
-    HistoryWriter *historyWriter() const { return writer; }
+    // Starts recording every scan into the history at location and returns;
+    // what runs that did not end cleanly left unsaved (their markers, and any
+    // scan journal, are in folder, the user's data folder) is offered back
+    // as the session finds it. A history that cannot be used is said once,
+    // with the operator's choice; the scan journal then keeps the live
+    // scans. historyStarted() tells the end. main calls it once the window shows.
+    void startHistory(const HistoryLocation &location, const QString &folder);
+    bool isHistoryOn() const;
+    HistoryWriter *historyWriter() const;
     // The open history window (File, "Scan History…"), or null.
     HistoryWindow *historyWindow() const;
     QAction *scanHistoryAction() const { return actionScanHistory; }
@@ -139,9 +136,15 @@ public:
     GroupCheckWindow *groupCheckWindow() const;
 
     // --- export ---
-    // Asks for a file name, then writes the table; false when cancelled or not written.
+    // Asks for a file name, then writes the table before it returns (the
+    // unsaved-scans question's Save); false when cancelled or not written.
     bool exportTableToCsv(TagTableModel *table);
     bool exportTableToCsv(TagTableModel *table, const QString &fileName);
+    // Writes the table's rows as they are now on a worker thread (the Export
+    // buttons and menu entries); csvExportFinished() follows. Rows added
+    // meanwhile stay unsaved.
+    void startCsvExport(TagTableModel *table, const QString &fileName);
+    bool isCsvExportRunning() const { return csvExportsRunning > 0; }
     // Starts reading a CSV file into the instant table; the rows arrive in one batch.
     bool importCsvFile(const QString &fileName);
     bool isCsvImportRunning() const { return csvImportJob != nullptr; }
@@ -156,6 +159,11 @@ public:
 
 signals:
     void updtDispSettingDialogSignal();
+    // The history's start-up is over, the operator's questions answered;
+    // on: scans are recorded.
+    void historyStarted(bool on);
+    // A background export ended; ok: the file is complete and its rows saved.
+    void csvExportFinished(bool ok);
 
 private slots:
     void openSerPort_getScanParameter(QString COMname);
@@ -192,33 +200,27 @@ private:
     void showConnected(bool connected);
     void reportPortLost();
     void showStatus(int code, bool applied);
-    void showLiveScan(const TagRowData &row, const QString &record);
     void showDamagedLiveScans(int total);
     void showNoDataInMemory();
 
     // --- history ---
-    // The recorder, the File menu's entry and the session line (constructor).
+    // The File menu's entries and the status bar's lines, and what the
+    // session reports of the history (constructor).
     void setupHistory();
     void openHistoryWindow();
     void editStationName();
     void setupLanguage();
     void chooseLanguage();
-    void showCommitted(const QVector<ScanRecord> &scans);
-    // History is off from now on: the journal keeps the unsaved live scans.
-    void turnHistoryOff(const QString &reason);
-    // Says once that the history cannot be used; true when the operator
-    // chose to set the file aside and start a new history.
-    bool askAboutUnusableHistory(HistoryStore::Status status, const QString &message);
-    // Waits (the event loop running) for the writer to open the history.
-    HistoryStore::Status waitForHistory(QString *message, bool *parking);
-    // Offers back what runs that did not end cleanly left unsaved: in the
-    // history and in scan journals, in one question.
-    void offerLeftBehind();
+    void showHistoryOpened(bool parked);
+    void showHistoryOff(const QString &reason, bool wasOn);
+    // The seen-before line and the session's counts after a live scan is stored.
+    void showRecorded(const ScanRecord &scan);
+    // Says once that the history cannot be used, and answers the session
+    // with the operator's choice (a new history, or none).
+    void askAboutUnusableHistory(HistoryStore::Status status, const QString &message);
     // "Pellorin did not close normally last time." with how many scans of
     // how many runs; true for Yes.
     bool askRestore(int scans, int runs);
-    // The instant table was exported or emptied: its live scans are saved.
-    void liveScansSettled();
 
     // --- alerts ---
     void setupAlerts();
@@ -237,6 +239,9 @@ private:
 
     // --- export helpers ---
     QString chooseCsvFile(bool save);
+    void exportTableInBackground(TagTableModel *table);
+    // The written rows are saved; says where.
+    void showExported(const ScanSession::Snapshot &written, const QString &fileName);
 
     Ui::MainWindow *ui;
     Scanner *core;
@@ -254,16 +259,7 @@ private:
     QAction *actionCopyMemoryExcel = nullptr;
 
     bool closeQuestionOpen = false;
-    ScanJournal *scanJournal = nullptr;
-    // The journal takes every live scan (history off); else it holds only
-    // scans restored from a journal of an earlier run.
-    bool journalTakesLiveScans = true;
 
-    HistoryLocation historyLocation;
-    QString dataFolder;
-    HistoryRecorder *recorder = nullptr;
-    HistoryWriter *writer = nullptr;
-    HistoryRun *historyRun = nullptr;
     QPointer<HistoryWindow> historyView;
     QAction *actionScanHistory = nullptr;
     QAction *actionStationName = nullptr;
@@ -272,10 +268,6 @@ private:
     // The status bar's lines, labels so screen readers and automation can read them.
     QLabel *seenBeforeLabel = nullptr;
     QLabel *sessionLabel = nullptr;
-    bool historyOn = false;
-    bool serverWaitSaid = false;
-    qint64 sessionScans = 0;
-    QSet<QString> sessionAnimals;
     TypingPanel *typingPanel = nullptr;
     KeyboardTyper *typer = nullptr;
     // A settings file of its own in tests; main names the user's.
@@ -293,6 +285,7 @@ private:
     // A settings file of its own in tests; main names the user's.
     AlertSetting alertSetting{QStringLiteral("/dev/null")};
     CsvImportJob *csvImportJob = nullptr;
+    int csvExportsRunning = 0;
     FileChooser csvFileChooser;
     com_select_form::PortLister portLister;
 };

@@ -22,6 +22,11 @@
 void MainWindow::setupAlerts()
 {
     alerts = new LiveAlerts(scanSession->liveScans(), this);
+    // Once the row is on top of the live table.
+    connect(scanSession, &ScanSession::liveScanAdded, this,
+            [this](const TagRowData &, const QString &record) {
+                alerts->take(record, core->status().temperatureUnit, core->status().displayBase);
+            });
     sound = new AlertSound(this);
     // Over the top strip, the first place the eye goes to; a click or the
     // next scan gives the strip back.
@@ -92,11 +97,11 @@ RegisterEditor *MainWindow::registerEditor() const
 
 void MainWindow::openRegisterEditor()
 {
-    if (!historyOn)
+    if (!scanSession->isHistoryOn())
         return;
     if (!registerView) {
         // The register lives in the history database, on a connection of its own.
-        registerView = new RegisterEditor(historyLocation, stationName(), this);
+        registerView = new RegisterEditor(scanSession->historyLocation(), stationName(), this);
         registerView->setWindowFlag(Qt::Window);
         registerView->setAttribute(Qt::WA_DeleteOnClose);
         registerView->setModal(false);
@@ -113,10 +118,10 @@ GroupCheckWindow *MainWindow::groupCheckWindow() const
 
 void MainWindow::openGroupCheck()
 {
-    if (!historyOn)
+    if (!scanSession->isHistoryOn())
         return;
     if (!groupCheckView) {
-        groupCheckView = new GroupCheckWindow(historyLocation, this);
+        groupCheckView = new GroupCheckWindow(scanSession->historyLocation(), this);
         groupCheckView->setWindowFlag(Qt::Window);
         groupCheckView->setAttribute(Qt::WA_DeleteOnClose);
         groupCheckView->setModal(false);

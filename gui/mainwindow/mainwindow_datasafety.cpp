@@ -3,12 +3,7 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
-#include "historyrecorder.h"
-#include "historyrun.h"
 #include "historywindow.h"
-#include "historywriter.h"
-#include "logging.h"
-#include "scanjournal.h"
 #include "scansession.h"
 #include "tagtablemodel.h"
 
@@ -81,14 +76,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
         return;
     }
     // A clean end: nothing of this run is to be offered at the next start.
-    liveScansSettled();
-    if (writer && historyRun)
-        writer->settle({historyRun->id()});
-    recorder->setLog(QString());
-    if (historyRun)
-        historyRun->finish();
-    if (scanJournal)
-        scanJournal->finish();
+    scanSession->endCleanly();
     if (historyView)
         historyView->close();
     event->accept();
@@ -96,33 +84,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 bool MainWindow::startScanJournal(const QString &folder)
 {
-    delete scanJournal;
-    scanJournal = new ScanJournal;
-    journalTakesLiveScans = true;
-    if (!scanJournal->open(folder)) {
-        const QString reason = scanJournal->errorString();
-        qCWarning(lcTags).noquote() << "Scan journal not kept:" << reason;
-        statusBar()->showMessage(tr("Live scans are not journaled: %1").arg(reason), 15000);
-        delete scanJournal;
-        scanJournal = nullptr;
-        return false;
-    }
-    qCDebug(lcTags).noquote() << "Scan journal:" << scanJournal->filePath();
-
-    const QVector<TagRowData> rows = scanJournal->recovered();
-    if (rows.isEmpty())
-        return true;
-    if (askRestore(rows.size(), scanJournal->recoveredRuns())) {
-        scanSession->liveScans()->addRows(rows, false);
-        scanJournal->keepRecovered();
-        statusBar()->showMessage(tr("Restored %1 from %2")
-                                     .arg(tr("%n scan(s)", "", int(rows.size())),
-                                          QDir::toNativeSeparators(scanJournal->filePath())),
-                                 15000);
-    } else {
-        scanJournal->discardRecovered();
-    }
-    return true;
+    return scanSession->startScanJournal(folder);
 }
 
 bool MainWindow::askRestore(int scans, int runs)

@@ -1,10 +1,10 @@
 // CSV export and import of the tag tables, clipboard copy.
 #include "mainwindow.h"
 #include "tablefilechooser.h"
-#include "tagxlsx.h"
 #include "ui_mainwindow.h"
 
 #include "clipboardformat.h"
+#include "csvexportjob.h"
 #include "csvformat.h"
 #include "csvimportjob.h"
 #include "logging.h"
@@ -19,7 +19,6 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QProgressDialog>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTableView>
@@ -116,27 +115,27 @@ QString MainWindow::chooseCsvFile(bool save)
 
 void MainWindow::on_pushButton_ExpInstantData_clicked()
 {
-    exportTableToCsv(scanSession->liveScans());
+    exportTableInBackground(scanSession->liveScans());
 }
 
 void MainWindow::on_actionExport_instant_triggered()
 {
-    exportTableToCsv(scanSession->liveScans());
+    exportTableInBackground(scanSession->liveScans());
 }
 
 void MainWindow::on_pushButton_writedata_clicked()
 {
-    exportTableToCsv(scanSession->liveScans());
+    exportTableInBackground(scanSession->liveScans());
 }
 
 void MainWindow::on_pushButton_ExpMemData_clicked()
 {
-    exportTableToCsv(scanSession->memoryRecords());
+    exportTableInBackground(scanSession->memoryRecords());
 }
 
 void MainWindow::on_actionExport_Memory_triggered()
 {
-    exportTableToCsv(scanSession->memoryRecords());
+    exportTableInBackground(scanSession->memoryRecords());
 }
 
 bool MainWindow::isMemoryTableExported() const
@@ -156,52 +155,50 @@ bool MainWindow::exportTableToCsv(TagTableModel *table)
 bool MainWindow::exportTableToCsv(TagTableModel *table, const QString &fileName)
 {
     // The rows are held oldest first (the first scan, or record 1), as the file lists them.
-    const int written = table->rowCount();
-    if (fileName.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive)) {
-        // A workbook of the same columns: the ID as text, dates as date cells.
-        QString error;
-        if (!tagxlsx::save(fileName, table->rows(), &error)) {
-            warnCsvFailed(this, fileName, error);
-            return false;
-        }
-        table->markSaved(written);
-        if (table == scanSession->liveScans())
-            liveScansSettled();
-        statusBar()->showMessage(
-            tr("Saved %1 to %2").arg(rowsText(written), QDir::toNativeSeparators(fileName)), 8000);
-        return true;
-    }
-    const QByteArray bytes = csvformat::encodeRows(table->rows());
-
-    // Written beside the target and renamed over it only when complete, so a
-    // full disk or a crash never leaves half a file in place of a good one.
-    // Where no file may be created beside it (a shared folder, a mounted
-    // stick), a file the user may write is written in place instead.
-    QSaveFile file(fileName);
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly)) {
-        warnCsvFailed(this, fileName, file.errorString());
+    ScanSession::Snapshot snapshot = scanSession->snapshot(table);
+    CsvExportJob job(std::move(snapshot.rows), fileName);
+    if (!job.run()) {
+        warnCsvFailed(this, fileName, job.errorString());
         return false;
     }
-    // Flushed here: an error in flushing the last buffer is not reported by
-    // commit() when the file is written in place.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        warnCsvFailed(this, fileName, reason);
-        return false;
-    }
-    if (!file.commit()) {
-        warnCsvFailed(this, fileName, file.errorString());
-        return false;
-    }
-    table->markSaved(written);
-    // Saved in a file now: not to be offered after a crash.
-    if (table == scanSession->liveScans())
-        liveScansSettled();
-    statusBar()->showMessage(
-        tr("Saved %1 to %2").arg(rowsText(written), QDir::toNativeSeparators(fileName)), 8000);
+    showExported(snapshot, fileName);
     return true;
+}
+
+void MainWindow::exportTableInBackground(TagTableModel *table)
+{
+    const QString fileName = chooseCsvFile(true);
+    if (fileName.isEmpty())
+        return;
+    rememberedFolders.csv = QFileInfo(fileName).absolutePath();
+    startCsvExport(table, fileName);
+}
+
+void MainWindow::startCsvExport(TagTableModel *table, const QString &fileName)
+{
+    // The rows as they are now; those arriving while the file is written stay unsaved.
+    ScanSession::Snapshot snapshot = scanSession->snapshot(table);
+    auto *job = new CsvExportJob(std::move(snapshot.rows), fileName, this);
+    ++csvExportsRunning;
+    connect(job, &CsvExportJob::finished, this, [this, job, snapshot](bool ok) {
+        --csvExportsRunning;
+        job->deleteLater();
+        if (ok)
+            showExported(snapshot, job->fileName());
+        else
+            warnCsvFailed(this, job->fileName(), job->errorString());
+        emit csvExportFinished(ok);
+    });
+    job->start();
+}
+
+void MainWindow::showExported(const ScanSession::Snapshot &written, const QString &fileName)
+{
+    // Saved in a file now: live scans are not to be offered after a crash.
+    scanSession->markSaved(written);
+    statusBar()->showMessage(
+        tr("Saved %1 to %2").arg(rowsText(written.rowCount), QDir::toNativeSeparators(fileName)),
+        8000);
 }
 
 void MainWindow::on_actionopen_triggered()

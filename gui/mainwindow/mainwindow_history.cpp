@@ -22,7 +22,6 @@
 
 #include <QAction>
 #include <QDir>
-#include <QEventLoop>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -45,13 +44,38 @@ void showLine(QLabel *label, const QString &text)
 
 void MainWindow::setupHistory()
 {
-    recorder = new HistoryRecorder(*core, this);
+    HistoryRecorder *recorder = scanSession->historyRecorder();
     recorder->setStation(stationSetting.name());
-    // Asked before the instant table adds the row, which it numbers so.
-    recorder->setLiveIndex([this] { return scanSession->liveScans()->rowCount() + 1; });
-    connect(recorder, &HistoryRecorder::logFailed, this, [this](const QString &reason) {
+    connect(scanSession, &ScanSession::journalingFailed, this, [this](const QString &reason) {
         statusBar()->showMessage(tr("Live scans are not journaled: %1").arg(reason), 15000);
     });
+    connect(scanSession, &ScanSession::historyOpened, this, &MainWindow::showHistoryOpened);
+    connect(scanSession, &ScanSession::historyUnusable, this, &MainWindow::askAboutUnusableHistory);
+    connect(scanSession, &ScanSession::historyServerAway, this, [this] {
+        statusBar()->showMessage(tr("The history server cannot be reached: scans wait on this "
+                                    "PC and are sent when it answers."),
+                                 15000);
+    });
+    connect(scanSession, &ScanSession::historyTurnedOff, this, &MainWindow::showHistoryOff);
+    connect(scanSession, &ScanSession::historyStarted, this, &MainWindow::historyStarted);
+    connect(scanSession, &ScanSession::leftBehindFound, this, [this](int scans, int runs) {
+        scanSession->restoreLeftBehind(askRestore(scans, runs));
+    });
+    connect(scanSession, &ScanSession::scansRestored, this,
+            [this](int count, const QString &journalPath) {
+                statusBar()->showMessage(journalPath.isEmpty()
+                                             ? tr("Restored %n scan(s)", "", count)
+                                             : tr("Restored %1 from %2")
+                                                   .arg(tr("%n scan(s)", "", count),
+                                                        QDir::toNativeSeparators(journalPath)),
+                                         15000);
+            });
+    connect(scanSession, &ScanSession::historyCommitted, this,
+            [this](const QVector<ScanRecord> &scans) {
+                if (historyView)
+                    historyView->addRecorded(scans);
+            });
+    connect(scanSession, &ScanSession::liveScanRecorded, this, &MainWindow::showRecorded);
 
     actionScanHistory = new QAction(tr("Scan History…"), this);
     actionScanHistory->setObjectName(QStringLiteral("actionScanHistory"));
@@ -81,12 +105,12 @@ void MainWindow::setupHistory()
 void MainWindow::setStationSetting(const StationSetting &setting)
 {
     stationSetting = setting;
-    recorder->setStation(stationSetting.name());
+    scanSession->historyRecorder()->setStation(stationSetting.name());
 }
 
 QString MainWindow::stationName() const
 {
-    return recorder->station();
+    return scanSession->historyRecorder()->station();
 }
 
 void MainWindow::editStationName()
@@ -100,7 +124,7 @@ void MainWindow::editStationName()
                              tr("The station's name cannot be kept: %1").arg(error));
         return;
     }
-    recorder->setStation(stationSetting.name());
+    scanSession->historyRecorder()->setStation(stationSetting.name());
     statusBar()->showMessage(tr("Scans are recorded as taken at %1.").arg(stationSetting.name()),
                              15000);
 }
@@ -115,92 +139,27 @@ QString MainWindow::sessionText() const
     return sessionLabel->text();
 }
 
-HistoryStore::Status MainWindow::waitForHistory(QString *message, bool *parking)
+void MainWindow::startHistory(const HistoryLocation &location, const QString &folder)
 {
-    HistoryStore::Status status = HistoryStore::Status::Closed;
-    bool outboxFailed = false;
-    QEventLoop wait;
-    const QMetaObject::Connection failedEarly =
-        connect(writer, &HistoryWriter::failed, &wait, [&outboxFailed] { outboxFailed = true; });
-    connect(writer, &HistoryWriter::opened, &wait,
-            [&](HistoryStore::Status s, const QString &text) {
-                status = s;
-                *message = text;
-                wait.quit();
-            });
-    writer->start();
-    wait.exec();
-    disconnect(failedEarly);
-    // A server out of reach at the start is tried again; meanwhile the
-    // scans wait in the outbox on this PC, unless that cannot be written.
-    *parking = status == HistoryStore::Status::Unavailable &&
-               historyLocation.engine == HistoryLocation::Engine::PostgreSQL &&
-               historyLocation.isValid() && !outboxFailed;
-    return status;
+    scanSession->startHistory(location, folder);
 }
 
-bool MainWindow::startHistory(const HistoryLocation &location, const QString &folder)
+bool MainWindow::isHistoryOn() const
 {
-    historyLocation = location;
-    dataFolder = folder;
-    // The run's marker first: the scans held while the history opens carry it.
-    delete historyRun;
-    historyRun = new HistoryRun;
-    if (historyRun->open(folder)) {
-        recorder->setRunId(historyRun->id());
-        if (!recorder->setLog(historyRun->logPath(historyRun->id())))
-            statusBar()->showMessage(
-                tr("Live scans are not journaled: %1").arg(recorder->logError()), 15000);
-    } else {
-        // The scans are recorded all the same; only crash restore needs the marker.
-        statusBar()->showMessage(
-            tr("Live scans are not journaled: %1").arg(historyRun->errorString()), 15000);
-        delete historyRun;
-        historyRun = nullptr;
-    }
-    for (;;) {
-        delete writer;
-        HistoryWriter::Options options;
-        // Each live scan is written as soon as the writer is free, so the
-        // seen-before line follows it at once (the run's log keeps it safe
-        // meanwhile); bursts still go in batches.
-        options.flushMs = 0;
-        writer = new HistoryWriter(location, options, this);
-        recorder->setWriter(writer);
-        recorder->hold();
+    return scanSession->isHistoryOn();
+}
 
-        QString message;
-        bool parking = false;
-        const HistoryStore::Status status = waitForHistory(&message, &parking);
-        if (status == HistoryStore::Status::Open || parking) {
-            if (parking)
-                statusBar()->showMessage(
-                    tr("The history server cannot be reached: scans wait on this PC and are "
-                       "sent when it answers."),
-                    15000);
-            break;
-        }
-        qCWarning(lcTags).noquote() << "History off:" << message;
-        recorder->setWriter(nullptr);
-        delete writer;
-        writer = nullptr;
-        if (!askAboutUnusableHistory(status, message)) {
-            turnHistoryOff(message);
-            return false;
-        }
-    }
+HistoryWriter *MainWindow::historyWriter() const
+{
+    return scanSession->historyWriter();
+}
 
-    historyOn = true;
-    connect(writer, &HistoryWriter::committed, this, &MainWindow::showCommitted);
-    connect(writer, &HistoryWriter::failed, this, &MainWindow::turnHistoryOff);
-    connect(writer, &HistoryWriter::parked, this, [this](int, const QString &) {
-        if (serverWaitSaid)
-            return;
-        serverWaitSaid = true;
-        statusBar()->showMessage(tr("The history server cannot be reached: scans wait on this "
-                                    "PC and are sent when it answers."),
+void MainWindow::showHistoryOpened(bool parked)
+{
+    if (parked)
+        statusBar()->showMessage(tr("The history server cannot be reached: scans wait on this PC "
+                                    "and are sent when it answers."),
                                  15000);
-    });
     actionScanHistory->setEnabled(true);
     actionScanHistory->setToolTip(QString());
     actionAnimalRegister->setEnabled(true);
@@ -209,21 +168,16 @@ bool MainWindow::startHistory(const HistoryLocation &location, const QString &fo
     actionGroupCheck->setToolTip(QString());
     showLine(sessionLabel,
              tr("Session: %1, %2").arg(historyexport::scansText(0), historyexport::animalsText(0)));
-    alerts->setLocation(location);
-    recorder->release();
-    offerLeftBehind();
-    return true;
+    alerts->setLocation(scanSession->historyLocation());
 }
 
-bool MainWindow::askAboutUnusableHistory(HistoryStore::Status status, const QString &message)
+void MainWindow::askAboutUnusableHistory(HistoryStore::Status status, const QString &message)
 {
     QMessageBox box(QMessageBox::Warning, tr("Scan History"),
                     tr("The scan history cannot be used."), QMessageBox::NoButton, this);
     // A file that is damaged or from a newer Pellorin is never changed: it
     // can be set aside (renamed) for a new history, or left for this run.
-    const bool fileToSetAside =
-        (status == HistoryStore::Status::Damaged || status == HistoryStore::Status::TooNew) &&
-        historyLocation.engine == HistoryLocation::Engine::SQLite;
+    const bool fileToSetAside = scanSession->canSetHistoryAside(status);
     box.setInformativeText(message + QStringLiteral("\n\n") +
                            (fileToSetAside
                                 ? tr("The file is left as it is. Pellorin runs without recording "
@@ -238,37 +192,24 @@ bool MainWindow::askAboutUnusableHistory(HistoryStore::Status status, const QStr
         box.addButton(QMessageBox::Ok);
     }
     box.exec();
-    if (!startNew || box.clickedButton() != startNew)
-        return false;
-    QString error;
-    const QString kept =
-        HistoryStore::setAside(historyLocation.sqlitePath,
-                               status == HistoryStore::Status::TooNew ? QStringLiteral("newer")
-                                                                      : QStringLiteral("damaged"),
-                               &error);
-    if (kept.isEmpty()) {
+    if (startNew && box.clickedButton() == startNew) {
+        QString error;
+        const QString kept = scanSession->setHistoryAside(status, &error);
+        if (!kept.isEmpty()) {
+            statusBar()->showMessage(tr("A new history is started; the old file is kept as %1")
+                                         .arg(QDir::toNativeSeparators(kept)),
+                                     15000);
+            scanSession->retryHistory();
+            return;
+        }
         QMessageBox::warning(this, tr("Scan History"), error);
-        return false;
     }
-    statusBar()->showMessage(tr("A new history is started; the old file is kept as %1")
-                                 .arg(QDir::toNativeSeparators(kept)),
-                             15000);
-    return true;
+    scanSession->keepHistoryOff(message);
 }
 
-void MainWindow::turnHistoryOff(const QString &reason)
+void MainWindow::showHistoryOff(const QString &reason, bool wasOn)
 {
-    const bool wasOn = historyOn;
-    historyOn = false;
-    recorder->drop();
-    recorder->setWriter(nullptr);
-    recorder->setRunId(QString());
-    recorder->setLog(QString());
     alerts->stop();
-    // This run's scans are the journal's now; earlier runs wait for a
-    // history that can be asked.
-    if (historyRun)
-        historyRun->finish();
     actionScanHistory->setEnabled(false);
     actionScanHistory->setToolTip(tr("The history is off: %1").arg(reason));
     actionAnimalRegister->setEnabled(false);
@@ -279,120 +220,14 @@ void MainWindow::turnHistoryOff(const QString &reason)
     showLine(seenBeforeLabel, QString());
     if (wasOn)
         statusBar()->showMessage(tr("The scan history is off: %1").arg(reason));
-    // Crash safety goes on in the journal: it takes the unsaved live scans
-    // shown so far and every one from now on.
-    if (!scanJournal || !journalTakesLiveScans) {
-        const QVector<TagRowData> unsaved = scanSession->liveScans()->rows().unsavedRows();
-        if (startScanJournal(dataFolder)) {
-            for (const TagRowData &row : unsaved)
-                scanJournal->append(row);
-        }
-    }
 }
 
-void MainWindow::offerLeftBehind()
+void MainWindow::showRecorded(const ScanRecord &scan)
 {
-    // What a run of an earlier version (or one with the history off) left
-    // in a scan journal is offered once too.
-    auto journal = std::make_unique<ScanJournal>();
-    const bool journalOpen = journal->open(dataFolder);
-    const QVector<TagRowData> journalRows =
-        journalOpen ? journal->recovered() : QVector<TagRowData>();
-
-    const QStringList runs = historyRun ? historyRun->leftBehind() : QStringList();
-    // What their logs kept, which the history may lack: the writer stores it first.
-    ScanLog::Contents logged;
-    for (const QString &run : runs)
-        logged += ScanLog::read(historyRun->logPath(run));
-    QVector<ScanRecord> scans;
-    bool found = runs.isEmpty();
-    if (!runs.isEmpty()) {
-        QEventLoop wait;
-        connect(writer, &HistoryWriter::unsavedFound, &wait,
-                [&](const QStringList &, const QVector<ScanRecord> &unsaved, bool ok) {
-                    scans = unsaved;
-                    found = ok;
-                    wait.quit();
-                });
-        writer->findUnsaved(runs, logged);
-        wait.exec();
-    }
-    QSet<QString> runsWithScans;
-    QVector<TagRowData> rows = journalRows;
-    for (const ScanRecord &scan : qAsConst(scans)) {
-        runsWithScans.insert(scan.runId);
-        TagRowData row;
-        row.Index = QString::number(scan.shownIndex);
-        row.Type = scan.tagType;
-        row.Date = scan.tagDate;
-        row.Time = scan.tagTime;
-        row.ID = scan.idText;
-        row.Temperature = scan.temperatureText;
-        rows << row;
-    }
-
-    bool restore = false;
-    if (!rows.isEmpty())
-        restore = askRestore(rows.size(),
-                             (journalOpen ? journal->recoveredRuns() : 0) + runsWithScans.size());
-    if (restore)
-        scanSession->liveScans()->addRows(rows, false);
-
-    // Each left-behind run is answered once; one the history could not be
-    // asked about (the server is away) waits for the next start.
-    if (found && historyRun) {
-        if (restore) {
-            writer->adopt(runs, historyRun->id());
-            QStringList uids;
-            for (const ScanRecord &scan : qAsConst(scans))
-                uids << scan.uid;
-            recorder->adoptUnsaved(uids);
-        } else
-            writer->settle(runs);
-        historyRun->release(runs);
-    }
-    if (!journalOpen)
-        return;
-    if (restore && !journalRows.isEmpty()) {
-        // Those rows exist only in the journal: it keeps them until they are
-        // saved, takes no new scans, and goes at a clean end.
-        journal->keepRecovered();
-        delete scanJournal;
-        scanJournal = journal.release();
-        journalTakesLiveScans = false;
-    } else {
-        journal->discardRecovered();
-        journal->finish();
-    }
-    if (restore)
-        statusBar()->showMessage(tr("Restored %n scan(s)", "", int(rows.size())), 15000);
-}
-
-void MainWindow::liveScansSettled()
-{
-    if (scanJournal)
-        scanJournal->clear();
-    // Exactly the scans shown so far: those arriving meanwhile stay unsaved.
-    recorder->settle();
-}
-
-void MainWindow::showCommitted(const QVector<ScanRecord> &scans)
-{
-    if (historyView)
-        historyView->addRecorded(scans);
-    const ScanRecord *last = nullptr;
-    for (const ScanRecord &scan : scans) {
-        if (scan.source != ScanRecord::Source::Live || scan.runId != recorder->run())
-            continue;
-        ++sessionScans;
-        sessionAnimals.insert(scan.tagKey());
-        last = &scan;
-    }
-    if (!last)
-        return;
+    const ScanRecord *last = &scan;
     showLine(sessionLabel, tr("Session: %1, %2")
-                               .arg(historyexport::scansText(sessionScans),
-                                    historyexport::animalsText(sessionAnimals.size())));
+                               .arg(historyexport::scansText(scanSession->sessionScans()),
+                                    historyexport::animalsText(scanSession->sessionAnimals())));
     QString id = last->idText.isEmpty() ? last->idDec : last->idText;
     // The register's name and group beside the ID, so the operator knows
     // whose animal it is without looking it up.
@@ -422,11 +257,11 @@ void MainWindow::showCommitted(const QVector<ScanRecord> &scans)
 
 void MainWindow::openHistoryWindow()
 {
-    if (!historyOn)
+    if (!scanSession->isHistoryOn())
         return;
     if (!historyView) {
         // A view with its own connection; new scans come from the writer.
-        historyView = new HistoryWindow(historyLocation, this);
+        historyView = new HistoryWindow(scanSession->historyLocation(), this);
         historyView->setWindowFlag(Qt::Window);
         historyView->setAttribute(Qt::WA_DeleteOnClose);
         historyView->setWindowTitle(tr("Scan History"));

@@ -8,7 +8,6 @@
 #include "memoryreadoperation.h"
 #include "memoryreadout.h"
 #include "repaintthrottle.h"
-#include "scanjournal.h"
 #include "scanner.h"
 #include "scansession.h"
 #include "tagtablemodel.h"
@@ -87,22 +86,6 @@ void MainWindow::TableMemory_customContextMenuRequested(QPoint pos)
 {
     Q_UNUSED(pos);
     menuMemory->exec(QCursor::pos());
-}
-
-void MainWindow::showLiveScan(const TagRowData &row, const QString &record)
-{
-    TagTableModel *live = scanSession->liveScans();
-    // The history records it (the recorder, before this); the journal only
-    // stands in while the history is off. Either has it before the table.
-    if (scanJournal && journalTakesLiveScans) {
-        TagRowData shown = row;
-        shown.Index = QString::number(live->rowCount() + 1);
-        if (!scanJournal->append(shown))
-            statusBar()->showMessage(
-                tr("Live scans are not journaled: %1").arg(scanJournal->errorString()), 15000);
-    }
-    live->addRow(row, true);
-    alerts->take(record, core->status().temperatureUnit, core->status().displayBase);
 }
 
 void MainWindow::showDamagedLiveScans(int total)
@@ -207,9 +190,8 @@ void MainWindow::on_pushButton_MemDisplay_clicked()
 
 void MainWindow::on_pushButton_ScanData_clicked()
 {
-    scanSession->liveScans()->clear();
+    // Emptied on purpose: nothing of it is to come back after a crash.
+    scanSession->clearLiveScans();
     core->clearDamagedLiveScans();
     statusBar()->clearMessage();
-    // Emptied on purpose: nothing of it is to come back after a crash.
-    liveScansSettled();
 }

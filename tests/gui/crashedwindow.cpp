@@ -96,7 +96,7 @@ int main(int argc, char *argv[])
     const int n = QByteArray(argv[3]).toInt();
     if (bursting && QByteArray(argv[5]) != "-")
         location.outboxPath = QString::fromLocal8Bit(argv[5]);
-    const bool historyOn = window.startHistory(location, folder);
+    const bool historyOn = testsupport::startHistory(window, location, folder);
     if (bursting)
         return burst(window, scanner, folder, n, QByteArray(argv[6]).toInt());
     if (!historyOn)

@@ -101,13 +101,13 @@ void TestCrashRestore::killedMidBurstLosesNoShownScan()
         if (what == Case::ServerAway) {
             // The history cannot be asked: the runs wait, nothing is offered in part.
             MainWindow away;
-            away.startHistory(location, folder.path());
+            testsupport::startHistory(away, location, folder.path());
             QCOMPARE(boxes.count(), 0);
             QVERIFY(away.close());
             QVERIFY(dbs.setReachable(location, true));
         }
         MainWindow next;
-        next.startHistory(location, folder.path());
+        testsupport::startHistory(next, location, folder.path());
         QCOMPARE(boxes.texts.filter(QStringLiteral("did not close normally")).size(), 1);
         QCOMPARE(testsupport::tableCells(next.form()->tableWidget_ScanData), shown);
 

@@ -141,8 +141,12 @@ void TestCsvWindow::exportEntryPointsAndFolder()
         const QString sub = dir->filePath(QString::number(++n));
         QVERIFY(QDir().mkpath(sub));
         chosen = sub + QStringLiteral("/out.csv");
+        QSignalSpy exported(window, &MainWindow::csvExportFinished);
         entry.use();
         QCOMPARE(chooserCalls.constLast(), QStringLiteral("save ") + expectedStart);
+        // Written on a worker thread.
+        QVERIFY(exported.wait(60000));
+        QCOMPARE(exported.constFirst().constFirst().toBool(), true);
         QCOMPARE(fileBytes(chosen), *entry.expected);
         // Only the finished file is left in the folder.
         QCOMPARE(QDir(sub).entryList(QDir::Files | QDir::Hidden), QStringList{"out.csv"});

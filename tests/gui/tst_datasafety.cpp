@@ -64,6 +64,8 @@ private slots:
     void crashedRunIsOfferedBack_data();
     void crashedRunIsOfferedBack();
     void cleanCloseAndClearLeaveNothingToRestore();
+    void scansDuringBackgroundExportStayUnsaved_data();
+    void scansDuringBackgroundExportStayUnsaved();
 
 private:
     std::unique_ptr<QTemporaryDir> dir;
@@ -148,9 +150,11 @@ void TestDataSafety::closeAsksOnlyWhenUnsaved()
         case 'E': {
             const QString file = dir->filePath(QStringLiteral("export%1.csv").arg(chooserCalls));
             chosenFiles << file;
+            QSignalSpy exported(window.get(), &MainWindow::csvExportFinished);
             (step == 'e' ? window->form()->pushButton_ExpInstantData
                          : window->form()->pushButton_ExpMemData)
                 ->click();
+            QVERIFY(exported.wait(60000));
             QVERIFY(QFile::exists(file));
             break;
         }
@@ -351,6 +355,45 @@ void TestDataSafety::cleanCloseAndClearLeaveNothingToRestore()
     QVERIFY(window->startScanJournal(folder));
     QCOMPARE(boxes.count(), 1);
     QCOMPARE(testsupport::rowCount(window->form()->tableWidget_ScanData), 0);
+}
+
+void TestDataSafety::scansDuringBackgroundExportStayUnsaved_data()
+{
+    QTest::addColumn<bool>("clearFirst");
+    QTest::newRow("scans after the snapshot") << false;
+    QTest::newRow("cleared, then scans") << true;
+}
+
+// The Export buttons write a snapshot on a worker thread; scans shown before
+// its end is heard were not written and must stay unsaved, in the table and
+// in the journal that brings them back after a crash.
+void TestDataSafety::scansDuringBackgroundExportStayUnsaved()
+{
+    QFETCH(bool, clearFirst);
+    const QString folder = dir->filePath(QStringLiteral("data"));
+    const QString target = dir->filePath(QStringLiteral("out.csv"));
+    QVERIFY(window->startScanJournal(folder));
+    liveScans(*window, 3);
+
+    QSignalSpy done(window.get(), &MainWindow::csvExportFinished);
+    window->startCsvExport(window->session().liveScans(), target);
+    if (clearFirst)
+        window->form()->pushButton_ScanData->click();
+    liveScans(*window, 2, 11); // fed at once: the export's end is still to be heard
+    const QStringList after = tableCells(window->form()->tableWidget_ScanData).mid(0, 2);
+    QVERIFY(done.wait(60000));
+    QCOMPARE(done.constFirst().constFirst().toBool(), true);
+
+    QFile file(target);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll().count('\n'), 3);
+    QCOMPARE(window->unsavedScanCount(), 2);
+
+    makeWindow(); // a crash
+    MessageBoxAnswerer boxes(MessageBoxAnswerer::Yes);
+    QVERIFY(window->startScanJournal(folder));
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(tableCells(window->form()->tableWidget_ScanData), after);
 }
 
 QTEST_MAIN(TestDataSafety)

@@ -127,7 +127,7 @@ void TestHistoryInWindow::scansAppearInTheHistoryWindow()
     QVERIFY(fixture.connect(vscan::Faults(), stored));
     MainWindow *window = fixture.window();
     window->show();
-    QVERIFY(window->startHistory(location, folder.path()));
+    QVERIFY(testsupport::startHistory(*window, location, folder.path()));
     QVERIFY(window->isHistoryOn());
     CommitCounter committed(*window);
 
@@ -224,7 +224,7 @@ void TestHistoryInWindow::stationNameFromTheFileMenu()
     window->show();
     window->setStationSetting(StationSetting(conf));
     QCOMPARE(window->stationName(), StationSetting::hostName());
-    QVERIFY(window->startHistory(location, folder.path()));
+    QVERIFY(testsupport::startHistory(*window, location, folder.path()));
     QVector<ScanRecord> kept;
     connect(window->historyWriter(), &HistoryWriter::committed, this,
             [&kept](const QVector<ScanRecord> &scans) { kept += scans; });
@@ -317,8 +317,8 @@ void TestHistoryInWindow::unusableHistoryFile()
     });
     MainWindow window;
     window.show();
-    QCOMPARE(window.startHistory(HistoryLocation::parse(QStringLiteral("sqlite://") + path),
-                                 folder.path()),
+    QCOMPARE(testsupport::startHistory(
+                 window, HistoryLocation::parse(QStringLiteral("sqlite://") + path), folder.path()),
              startNew);
     QCOMPARE(boxes.texts, QStringList{QStringLiteral("The scan history cannot be used.")});
     QCOMPARE(window.isHistoryOn(), startNew);
@@ -372,7 +372,7 @@ void TestHistoryInWindow::killedWindowIsOfferedBack()
     MessageBoxAnswerer boxes(MessageBoxAnswerer::Yes);
     auto window = std::make_unique<MainWindow>();
     window->show();
-    QVERIFY(window->startHistory(location, folder.path()));
+    QVERIFY(testsupport::startHistory(*window, location, folder.path()));
     QCOMPARE(boxes.texts,
              QStringList{QStringLiteral("Pellorin did not close normally last time.")});
     QCOMPARE(tableCells(window->form()->tableWidget_ScanData), shown);
@@ -390,7 +390,7 @@ void TestHistoryInWindow::killedWindowIsOfferedBack()
     boxes.setAnswer(MessageBoxAnswerer::No);
     window = std::make_unique<MainWindow>();
     window->show();
-    QVERIFY(window->startHistory(location, folder.path()));
+    QVERIFY(testsupport::startHistory(*window, location, folder.path()));
     QCOMPARE(boxes.count(), 2);
     QVERIFY(testsupport::rowCount(window->form()->tableWidget_ScanData) == 0);
     QVERIFY(window->close());
@@ -398,7 +398,7 @@ void TestHistoryInWindow::killedWindowIsOfferedBack()
     // Declined, then a clean close: nothing is offered again.
     window = std::make_unique<MainWindow>();
     window->show();
-    QVERIFY(window->startHistory(location, folder.path()));
+    QVERIFY(testsupport::startHistory(*window, location, folder.path()));
     QCOMPARE(boxes.count(), 2);
     QCOMPARE(before.size(), 5);
 }
@@ -411,7 +411,7 @@ void TestHistoryInWindow::exportedAndRunningCopiesAreNotOffered()
     auto first = std::make_unique<MainWindow>();
     first->setCsvFileChooser(
         [&folder](bool, const QString &) { return folder.filePath(QStringLiteral("a.csv")); });
-    QVERIFY(first->startHistory(location, folder.path()));
+    QVERIFY(testsupport::startHistory(*first, location, folder.path()));
     liveScans(*first, 3, 51);
     QVERIFY(first->exportTableToCsv(testsupport::model(first->form()->tableWidget_ScanData)));
     liveScans(*first, 2, 52);
@@ -421,14 +421,14 @@ void TestHistoryInWindow::exportedAndRunningCopiesAreNotOffered()
     // A second copy while the first runs: the first's scans are its own.
     {
         MainWindow second;
-        QVERIFY(second.startHistory(location, folder.path()));
+        QVERIFY(testsupport::startHistory(second, location, folder.path()));
         QCOMPARE(boxes.count(), 0);
         liveScans(second, 1, 53);
     } // the second crashes too
 
     first.reset(); // and then the first
     MainWindow next;
-    QVERIFY(next.startHistory(location, folder.path()));
+    QVERIFY(testsupport::startHistory(next, location, folder.path()));
     QCOMPARE(boxes.count(), 1);
     // Only what was not exported, of both windows.
     const QStringList restored = withoutIds(tableCells(next.form()->tableWidget_ScanData));
@@ -463,7 +463,7 @@ void TestHistoryInWindow::journalOfEarlierVersionIsOfferedOnce()
     auto window = std::make_unique<MainWindow>();
     window->setCsvFileChooser(
         [&folder](bool, const QString &) { return folder.filePath(QStringLiteral("a.csv")); });
-    QVERIFY(window->startHistory(location, folder.path()));
+    QVERIFY(testsupport::startHistory(*window, location, folder.path()));
     QCOMPARE(boxes.texts,
              QStringList{QStringLiteral("Pellorin did not close normally last time.")});
     QCOMPARE(testsupport::rowCount(window->form()->tableWidget_ScanData), restore ? 2 : 0);
@@ -483,7 +483,7 @@ void TestHistoryInWindow::journalOfEarlierVersionIsOfferedOnce()
     window.reset(); // a crash: what was saved or declined is not offered again
     boxes.setAnswer(MessageBoxAnswerer::Yes);
     window = std::make_unique<MainWindow>();
-    QVERIFY(window->startHistory(location, folder.path()));
+    QVERIFY(testsupport::startHistory(*window, location, folder.path()));
     QCOMPARE(boxes.count(), restore ? 1 : 2);
     QCOMPARE(testsupport::rowCount(window->form()->tableWidget_ScanData), restore ? 0 : 1);
 }

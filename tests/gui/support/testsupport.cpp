@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
 
@@ -142,6 +143,16 @@ void addSavedRows(TagTableModel *table, int count)
     for (int i = 0; i < count; ++i)
         rows.append(TagRowData(), true);
     table->addRows(rows);
+}
+
+bool startHistory(MainWindow &window, const HistoryLocation &location, const QString &folder)
+{
+    QSignalSpy started(&window, &MainWindow::historyStarted);
+    window.startHistory(location, folder);
+    // A server out of reach is given up on well within this.
+    if (started.isEmpty() && !started.wait(300000))
+        return false;
+    return started.constFirst().constFirst().toBool();
 }
 
 } // namespace testsupport

@@ -44,6 +44,7 @@ private:
     QList<QPointer<QMessageBox>> handled;
 };
 
+struct HistoryLocation;
 class MainWindow;
 class QTableView;
 class TagTableModel;
@@ -66,4 +67,8 @@ TagTableModel *model(const QTableView *table);
 // Adds count empty rows at the top of the table, saved (as rows opened from
 // a file are), so that nothing asks about them.
 void addSavedRows(TagTableModel *table, int count);
+// Starts the window's history and returns once its start-up is over (the
+// questions on the way answered by a MessageBoxAnswerer); true when the
+// history is on.
+bool startHistory(MainWindow &window, const HistoryLocation &location, const QString &folder);
 } // namespace testsupport
