@@ -1,5 +1,5 @@
-// CSV import and export of a 100 000-row table: time, rows per second, the
-// longest stall of the window, and memory against what the table holds.
+// CSV import, export and clearing of a 100 000-row table: time, rows per
+// second, the longest stall of the window, and memory above an empty window.
 //   bench_csv [rows]
 #include "benchtable.h"
 #include "csvformat.h"
@@ -50,6 +50,35 @@ template <typename Work> double bestOfThree(Work work)
         best = qMin(best, t.nsecsElapsed() / 1e9);
     }
     return best;
+}
+
+// Starts work on a turn of the event loop and runs the loop until finished
+// comes from sender (and a moment longer, for the repaint): the seconds to
+// finished and the longest stall of the loop meanwhile.
+struct LoopRun {
+    double seconds = -1;
+    qint64 longestStall = 0; // ms
+};
+template <typename Sender, typename Signal, typename Work>
+LoopRun runInLoop(Sender *sender, Signal finished, Work work)
+{
+    LoopRun run;
+    StallMeter meter;
+    QEventLoop loop;
+    QElapsedTimer t;
+    QObject::connect(sender, finished, &loop, [&] {
+        run.seconds = t.nsecsElapsed() / 1e9;
+        QTimer::singleShot(50, &loop, &QEventLoop::quit);
+    });
+    QTimer::singleShot(20, &loop, [&] {
+        t.start();
+        work();
+    });
+    // Only a hang gets here.
+    QTimer::singleShot(120000, &loop, &QEventLoop::quit);
+    loop.exec();
+    run.longestStall = meter.longest;
+    return run;
 }
 
 void resetPeak()
@@ -159,20 +188,27 @@ int main(int argc, char **argv)
                  .arg(importSeconds, 0, 'f', 3)
                  .arg(count / importSeconds, 0, 'f', 0),
              QStringLiteral("%1 s parse only").arg(parseSeconds, 0, 'f', 3),
-             importSeconds / parseSeconds, "<= 2 s");
+             importSeconds / parseSeconds, "<= 0.8 s");
     benchRow("CSV import: longest window stall", QStringLiteral("%1 ms").arg(importLongest),
-             QStringLiteral("5 ms tick"), importLongest / 5.0, "-");
-    benchRow("CSV import: peak memory / table",
+             QStringLiteral("5 ms tick"), importLongest / 5.0, "<= 16 ms");
+    benchRow("CSV import: peak memory above an empty window",
              QStringLiteral("%1 MiB").arg(peak / 1048576.0, 0, 'f', 1),
              QStringLiteral("%1 MiB table").arg(held / 1048576.0, 0, 'f', 1),
-             held > 0 ? double(peak) / held : 0.0, "<= 3x");
+             held > 0 ? double(peak) / held : 0.0, "<= 30 MiB");
 
-    // Export of the same table.
-    const double exportSeconds =
-        bestOfThree([&] { return window.exportTableToCsv(table, target); });
-    if (exportSeconds < 0) {
-        std::fprintf(stderr, "bench_csv: export failed\n");
-        return 1;
+    // Export of the same table as the Export buttons do it: a snapshot
+    // written on a worker thread while the window goes on.
+    double exportSeconds = 1e9;
+    qint64 exportLongest = 0;
+    for (int run = 0; run < 3; ++run) {
+        const LoopRun r = runInLoop(&window, &MainWindow::csvExportFinished,
+                                    [&] { window.startCsvExport(table, target); });
+        if (r.seconds < 0) {
+            std::fprintf(stderr, "bench_csv: export did not finish\n");
+            return 1;
+        }
+        exportSeconds = qMin(exportSeconds, r.seconds);
+        exportLongest = qMax(exportLongest, r.longestStall);
     }
     // Floor: encoding the same rows without a table or a file.
     const QVector<TagRowData> plain = makeRows(count);
@@ -185,11 +221,29 @@ int main(int argc, char **argv)
                  .arg(count / exportSeconds, 0, 'f', 0),
              QStringLiteral("%1 s encode only").arg(encodeSeconds, 0, 'f', 3),
              exportSeconds / encodeSeconds, "<= 1 s");
+    benchRow("CSV export: longest window stall", QStringLiteral("%1 ms").arg(exportLongest),
+             QStringLiteral("5 ms tick"), exportLongest / 5.0, "<= 16 ms");
+    if (table->unsavedCount() != 0) {
+        std::fprintf(stderr, "bench_csv: %d rows unsaved after the export\n",
+                     table->unsavedCount());
+        return 1;
+    }
 
     QFile in(source), out(target);
     in.open(QIODevice::ReadOnly);
     out.open(QIODevice::ReadOnly);
     const bool same = in.readAll() == out.readAll();
     std::printf("export reproduces the imported file: %s\n", same ? "yes" : "NO");
+
+    // Clear Display of the full table.
+    const LoopRun cleared = runInLoop(table, &QAbstractItemModel::modelReset,
+                                      [&] { window.form()->pushButton_ScanData->click(); });
+    if (cleared.seconds < 0 || table->rowCount() != 0) {
+        std::fprintf(stderr, "bench_csv: the table was not cleared\n");
+        return 1;
+    }
+    const QByteArray clearName = "Clear Display, " + rowsText + " table: longest window stall";
+    benchRow(clearName.constData(), QStringLiteral("%1 ms").arg(cleared.longestStall),
+             QStringLiteral("5 ms tick"), cleared.longestStall / 5.0, "<= 16 ms");
     return same ? 0 : 1;
 }

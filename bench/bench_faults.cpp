@@ -112,8 +112,7 @@ void waitUntil(const std::function<bool()> &done, int timeoutMs)
 
 bool connectWindow(MainWindow &window, const vscan::VirtualScanner &scanner)
 {
-    QMetaObject::invokeMethod(&window, "openSerPort_getScanParameter", Qt::DirectConnection,
-                              Q_ARG(QString, QString::fromStdString(scanner.portPath())));
+    window.connectToPort(QString::fromStdString(scanner.portPath()));
     return window.isConnected();
 }
 

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -104,7 +105,11 @@ WindowTimes windowTimes(const HistoryLocation &location, const QString &fragment
     QLineEdit *search = window.findChild<QLineEdit *>(QStringLiteral("lineEdit_Search"));
     timer.restart();
     search->setText(fragment);
-    QMetaObject::invokeMethod(search, "returnPressed");
+    {
+        // Return in the search line, as the operator presses it.
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(search, &press);
+    }
     firstPage();
     if (window.model()->rowCount() == 0)
         std::fprintf(stderr, "no rows for %s\n", qPrintable(fragment));

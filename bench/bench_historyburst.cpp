@@ -131,8 +131,7 @@ Burst run(vscan::VirtualScanner &scanner, int burst, const HistoryLocation *loca
     MainWindow window;
     if (qEnvironmentVariableIsEmpty("BENCH_HIDDEN"))
         window.show();
-    QMetaObject::invokeMethod(&window, "openSerPort_getScanParameter", Qt::DirectConnection,
-                              Q_ARG(QString, QString::fromStdString(scanner.portPath())));
+    window.connectToPort(QString::fromStdString(scanner.portPath()));
     if (!window.isConnected()) {
         std::fprintf(stderr, "could not connect to the virtual scanner\n");
         return result;

@@ -124,8 +124,7 @@ void benchConnect(vscan::VirtualScanner &scanner)
         MainWindow w;
         QElapsedTimer t;
         t.start();
-        QMetaObject::invokeMethod(&w, "openSerPort_getScanParameter", Qt::DirectConnection,
-                                  Q_ARG(QString, QString::fromStdString(scanner.portPath())));
+        w.connectToPort(QString::fromStdString(scanner.portPath()));
         const double s = t.nsecsElapsed() / 1e9;
         connected = connected && w.isConnected();
         // The virtual line paces both directions: the floor is the line time of

@@ -87,10 +87,9 @@ int main(int argc, char **argv)
 
     // Connected, so that the scans are decoded with a unit and a base.
     vscan::VirtualScanner scanner;
-    if (!scanner.start() ||
-        !QMetaObject::invokeMethod(&window, "openSerPort_getScanParameter", Qt::DirectConnection,
-                                   Q_ARG(QString, QString::fromStdString(scanner.portPath()))) ||
-        !window.isConnected()) {
+    if (scanner.start())
+        window.connectToPort(QString::fromStdString(scanner.portPath()));
+    if (!window.isConnected()) {
         std::fprintf(stderr, "could not connect to the virtual scanner\n");
         return 1;
     }

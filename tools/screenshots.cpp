@@ -30,6 +30,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QLoggingCategory>
@@ -283,8 +284,7 @@ int main(int argc, char **argv)
     w.form()->pushButton_ScanData->click();
 
     // Connected, live scans in, the memory read out.
-    QMetaObject::invokeMethod(&w, "openSerPort_getScanParameter", Qt::DirectConnection,
-                              Q_ARG(QString, port));
+    w.connectToPort(port);
     for (int i = 0; i < 4; ++i)
         scanner.pushLiveScan(vscan::generateRecords(20, 11 + i)[size_t(i)]);
     settle(300);
@@ -304,7 +304,11 @@ int main(int argc, char **argv)
         // The animal just seen again: all its reads, with how often and when.
         auto *search = history->findChild<QLineEdit *>(QStringLiteral("lineEdit_Search"));
         search->setText(QStringLiteral("1608 b1e"));
-        QMetaObject::invokeMethod(search, "returnPressed");
+        {
+            // Return in the search line, as the operator presses it.
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QCoreApplication::sendEvent(search, &press);
+        }
         settle(600);
         save(history, QStringLiteral("screenshot-history.png"));
         history->close();

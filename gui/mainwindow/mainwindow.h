@@ -62,6 +62,9 @@ public:
     // The form's widgets, for tests and screenshots, which read and press them.
     Ui::MainWindow *form() const { return ui; }
 
+    // Connects to the port and reads the scanner's status, as Connect
+    // Scanner in the port dialog does (front-end hooks, benchmarks).
+    void connectToPort(const QString &portName) { openSerPort_getScanParameter(portName); }
     bool isConnected() const;
     bool isScannerBusy() const;
     // The connection check before an operation; shows "Scanner disconnect!" when it fails.
