@@ -4,7 +4,6 @@
 #include "ui_mainwindow.h"
 
 #include "eraseoperation.h"
-#include "livealerts.h"
 #include "memoryreadoperation.h"
 #include "memoryreadout.h"
 #include "repaintthrottle.h"

@@ -149,7 +149,7 @@ void TestRegisterWindow::nameInStatusBarAndHistoryWindow()
     QVERIFY(fixture.connect());
     MainWindow *window = fixture.window();
     window->show();
-    QVERIFY(window->startHistory(location, folder.path()));
+    QVERIFY(testsupport::startHistory(*window, location, folder.path()));
     const std::vector<std::string> tags = vscan::generateRecords(3, 71);
     QVERIFY(
         registerAnimals(location, {{tags.at(0), Fields{{AnimalEntry::Field::Name, "Bella"},
@@ -208,7 +208,7 @@ void TestRegisterWindow::alertAtTheScan()
     QVERIFY(fixture.connect());
     MainWindow *window = fixture.window();
     window->show();
-    QVERIFY(window->startHistory(location, folder.path()));
+    QVERIFY(testsupport::startHistory(*window, location, folder.path()));
     QList<QUrl> played;
     window->alertSound()->setPlayer([&played](const QUrl &url) { played << url; });
     const std::vector<std::string> tags = vscan::generateRecords(2, 72);
@@ -277,7 +277,7 @@ void TestRegisterWindow::alertSoundSwitch()
     window->show();
     window->setAlertSetting(AlertSetting(conf));
     QVERIFY(window->alertSoundAction()->isChecked()); // on unless switched off
-    QVERIFY(window->startHistory(location, folder.path()));
+    QVERIFY(testsupport::startHistory(*window, location, folder.path()));
     int played = 0;
     window->alertSound()->setPlayer([&played](const QUrl &) { ++played; });
     const std::vector<std::string> tags = vscan::generateRecords(1, 73);
