@@ -107,7 +107,7 @@ struct RegisterWindow {
     bool start(const HistoryLocation &location, const QString &folder)
     {
         window.show();
-        return window.startHistory(location, folder);
+        return testsupport::startHistory(window, location, folder);
     }
 };
 
