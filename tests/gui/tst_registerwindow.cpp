@@ -452,7 +452,7 @@ void TestRegisterWindow::groupCheck()
     QVERIFY(fixture.connect(vscan::Faults(), stored));
     MainWindow *window = fixture.window();
     window->show();
-    QVERIFY(window->startHistory(location, folder.path()));
+    QVERIFY(testsupport::startHistory(*window, location, folder.path()));
     const std::vector<std::string> tags = vscan::generateRecords(5, 82);
     const Fields north{{AnimalEntry::Field::Group, "North"}};
     QVERIFY(
@@ -546,7 +546,7 @@ void TestRegisterWindow::groupCheckOfAList()
     QVERIFY(fixture.connect());
     MainWindow *window = fixture.window();
     window->show();
-    QVERIFY(window->startHistory(location, folder.path()));
+    QVERIFY(testsupport::startHistory(*window, location, folder.path()));
     const std::vector<std::string> tags = vscan::generateRecords(3, 83);
     QVERIFY(registerAnimals(location, {{tags.at(0), Fields{{AnimalEntry::Field::Name, "Bella"}}}}));
     const QString list = folder.filePath(QStringLiteral("list.csv"));
