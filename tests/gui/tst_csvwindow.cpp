@@ -156,6 +156,14 @@ void TestCsvWindow::exportEntryPointsAndFolder()
     QCOMPARE(boxes.count(), 0);
     QVERIFY(window->isMemoryTableExported());
 
+    // A name ending in .xlsx (the dialog's Excel filter) gets a workbook, in the background too.
+    const QString workbook = dir->filePath(QStringLiteral("out.xlsx"));
+    QSignalSpy written(window, &MainWindow::csvExportFinished);
+    window->startCsvExport(instant, workbook);
+    QVERIFY(written.wait(60000));
+    QCOMPARE(written.constFirst().constFirst().toBool(), true);
+    QVERIFY(fileBytes(workbook).startsWith("PK"));
+
     // An empty table gives an empty file, replacing what was there.
     form->pushButton_MemDisplay->click();
     QVERIFY(window->exportTableToCsv(memory, chosen));

@@ -597,7 +597,7 @@ void TestRegisterWindow::xlsxFromTheWindows()
     QVERIFY(fixture.connect(vscan::Faults(), stored));
     MainWindow *window = fixture.window();
     window->show();
-    QVERIFY(window->startHistory(location, folder.path()));
+    QVERIFY(testsupport::startHistory(*window, location, folder.path()));
     for (const std::string &record : stored)
         fixture.scanner()->pushLiveScan(record);
     TagTableModel *live = window->session().liveScans();
