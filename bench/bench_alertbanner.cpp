@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QLoggingCategory>
 #include <QTemporaryDir>
 #include <QThread>
@@ -105,9 +106,19 @@ int main(int argc, char **argv)
     MainWindow window;
     if (qEnvironmentVariableIsEmpty("BENCH_HIDDEN"))
         window.show();
-    QMetaObject::invokeMethod(&window, "openSerPort_getScanParameter", Qt::DirectConnection,
-                              Q_ARG(QString, QString::fromStdString(scanner.portPath())));
-    if (!window.isConnected() || !window.startHistory(location, folder.path())) {
+    window.connectToPort(QString::fromStdString(scanner.portPath()));
+    // The history's start-up runs on in the event loop; the bench waits for its end.
+    bool historyOn = false;
+    if (window.isConnected()) {
+        QEventLoop started;
+        QObject::connect(&window, &MainWindow::historyStarted, &started, [&](bool on) {
+            historyOn = on;
+            started.quit();
+        });
+        window.startHistory(location, folder.path());
+        started.exec();
+    }
+    if (!historyOn) {
         std::fprintf(stderr, "bench_alertbanner: no window with a history\n");
         return 1;
     }
