@@ -379,6 +379,22 @@ void TestRegisterWindow::editorImportAndUndo()
     QCOMPARE(storedRegister(location),
              (QStringList{QString::fromUtf8("999000000654321|Zélie|East|")}));
     QVERIFY(!form->pushButton_Undo->isEnabled());
+
+    // Export: the animals the search shows, as CSV; a folder that is not
+    // there is one message and no file.
+    const QString exported = folder.filePath(QStringLiteral("animals.csv"));
+    editor->exportTo(exported);
+    QVERIFY(done.wait(20000));
+    QCOMPARE(editor->messageText(), QStringLiteral("1 animal exported to ") + exported);
+    QFile file(exported);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll().count('\n'), 2);
+    const QString nowhere = folder.filePath(QStringLiteral("gone/animals.xlsx"));
+    editor->exportTo(nowhere);
+    QVERIFY(done.wait(20000));
+    QVERIFY2(editor->messageText().startsWith(QStringLiteral("Not exported: ")),
+             qPrintable(editor->messageText()));
+    QVERIFY(!QFile::exists(nowhere));
     QCOMPARE(w.boxes.count(), 0);
 }
 
