@@ -11,6 +11,7 @@
 #include "memoryreadoperation.h"
 #include "memoryreadout.h"
 #include "progressbar.h"
+#include "reconnector.h"
 #include "registerexport.h"
 #include "tagrows.h"
 #include "tagxlsx.h"
@@ -253,6 +254,10 @@ ExitCode Cli::watch()
     QEventLoop wait;
     // Ctrl-C is the usual way to stop watching.
     onInterrupt = [&] { wait.quit(); };
+    // Before connecting: it learns the scanner's port from the connect.
+    std::unique_ptr<Reconnector> reconnector;
+    if (commandLine.isSet(QStringLiteral("reconnect")))
+        reconnector = std::make_unique<Reconnector>(scanner);
     ExitCode code = openScanner();
     // The IDs being typed are typed to their end before watch ends.
     bool finishing = false;
@@ -328,7 +333,26 @@ ExitCode Cli::watch()
     connect(&animals, &LiveAnimals::unreadable, &wait, [this] {
         console.error(tr("the animal register cannot be read; scans are printed without names"));
     });
+    // --reconnect: a lost scanner is waited for on its port, and watching
+    // goes on once it is back.
+    if (reconnector) {
+        connect(reconnector.get(), &Reconnector::reconnected, &wait,
+                [&](const QString &back, const QStringList &failures) {
+                    for (const QString &failure : failures)
+                        console.error(failure);
+                    console.error(tr("the scanner is back on %1; watching again").arg(back));
+                    lostReported = false;
+                    claimed.reset(new BusyGuard(scanner.claim()));
+                });
+    }
     connect(&scanner, &Scanner::connectionLost, &wait, [&] {
+        if (reconnector && reconnector->isEnabled()) {
+            console.error(tr("waiting for the scanner to come back on %1; Ctrl-C stops")
+                              .arg(reconnector->lostPort()));
+            // The waiting takes the scanner when it is back.
+            claimed.reset();
+            return;
+        }
         code = ExitCode::NoScanner;
         // The scans already taken are printed first.
         ending = true;

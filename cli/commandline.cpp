@@ -233,7 +233,8 @@ const QVector<CommandSpec> &CommandLine::commands()
              0,
              0},
             {QStringLiteral("watch"),
-             QStringLiteral("[--json] [--count N] [--type [--type-form FORM] [--type-suffix KEY]]"),
+             QStringLiteral("[--json] [--count N] [--reconnect] [--type [--type-form FORM] "
+                            "[--type-suffix KEY]]"),
              tr("Print live scans as they arrive."),
              tr("Prints each tag the scanner reads, the moment it arrives, one line each (a "
                 "CSV row as in an export of the instant table, or a JSON object with --json), "
@@ -254,11 +255,20 @@ const QVector<CommandSpec> &CommandLine::commands()
                 "else decimal and enter. Scans are typed one whole ID after the other, in order; "
                 "an ID the keyboard layout cannot type is not typed at all and said on stderr. "
                 "When nothing can be typed (no display, /dev/uinput not writable) stderr says "
-                "why and what to do, and the exit status is 1."),
+                "why and what to do, and the exit status is 1.") +
+                 QStringLiteral("\n\n") +
+                 tr("--reconnect keeps watching when the scanner goes away: stderr says so, and "
+                    "once a second it looks for the scanner on the same port (a "
+                    "/dev/serial/by-id link, /dev/rfcomm0) or, for a USB adapter, on the port "
+                    "of the adapter with the same vendor, product and serial number; no other "
+                    "port is sent anything. When the scanner answers again stderr says so and "
+                    "the scans go on. Only Ctrl-C or N scans end it then."),
              {jsonOption(QT_TRANSLATE_NOOP("CommandLine", "JSON Lines instead of CSV.")),
               QCommandLineOption({QStringLiteral("n"), QStringLiteral("count")},
                                  tr("Stop after N scans."), tr("N")),
               noHistoryOption(), stationOption(),
+              QCommandLineOption(QStringLiteral("reconnect"),
+                                 tr("Wait for the scanner to come back when it goes away.")),
               QCommandLineOption(QStringLiteral("type"),
                                  tr("Type each ID into the window that has the keyboard focus.")),
               QCommandLineOption(QStringLiteral("type-form"), tr("decimal, digits, hex or shown."),

@@ -33,5 +33,7 @@ int main(int argc, char *argv[])
     w.setTypingSetting(TypingSetting());
     // The alert sound as the operator left it.
     w.setAlertSetting(AlertSetting());
+    // A lost scanner is waited for unless the operator turned that off.
+    w.setReconnectSetting(ReconnectSetting());
     return a.exec();
 }

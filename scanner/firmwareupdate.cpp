@@ -280,3 +280,9 @@ void FirmwareUpdate::endTransfer(End outcome, const QString &message)
     bootModeFlag = false;
     emit finished(outcome, message);
 }
+
+QString FirmwareUpdate::notResumedText()
+{
+    return tr("The update is not resumed by itself: once the scanner is connected again, start "
+              "it again.");
+}

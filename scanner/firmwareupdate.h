@@ -68,6 +68,9 @@ public:
     static QString startText(Start outcome, const QString &path);
     static QString timeoutText();  // "Transmission timeout."
     static QString tooLargeText(); // "Bin file must be less than 14KB!!"
+    // Said with every transfer that did not end: a half-written image is
+    // never sent on by itself, not even once the scanner is back.
+    static QString notResumedText();
     // Shown while the scanner rewrites its storage after a completed transfer.
     static QString initializingText(); // "Initializing storage, please wait!!!"
     static constexpr int InitializingMs = 10000;

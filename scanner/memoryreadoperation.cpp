@@ -46,13 +46,30 @@ MemoryReadOperation::Result MemoryReadOperation::run()
         return portLost;
     };
 
-    for (int number = 1; number <= total && !stopped(); ++number) {
-        emit progress(number, total, false);
-        fetch(number);
+    QVector<int> plan;
+    if (only.isEmpty()) {
+        plan.reserve(total);
+        for (int number = 1; number <= total; ++number)
+            plan << number;
+    } else {
+        for (int number : qAsConst(only))
+            if (number >= 1 && number <= total)
+                plan << number;
+    }
+    auto unanswered = [&] {
+        QVector<int> left;
+        for (int number : qAsConst(plan))
+            if (!readout.answered(number))
+                left << number;
+        return left;
+    };
+    for (int i = 0; i < plan.size() && !stopped(); ++i) {
+        emit progress(plan[i], total, false);
+        fetch(plan[i]);
     }
     // Records that never answered get one more try before anything is reported.
     const int rowsBefore = rows;
-    const QVector<int> retry = readout.unanswered(total);
+    const QVector<int> retry = unanswered();
     for (int i = 0; i < retry.size() && !portLost && !stopped(); ++i) {
         emit progress(retry[i], total, true);
         fetch(retry[i]);
@@ -63,10 +80,26 @@ MemoryReadOperation::Result MemoryReadOperation::run()
     result.rowsOnRetry = rows - rowsBefore;
     result.recordsRead = readout.recordsRead();
     result.emptyReplies = readout.emptyReplies();
-    result.missing = readout.unanswered(total);
+    result.missing = unanswered();
     result.cancelled = cancelRequested;
     result.portLost = portLost;
     return result;
+}
+
+QVector<int> MemoryReadOperation::resumePlan(const QVector<int> &unread, int totalBefore,
+                                             int totalNow)
+{
+    if (totalNow < totalBefore)
+        return {};
+    QVector<int> plan = unread;
+    for (int number = totalBefore + 1; number <= totalNow; ++number)
+        plan << number;
+    return plan;
+}
+
+QString MemoryReadOperation::resumeText(int first)
+{
+    return tr("Resume reading from record %1?").arg(first);
 }
 
 QString MemoryReadOperation::title()

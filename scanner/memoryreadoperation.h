@@ -26,7 +26,9 @@ public:
         int recordsRead = 0;  // records that came with data
         int emptyReplies = 0; // answers that said "no data"
         int rowsOnRetry = 0;  // rows that arrived during the second try
-        QVector<int> missing; // record numbers never answered
+        // Record numbers never answered; after a loss of the port, every
+        // record of the read-out not read yet: where a resumed one starts.
+        QVector<int> missing;
         bool cancelled = false;
         bool portLost = false; // the port closed or the scanner was disconnected
     };
@@ -34,6 +36,17 @@ public:
     explicit MemoryReadOperation(Scanner &scanner, QObject *parent = nullptr);
 
     Result run();
+
+    // Reads only these record numbers (ascending; those past N are left
+    // out) instead of 1..N: a read-out resumed where a lost port cut it short.
+    void setRecords(const QVector<int> &numbers) { only = numbers; }
+    // What a resumed read-out reads: the records the lost one did not get,
+    // and those stored since (totalNow above totalBefore). Empty when the
+    // scanner now holds fewer records than before, as its memory was
+    // erased meanwhile and the numbers mean other records: read it all anew.
+    static QVector<int> resumePlan(const QVector<int> &unread, int totalBefore, int totalNow);
+    // "Resume reading from record N?"
+    static QString resumeText(int first);
 
     // Texts for the outcome (title "Scanner Memory" for all of them).
     static QString title();      // "Scanner Memory"
@@ -57,6 +70,7 @@ private:
     bool linkOpen() const;
 
     Scanner &scanner;
+    QVector<int> only;
     bool cancelRequested = false;
     std::function<bool()> cancelCheck;
 };

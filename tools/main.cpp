@@ -29,6 +29,8 @@ const char usage[] =
     "as its first line; open that path as the serial port.\n"
     "On a terminal, Enter or 's' pushes a live scan and 'q' quits; without\n"
     "input it runs until SIGINT or SIGTERM.\n"
+    "'d' or SIGUSR1 drops the line (an unplugged cable), 'b' or SIGUSR2 brings\n"
+    "the scanner back on a new pseudo-terminal (\"Virtual scanner back on ...\").\n"
     "\n"
     "Stored records and live scans:\n"
     "  --records N            generate N stored records\n"
@@ -75,6 +77,8 @@ const char usage[] =
     "  --nak-eot-once             NAK the first EOT\n"
     "  --save-image FILE          write each received image to FILE\n"
     "\n"
+    "  --link PATH                keep a symbolic link PATH to the current\n"
+    "                             pseudo-terminal, gone while the line is dropped\n"
     "  --verbose                  log packages and boot events to stderr\n"
     "  --help                     this text\n";
 
@@ -204,6 +208,7 @@ int main(int argc, char **argv)
         oNakEotOnce,
         oSaveImage,
         oVerbose,
+        oLink,
         oHelp
     };
     static const struct option options[] = {
@@ -252,6 +257,7 @@ int main(int argc, char **argv)
         {"nak-eot-once", no_argument, nullptr, oNakEotOnce},
         {"save-image", required_argument, nullptr, oSaveImage},
         {"verbose", no_argument, nullptr, oVerbose},
+        {"link", required_argument, nullptr, oLink},
         {"help", no_argument, nullptr, oHelp},
         {nullptr, 0, nullptr, 0}};
 
@@ -263,6 +269,7 @@ int main(int argc, char **argv)
     long scanEveryMs = 0;
     int burst = 1;
     std::string saveImage;
+    std::string link;
     bool verbose = false;
 
     int option;
@@ -421,6 +428,9 @@ int main(int argc, char **argv)
         case oNakEotOnce:
             faults.nakEotOnce = true;
             break;
+        case oLink:
+            link = a;
+            break;
         case oSaveImage:
             saveImage = a;
             break;
@@ -451,6 +461,8 @@ int main(int argc, char **argv)
     sigaddset(&signals, SIGINT);
     sigaddset(&signals, SIGTERM);
     sigaddset(&signals, SIGHUP);
+    sigaddset(&signals, SIGUSR1);
+    sigaddset(&signals, SIGUSR2);
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
     std::signal(SIGPIPE, SIG_IGN);
     const int signalFd = signalfd(-1, &signals, SFD_CLOEXEC);
@@ -462,6 +474,7 @@ int main(int argc, char **argv)
     if (verbose)
         scanner.setLogger(
             [](const std::string &line) { std::fprintf(stderr, "%s\n", line.c_str()); });
+    scanner.setLink(link);
     std::string error;
     if (!scanner.start(&error))
         die(error);
@@ -514,6 +527,22 @@ int main(int argc, char **argv)
         }
     };
 
+    auto drop = [&] {
+        scanner.hangUp();
+        std::printf("Virtual scanner gone\n");
+        std::fflush(stdout);
+    };
+    auto comeBack = [&] {
+        std::string problem;
+        if (scanner.isRunning())
+            return;
+        if (scanner.start(&problem))
+            std::printf("Virtual scanner back on %s\n", scanner.portPath().c_str());
+        else
+            std::fprintf(stderr, "cannot come back: %s\n", problem.c_str());
+        std::fflush(stdout);
+    };
+
     bool stdinOpen = true;
     auto nextScan = std::chrono::steady_clock::now() + std::chrono::milliseconds(scanEveryMs);
     for (bool quit = false; !quit;) {
@@ -532,8 +561,17 @@ int main(int argc, char **argv)
             pushScans();
             nextScan += std::chrono::milliseconds(scanEveryMs);
         }
-        if (ready > 0 && (fds[0].revents & POLLIN))
-            quit = true;
+        if (ready > 0 && (fds[0].revents & POLLIN)) {
+            struct signalfd_siginfo info {
+            };
+            const bool got = read(signalFd, &info, sizeof info) == ssize_t(sizeof info);
+            if (got && info.ssi_signo == SIGUSR1)
+                drop();
+            else if (got && info.ssi_signo == SIGUSR2)
+                comeBack();
+            else
+                quit = true;
+        }
         if (ready > 0 && stdinOpen && (fds[1].revents & (POLLIN | POLLHUP | POLLERR))) {
             char buffer[256];
             ssize_t n = read(STDIN_FILENO, buffer, sizeof buffer);
@@ -544,6 +582,10 @@ int main(int argc, char **argv)
             for (ssize_t i = 0; i < n && !quit; ++i) {
                 if (buffer[i] == 'q' || buffer[i] == 'Q')
                     quit = true;
+                else if (buffer[i] == 'd' || buffer[i] == 'D')
+                    drop();
+                else if (buffer[i] == 'b' || buffer[i] == 'B')
+                    comeBack();
                 else if (buffer[i] == 's' || buffer[i] == 'S' || buffer[i] == '\n' ||
                          buffer[i] == '\r')
                     pushScans();

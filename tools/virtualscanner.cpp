@@ -106,6 +106,10 @@ bool VirtualScanner::start(std::string *error)
     if (wakeFd_ < 0)
         return fail("eventfd");
     path_ = name;
+    if (!placeLink(error)) {
+        closeFds();
+        return false;
+    }
 
     framer_.reset();
     output_.clear();
@@ -134,9 +138,50 @@ void VirtualScanner::stop()
     wake();
     worker_.join();
     std::lock_guard<std::mutex> lock(mutex_);
+    removeLink();
     closeFds();
     running_ = false;
     changed_.notify_all();
+}
+
+void VirtualScanner::setLink(const std::string &path)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (running_)
+        removeLink();
+    link_ = path;
+    if (running_)
+        placeLink(nullptr);
+}
+
+std::string VirtualScanner::linkPath() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return link_;
+}
+
+bool VirtualScanner::placeLink(std::string *error)
+{
+    if (link_.empty())
+        return true;
+    // Made beside the link and renamed over it: whoever looks never finds
+    // a half-made link.
+    const std::string temporary = link_ + ".new";
+    ::unlink(temporary.c_str());
+    if (::symlink(path_.c_str(), temporary.c_str()) != 0 ||
+        ::rename(temporary.c_str(), link_.c_str()) != 0) {
+        if (error)
+            *error = "link " + link_ + ": " + std::strerror(errno);
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    return true;
+}
+
+void VirtualScanner::removeLink()
+{
+    if (!link_.empty())
+        ::unlink(link_.c_str());
 }
 
 void VirtualScanner::hangUp()

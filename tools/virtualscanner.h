@@ -58,6 +58,12 @@ public:
     void writeRaw(const std::string &bytes);
     void hangUp(); // closes the pty: to the program this is an unplugged cable
 
+    // Keeps a symbolic link at path to the current pty while running, as udev
+    // keeps /dev/serial/by-id/... for a plugged adapter: removed by hangUp()
+    // and stop(), made again by start() on the new pty. Empty: no link.
+    void setLink(const std::string &path);
+    std::string linkPath() const;
+
     // Every complete ":...#" the scanner received in package mode, valid or not.
     std::vector<std::string> receivedPackages() const;
     int countReceived(const std::string &package) const;
@@ -90,6 +96,8 @@ private:
     void run();
     void wake();
     void closeFds();
+    bool placeLink(std::string *error); // with the lock held
+    void removeLink();                  // with the lock held
     void handleInput(const char *data, std::size_t size, Clock::time_point now);
     void handlePackage(const std::string &package, Clock::time_point now);
     void answerStatus(int command, Clock::time_point now);
@@ -122,6 +130,7 @@ private:
     int slaveFd_ = -1;
     int wakeFd_ = -1;
     std::string path_;
+    std::string link_;
     std::thread worker_;
     bool running_ = false;
     bool stopping_ = false;

@@ -60,7 +60,8 @@ void UpdateFWDialog::onFinished(FirmwareUpdate::End outcome, const QString &mess
         return;
     if (outcome != FirmwareUpdate::End::Completed) {
         setUpdateRunning(false);
-        errorBox(message);
+        // The scanner's words stay as they are; what to do next goes below.
+        errorBox(message, FirmwareUpdate::notResumedText());
         return;
     }
     // The scanner rewrites its storage after the image: keep the operator
@@ -138,8 +139,9 @@ void UpdateFWDialog::plainBox(const QString &text)
     box.exec();
 }
 
-void UpdateFWDialog::errorBox(const QString &text)
+void UpdateFWDialog::errorBox(const QString &text, const QString &more)
 {
     QMessageBox box(QMessageBox::Critical, tr("Error"), text, QMessageBox::Cancel, this);
+    box.setInformativeText(more);
     box.exec();
 }

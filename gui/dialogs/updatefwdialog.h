@@ -53,7 +53,7 @@ private:
     void onFinished(FirmwareUpdate::End outcome, const QString &message);
     void setUpdateRunning(bool running);
     void plainBox(const QString &text);
-    void errorBox(const QString &text);
+    void errorBox(const QString &text, const QString &more = QString());
 
     Ui::UpdateFWDialog *ui;
     FirmwareUpdate &update;

@@ -54,6 +54,8 @@ MainWindow::MainWindow(QWidget *parent)
     setupTyping();
     setupLanguage();
     setupAlerts();
+    // Before the loss is reported: the waiting starts while the box is up.
+    setupReconnect();
     // Longer words of other languages: widgets grow rather than cut them off.
     TextFit::fit(this);
 

@@ -5,6 +5,7 @@
 #include "com_select_form.h"
 #include "historylocation.h"
 #include "historystore.h"
+#include "reconnectsetting.h"
 #include "rememberedfolders.h"
 #include "scanrecord.h"
 #include "scansession.h"
@@ -34,6 +35,7 @@ class QCloseEvent;
 class QLabel;
 class QMenu;
 class QAction;
+class Reconnector;
 class Scanner;
 class TagTableModel;
 class TypingPanel;
@@ -138,6 +140,14 @@ public:
     void openGroupCheck();
     GroupCheckWindow *groupCheckWindow() const;
 
+    // --- reconnecting ---
+    // Brings a lost scanner back by itself while setting (the user's
+    // settings file in main) says so; Setting, "Reconnect by Itself"
+    // changes it there. Off until this is called.
+    void setReconnectSetting(const ReconnectSetting &setting);
+    Reconnector &scannerReconnector() const { return *reconnector; }
+    QAction *reconnectAction() const { return actionReconnect; }
+
     // --- export ---
     // Asks for a file name, then writes the table before it returns (the
     // unsaved-scans question's Save); false when cancelled or not written.
@@ -234,6 +244,11 @@ private:
     void applyTypingSwitch(bool byHand);
     void typeLiveScan(const TagRowData &row, const QString &record);
 
+    // --- reconnecting ---
+    void setupReconnect();
+    void showReconnecting(bool waiting);
+    void showReconnected(const QString &port, const QStringList &failures);
+
     // --- look ---
     void setDisconnectedLook();
     void refreshControls();
@@ -287,6 +302,13 @@ private:
     QPointer<GroupCheckWindow> groupCheckView;
     // A settings file of its own in tests; main names the user's.
     AlertSetting alertSetting{QStringLiteral("/dev/null")};
+    Reconnector *reconnector = nullptr;
+    // The records a read-out cut short by a lost scanner did not get, of
+    // readoutTotal; Read offers to go on with them.
+    QVector<int> readoutToResume;
+    int readoutTotal = 0;
+    QAction *actionReconnect = nullptr;
+    ReconnectSetting reconnectSetting{QStringLiteral("/dev/null")};
     CsvImportJob *csvImportJob = nullptr;
     int csvExportsRunning = 0;
     FileChooser csvFileChooser;

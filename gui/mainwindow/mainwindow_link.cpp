@@ -6,6 +6,7 @@
 
 #include "com_select_form.h"
 #include "logging.h"
+#include "reconnector.h"
 #include "scanner.h"
 #include "scanner_setting_form.h"
 
@@ -24,6 +25,8 @@ void MainWindow::on_pushButton_conscanner_clicked()
 {
     // The button says what it does; compared in the language it is shown in.
     if (ui->pushButton_conscanner->text() == tr("Connect Scanner")) {
+        // The operator takes over from the waiting for a lost scanner.
+        reconnector->stop();
         comSelectForm = new com_select_form(nullptr, portLister);
         // Released once it has closed and its connect slot has returned.
         comSelectForm->setAttribute(Qt::WA_DeleteOnClose);

@@ -110,6 +110,20 @@ void MainWindow::on_pushButton_ReadScanMemory_clicked()
     GetScannerParameter();
     MemoryReadOperation readOut(*core);
     const int total = MemoryReadout::cappedCount(core->status().memoryRecordCount);
+    // A read-out the loss of the scanner cut short goes on where it stopped;
+    // the records it read are in the table already.
+    const QVector<int> resume =
+        MemoryReadOperation::resumePlan(readoutToResume, readoutTotal, total);
+    if (!readoutToResume.isEmpty() && !resume.isEmpty() && total > 0) {
+        const auto answer = QMessageBox::question(
+            this, MemoryReadOperation::title(), MemoryReadOperation::resumeText(resume.first()),
+            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+        if (answer == QMessageBox::Cancel)
+            return;
+        if (answer == QMessageBox::Yes)
+            readOut.setRecords(resume);
+    }
+    readoutToResume.clear();
     if (total <= 0)
         return;
 
@@ -146,8 +160,14 @@ void MainWindow::on_pushButton_ReadScanMemory_clicked()
     if (result.cancelled)
         return;
     if (result.portLost) {
-        QMessageBox::warning(this, MemoryReadOperation::title(),
-                             MemoryReadOperation::portLostText(result));
+        readoutToResume = result.missing;
+        readoutTotal = result.total;
+        QString text = MemoryReadOperation::portLostText(result);
+        if (!readoutToResume.isEmpty())
+            text += QLatin1Char('\n') +
+                    tr("Read offers to go on from record %1 once the scanner is back.")
+                        .arg(readoutToResume.first());
+        QMessageBox::warning(this, MemoryReadOperation::title(), text);
         return;
     }
     if (result.emptyReplies > 0)
@@ -177,6 +197,8 @@ void MainWindow::on_actionClear_Memory_triggered()
         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     // An unplug while the question was open has already been reported.
     const EraseOperation::Outcome outcome = erase.erase(answer == QMessageBox::Yes);
+    if (answer == QMessageBox::Yes)
+        readoutToResume.clear();
     const QString text = erase.outcomeText(outcome);
     if (!text.isEmpty())
         QMessageBox::warning(this, EraseOperation::outcomeTitle(), text);
@@ -185,6 +207,8 @@ void MainWindow::on_actionClear_Memory_triggered()
 void MainWindow::on_pushButton_MemDisplay_clicked()
 {
     scanSession->memoryRecords()->clear();
+    // What a resumed read-out would add to is gone.
+    readoutToResume.clear();
 }
 
 void MainWindow::on_pushButton_ScanData_clicked()

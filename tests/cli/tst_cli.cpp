@@ -4,6 +4,7 @@
 // byte-identical to the window's export of the same records; the terminal
 // behaviour (progress bar, the erase question) on a pseudo-terminal.
 #include "mainwindow.h"
+#include "tagrecord.h"
 #include "tagrecords.h"
 #include "testsupport.h"
 #include "ui_mainwindow.h"
@@ -137,6 +138,7 @@ private slots:
     void commands();
     void watchPrintsEachScanAtOnce();
     void watchEndsWhenTheScannerGoesAway();
+    void watchReconnectKeepsEveryScan();
     void killedWatchLosesNoPrintedScan();
     void readCutShort_data();
     void readCutShort();
@@ -556,6 +558,61 @@ void TestCli::watchEndsWhenTheScannerGoesAway()
     run.err.prepend(err);
     QVERIFY2(run.exitCode == 4, qPrintable(describe(run)));
     QVERIFY(run.err.endsWith("pellorin-cli: Scanner disconnect!\n"));
+}
+
+// watch --reconnect: the scanner goes in the middle of a burst and comes
+// back behind the same link on a new pseudo-terminal; every scan printed
+// before is what it sent first, and the scans go on, numbered on, none twice.
+void TestCli::watchReconnectKeepsEveryScan()
+{
+    const QString link = dir.filePath(QStringLiteral("usb-scanner-if00"));
+    virtualScanner->hangUp();
+    virtualScanner->setLink(link.toStdString());
+    QVERIFY(virtualScanner->start());
+    vscan::Faults paced;
+    paced.pace115200 = true;
+    virtualScanner->setFaults(paced);
+    QProcess process;
+    startCli(process, {QStringLiteral("watch"), QStringLiteral("--reconnect"),
+                       QStringLiteral("--no-history"), QStringLiteral("-p"), link});
+    QByteArray err, out;
+    QVERIFY(waitForOutput(process, err, "for live scans"));
+    virtualScanner->pushLiveScanBurst(300);
+    QVERIFY(waitForOutput(
+        process, out, [](const QByteArray &seen) { return seen.count('\n') >= 30; }, true));
+    virtualScanner->hangUp();
+    QVERIFY2(
+        waitForOutput(process, err, "waiting for the scanner to come back on " + link.toUtf8()),
+        err.constData());
+    const std::vector<std::string> sent = virtualScanner->state().records;
+    QVERIFY(virtualScanner->start());
+    QVERIFY2(waitForOutput(process, err, "the scanner is back on " + link.toUtf8()),
+             err.constData());
+    // Every scan taken before the loss is printed by now.
+    out += process.readAllStandardOutput();
+    const int before = out.count('\n');
+    QVERIFY(before >= 30 && before < 300);
+    virtualScanner->setFaults(vscan::Faults());
+    virtualScanner->pushLiveScanBurst(10);
+    QVERIFY(waitForOutput(
+        process, out, [before](const QByteArray &seen) { return seen.count('\n') >= before + 10; },
+        true));
+    ::kill(pid_t(process.processId()), SIGINT);
+    Run run = finish(process);
+    run.out.prepend(out);
+    run.err.prepend(err);
+    QVERIFY2(run.exitCode == 0, qPrintable(describe(run)));
+    QVERIFY(run.err.contains("pellorin-cli: Scanner disconnect!\n"));
+    const QList<QByteArray> lines = run.out.split('\n');
+    QCOMPARE(lines.size() - 1, before + 10);
+    for (int i = 0; i < before + 10; ++i)
+        QVERIFY2(lines[i].startsWith(QByteArray::number(i + 1) + ','), lines[i].constData());
+    // The first lines are the scans the scanner sent first, in order.
+    for (int i = 0; i < before; ++i) {
+        const TagRowData want =
+            decodeTagRecord(QString::fromStdString(sent.at(size_t(i))), "C", "Dec");
+        QVERIFY2(lines[i].contains(want.ID.toUtf8()), lines[i].constData());
+    }
 }
 
 // watch killed the moment it has printed the last scan of a burst at line

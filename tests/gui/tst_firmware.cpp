@@ -227,6 +227,9 @@ void TestFirmware::failuresEndInClearMessages()
     const QString path = writeImage(imageOf(3000));
 
     QStringList firstTexts;
+    // A transfer that did not end says it is not sent on by itself.
+    QStringList details;
+    answerer->setInspector([&details](QMessageBox *box) { details << box->informativeText(); });
     runDialog([&](UpdateFWDialog &d) {
         startWith(d, path);
         QTRY_VERIFY_WITH_TIMEOUT(answerer->count() > 0, 30000);
@@ -247,7 +250,10 @@ void TestFirmware::failuresEndInClearMessages()
         QTRY_VERIFY_WITH_TIMEOUT(scanner->transfersEnded() > ended, 30000);
         QTRY_VERIFY_WITH_TIMEOUT(answerer->texts.contains(success), 10000);
     });
+    answerer->setInspector({});
     QCOMPARE(firstTexts, QStringList{message});
+    QCOMPARE(details.value(0),
+             faults.bootNeverAnswer ? QString() : FirmwareUpdate::notResumedText());
     QCOMPARE(scanner->lastTransfer().outcome, vscan::TransferOutcome::Completed);
     if (faults.bootNeverAnswer)
         QCOMPARE(scanner->countReceived(bootRequest), 6);

@@ -5,7 +5,12 @@
 #include "wire.h"
 #include "xmodemreceiver.h"
 
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QtTest>
+
+#include <csignal>
 
 #include <algorithm>
 #include <chrono>
@@ -225,6 +230,8 @@ private slots:
     void xmodemTransfer();
     void bootRequestFaults();
     void hangUpLooksLikeAPulledCable();
+    void linkFollowsThePort();
+    void programDropsAndComesBack();
 };
 
 void TestVScanner::checksum_data()
@@ -907,6 +914,64 @@ void TestVScanner::hangUpLooksLikeAPulledCable()
     QVERIFY(scanner.start());
     PtyClient again(scanner.portPath());
     QCOMPARE(again.answerTo(":0101FFFE#"), std::string(":020164FF99#"));
+}
+
+void TestVScanner::linkFollowsThePort()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const std::string link = dir.filePath(QStringLiteral("by-id-scanner")).toStdString();
+    VirtualScanner scanner;
+    scanner.setLink(link);
+    QVERIFY(scanner.start());
+    // The link names the pty; gone with the cable, back on the new pty.
+    QCOMPARE(QFileInfo(QString::fromStdString(link)).symLinkTarget().toStdString(),
+             scanner.portPath());
+    PtyClient port(link);
+    QCOMPARE(port.answerTo(handshake), std::string(handshake));
+    scanner.hangUp();
+    QVERIFY(!QFileInfo(QString::fromStdString(link)).isSymLink());
+    QVERIFY(scanner.start());
+    QCOMPARE(QFileInfo(QString::fromStdString(link)).symLinkTarget().toStdString(),
+             scanner.portPath());
+    PtyClient again(link);
+    QCOMPARE(again.answerTo(handshake), std::string(handshake));
+    scanner.stop();
+    QVERIFY(!QFileInfo(QString::fromStdString(link)).isSymLink());
+}
+
+void TestVScanner::programDropsAndComesBack()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString link = dir.filePath(QStringLiteral("scanner"));
+    QProcess program;
+    program.start(QStringLiteral(PELLORIN_VIRTUAL_SCANNER), {QStringLiteral("--link"), link});
+    QVERIFY(program.waitForStarted());
+    auto nextLine = [&program] {
+        while (!program.canReadLine())
+            if (!program.waitForReadyRead(30000))
+                return QString();
+        return QString::fromUtf8(program.readLine()).trimmed();
+    };
+    const QString ready = nextLine();
+    QVERIFY2(ready.startsWith(QStringLiteral("Virtual scanner ready on ")), qPrintable(ready));
+    QCOMPARE(QFileInfo(link).symLinkTarget(), ready.section(QLatin1Char(' '), -1));
+
+    ::kill(pid_t(program.processId()), SIGUSR1);
+    QCOMPARE(nextLine(), QStringLiteral("Virtual scanner gone"));
+    QVERIFY(!QFileInfo(link).isSymLink());
+    ::kill(pid_t(program.processId()), SIGUSR2);
+    const QString back = nextLine();
+    QVERIFY2(back.startsWith(QStringLiteral("Virtual scanner back on ")), qPrintable(back));
+    QCOMPARE(QFileInfo(link).symLinkTarget(), back.section(QLatin1Char(' '), -1));
+    PtyClient port(link.toStdString());
+    QCOMPARE(port.answerTo(handshake), std::string(handshake));
+
+    program.terminate();
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitCode(), 0);
+    QVERIFY(!QFileInfo(link).isSymLink());
 }
 
 QTEST_GUILESS_MAIN(TestVScanner)

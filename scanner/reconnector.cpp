@@ -1,0 +1,166 @@
+#include "reconnector.h"
+
+#include "logging.h"
+#include "scanner.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QSerialPortInfo>
+
+bool Reconnector::Port::sameAdapter(const Port &other) const
+{
+    return usb && other.usb && vendor == other.vendor && product == other.product &&
+           !serialNumber.isEmpty() && serialNumber == other.serialNumber;
+}
+
+Reconnector::Reconnector(Scanner &s, QObject *parent)
+    : QObject(parent), scanner(s), listPorts(&Reconnector::systemPorts)
+{
+    // A second is what the operator waits at most; nothing finer is needed.
+    timer.setInterval(1000);
+    timer.setTimerType(Qt::CoarseTimer);
+    connect(&timer, &QTimer::timeout, this, &Reconnector::attempt);
+    connect(&scanner, &Scanner::connectedChanged, this, &Reconnector::onConnectedChanged);
+    connect(&scanner, &Scanner::connectionLost, this, &Reconnector::onConnectionLost);
+}
+
+QVector<Reconnector::Port> Reconnector::systemPorts()
+{
+    QVector<Port> ports;
+    const QList<QSerialPortInfo> infos = QSerialPortInfo::availablePorts();
+    for (const QSerialPortInfo &info : infos) {
+        Port p;
+        p.location = info.systemLocation();
+        p.usb = info.hasVendorIdentifier() && info.hasProductIdentifier();
+        p.vendor = info.vendorIdentifier();
+        p.product = info.productIdentifier();
+        p.serialNumber = info.serialNumber();
+        ports << p;
+    }
+    return ports;
+}
+
+QString Reconnector::candidate(const QString &path, const QString &canonical, const Port &adapter,
+                               const QVector<Port> &ports)
+{
+    if (!adapter.usb)
+        return canonical.isEmpty() ? QString() : path;
+    // A USB adapter: the path counts only while the same adapter is behind
+    // it, as another device may have been given its name.
+    const Port *behindPath = nullptr;
+    const Port *elsewhere = nullptr;
+    for (const Port &p : ports) {
+        if (!canonical.isEmpty() && p.location == canonical)
+            behindPath = &p;
+        else if (!elsewhere && adapter.sameAdapter(p))
+            elsewhere = &p;
+    }
+    if (behindPath &&
+        (adapter.sameAdapter(*behindPath) ||
+         (adapter.serialNumber.isEmpty() && behindPath->usb &&
+          behindPath->vendor == adapter.vendor && behindPath->product == adapter.product)))
+        return path;
+    return elsewhere ? elsewhere->location : QString();
+}
+
+QString Reconnector::waitingText(qint64 ms)
+{
+    const qint64 seconds = ms / 1000;
+    const QString since =
+        QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+    return QCoreApplication::translate("Reconnector", "Reconnecting… %1 since the scanner was lost")
+        .arg(since);
+}
+
+void Reconnector::setEnabled(bool on)
+{
+    enabled = on;
+    if (!on)
+        setWaiting(false);
+}
+
+qint64 Reconnector::msSinceLoss() const
+{
+    return waiting ? sinceLoss.elapsed() : 0;
+}
+
+void Reconnector::stop()
+{
+    setWaiting(false);
+}
+
+void Reconnector::setWaiting(bool on)
+{
+    if (waiting == on)
+        return;
+    waiting = on;
+    if (on) {
+        sinceLoss.start();
+        timer.start();
+    } else {
+        timer.stop();
+    }
+    emit waitingChanged(on);
+}
+
+void Reconnector::onConnectedChanged(bool connected)
+{
+    if (!connected || attempting)
+        return;
+    // Whoever connected, this is now the scanner to come back to.
+    setWaiting(false);
+    portName = scanner.portName();
+    adapter = Port();
+    const QString canonical = QFileInfo(portName).canonicalFilePath();
+    const QVector<Port> ports = listPorts();
+    for (const Port &p : ports) {
+        if (p.location == canonical && p.usb) {
+            adapter = p;
+            break;
+        }
+    }
+}
+
+void Reconnector::onConnectionLost()
+{
+    if (!enabled || portName.isEmpty())
+        return;
+    qCDebug(lcLink).noquote() << "waiting for the scanner on" << portName;
+    setWaiting(true);
+}
+
+void Reconnector::attempt()
+{
+    if (!waiting || attempting)
+        return;
+    emit tick(sinceLoss.elapsed());
+    if (scanner.isConnected()) {
+        setWaiting(false);
+        return;
+    }
+    const QString canonical = QFileInfo(portName).canonicalFilePath();
+    // Without a USB identity the port list is not needed: no enumeration
+    // while waiting on a link or a pseudo-terminal.
+    const QString port =
+        candidate(portName, canonical, adapter, adapter.usb ? listPorts() : QVector<Port>());
+    if (port.isEmpty())
+        return;
+    // An operation that still holds the scanner goes first.
+    BusyGuard claim = scanner.claim();
+    if (!claim)
+        return;
+    attempting = true;
+    qCDebug(lcLink).noquote() << "trying" << port;
+    const bool ok = scanner.connectTo(port);
+    QStringList failures;
+    if (ok)
+        failures = scanner.queryStatus();
+    attempting = false;
+    if (!ok)
+        return;
+    // Stopped while the attempt ran: the connection stays, as a connect would.
+    const bool wasWaiting = waiting;
+    setWaiting(false);
+    if (wasWaiting && scanner.isConnected())
+        emit reconnected(port, failures);
+}
