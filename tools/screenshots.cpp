@@ -7,6 +7,7 @@
 #include "historystore.h"
 #include "historywindow.h"
 #include "mainwindow.h"
+#include "reconnectsetting.h"
 #include "registereditor.h"
 #include "scanjournal.h"
 #include "scanner_setting_form.h"
@@ -500,6 +501,33 @@ int main(int argc, char **argv)
         });
     w.form()->actionUpdateFW->trigger();
     settle(200);
+
+    // The scanner unplugged: the window waits for it to come back by itself.
+    {
+        vscan::VirtualScanner lost;
+        const QString link = scratch.filePath(QStringLiteral("usb-scanner-if00"));
+        lost.setLink(link.toStdString());
+        if (!lost.start())
+            ++failures;
+        MainWindow r;
+        r.setReconnectSetting(ReconnectSetting(scratch.filePath(QStringLiteral("pellorin.conf"))));
+        r.show();
+        settle(300);
+        QMetaObject::invokeMethod(&r, "openSerPort_getScanParameter", Qt::DirectConnection,
+                                  Q_ARG(QString, link));
+        for (int i = 0; i < 3; ++i)
+            lost.pushLiveScan(vscan::generateRecords(20, 11 + i)[size_t(i)]);
+        settle(300);
+        when([] { return shownWidget<QMessageBox>() != nullptr; },
+             [] { shownWidget<QMessageBox>()->accept(); });
+        lost.hangUp();
+        settle(3400);
+        save(&r, QStringLiteral("screenshot-reconnecting.png"));
+        lost.start();
+        settle(1500);
+        r.form()->pushButton_ScanData->click();
+        r.close();
+    }
 
     if (failures > 0)
         std::fprintf(stderr, "%d pictures are missing\n", failures);
