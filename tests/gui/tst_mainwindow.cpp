@@ -58,7 +58,10 @@ void TestMainWindow::menusAndActions()
                           QString::fromUtf8("Scan History…"), QString::fromUtf8("Station Name…"),
                           QString::fromUtf8("Language…"), "", "Exit"}));
     QCOMPARE(w.scanHistoryAction()->shortcut(), QKeySequence(QStringLiteral("Ctrl+H")));
-    QCOMPARE(texts(w.form()->menuScanner_Setting), (QStringList{"Setting", "Clear Memory"}));
+    // The switch for reconnecting by itself follows, checkable.
+    QCOMPARE(texts(w.form()->menuScanner_Setting),
+             (QStringList{"Setting", "Clear Memory", "Reconnect by Itself"}));
+    QVERIFY(w.reconnectAction()->isCheckable());
     QCOMPARE(texts(w.animalsMenu()),
              (QStringList{QString::fromUtf8("Animal Register…"),
                           QString::fromUtf8("Check a Group…"), "", "Alert Sound"}));
