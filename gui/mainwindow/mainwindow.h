@@ -247,6 +247,7 @@ private:
     // --- reconnecting ---
     void setupReconnect();
     void showReconnecting(bool waiting);
+    void growReconnectingLabel();
     void showReconnected(const QString &port, const QStringList &failures);
 
     // --- look ---

@@ -6,6 +6,7 @@
 #include "reconnector.h"
 #include "scanner.h"
 #include "scanner_setting_form.h"
+#include "textfit.h"
 
 #include <QAction>
 #include <QStatusBar>
@@ -27,7 +28,7 @@ void MainWindow::setupReconnect()
     connect(reconnector, &Reconnector::waitingChanged, this, &MainWindow::showReconnecting);
     connect(reconnector, &Reconnector::tick, this, [this](qint64 ms) {
         ui->label_Reconnecting->setText(Reconnector::waitingText(ms));
-        growLabelToText(ui->label_Reconnecting);
+        growReconnectingLabel();
     });
     connect(reconnector, &Reconnector::reconnected, this, &MainWindow::showReconnected);
 }
@@ -44,7 +45,17 @@ void MainWindow::setReconnectSetting(const ReconnectSetting &setting)
 void MainWindow::showReconnecting(bool waiting)
 {
     ui->label_Reconnecting->setText(waiting ? Reconnector::waitingText(0) : QString());
-    growLabelToText(ui->label_Reconnecting);
+    growReconnectingLabel();
+}
+
+// Only this label: the text changes every second while waiting, and the rest
+// of the window stays as it is.
+void MainWindow::growReconnectingLabel()
+{
+    QLabel *label = ui->label_Reconnecting;
+    const int needed = TextFit::neededWidth(label);
+    if (needed > label->width())
+        label->resize(needed, label->height());
 }
 
 void MainWindow::showReconnected(const QString &port, const QStringList &failures)
