@@ -438,6 +438,14 @@
         <source>--type-suffix takes enter, tab or none, not &apos;%1&apos;.</source>
         <translation>--type-suffix erwartet enter, tab oder none, nicht „%1“.</translation>
     </message>
+    <message>
+        <source>the scanner is back on %1; watching again</source>
+        <translation>das Lesegerät ist wieder an %1; die Überwachung geht weiter</translation>
+    </message>
+    <message>
+        <source>waiting for the scanner to come back on %1; Ctrl-C stops</source>
+        <translation>es wird gewartet, bis das Lesegerät an %1 zurückkommt; Strg+C beendet</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -833,6 +841,14 @@ animals set ID KEY=VALUE... setzt die angegebenen Felder eines Tieres (neu angel
         <source>Colon-separated ports to try besides those the system lists, e.g. /dev/pts/5:/dev/rfcomm0.</source>
         <translation>Durch Doppelpunkte getrennte Ports, die zusätzlich zu den vom System gelisteten versucht werden, z. B. /dev/pts/5:/dev/rfcomm0.</translation>
     </message>
+    <message>
+        <source>--reconnect keeps watching when the scanner goes away: stderr says so, and once a second it looks for the scanner on the same port (a /dev/serial/by-id link, /dev/rfcomm0) or, for a USB adapter, on the port of the adapter with the same vendor, product and serial number; no other port is sent anything. When the scanner answers again stderr says so and the scans go on. Only Ctrl-C or N scans end it then.</source>
+        <translation>--reconnect überwacht weiter, wenn das Lesegerät weggeht: stderr sagt es, und einmal je Sekunde wird das Lesegerät an derselben Schnittstelle gesucht (ein Link /dev/serial/by-id, /dev/rfcomm0) oder, bei einem USB-Adapter, an der Schnittstelle des Adapters mit demselben Hersteller, Produkt und derselben Seriennummer; an keine andere Schnittstelle wird etwas gesendet. Antwortet das Lesegerät wieder, sagt stderr es, und die Scans gehen weiter. Dann beenden es nur Strg+C oder N Scans.</translation>
+    </message>
+    <message>
+        <source>Wait for the scanner to come back when it goes away.</source>
+        <translation>Warten, bis das Lesegerät zurückkommt, wenn es weggeht.</translation>
+    </message>
 </context>
 <context>
     <name>EraseOperation</name>
@@ -886,6 +902,10 @@ animals set ID KEY=VALUE... setzt die angegebenen Felder eines Tieres (neu angel
     <message>
         <source>A firmware update is already running.</source>
         <translation>Eine Firmware-Aktualisierung läuft bereits.</translation>
+    </message>
+    <message>
+        <source>The update is not resumed by itself: once the scanner is connected again, start it again.</source>
+        <translation>Die Aktualisierung wird nicht von selbst fortgesetzt: Starten Sie sie erneut, sobald das Lesegerät wieder verbunden ist.</translation>
     </message>
 </context>
 <context>
@@ -1732,6 +1752,18 @@ animals set ID KEY=VALUE... setzt die angegebenen Felder eines Tieres (neu angel
         <source>Check a Group…</source>
         <translation>Gruppe prüfen…</translation>
     </message>
+    <message>
+        <source>Reconnect by Itself</source>
+        <translation>Von selbst neu verbinden</translation>
+    </message>
+    <message>
+        <source>The scanner is back on %1.</source>
+        <translation>Das Lesegerät ist wieder an %1.</translation>
+    </message>
+    <message>
+        <source>Read offers to go on from record %1 once the scanner is back.</source>
+        <translation>Sobald das Lesegerät zurück ist, bietet Auslesen an, ab Datensatz %1 weiterzulesen.</translation>
+    </message>
 </context>
 <context>
     <name>MemoryReadOperation</name>
@@ -1762,6 +1794,10 @@ animals set ID KEY=VALUE... setzt die angegebenen Felder eines Tieres (neu angel
     <message>
         <source>%1 records could not be read: %2.</source>
         <translation>%1 Datensätze konnten nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>Resume reading from record %1?</source>
+        <translation>Ab Datensatz %1 weiterlesen?</translation>
     </message>
 </context>
 <context>
@@ -1822,6 +1858,20 @@ animals set ID KEY=VALUE... setzt die angegebenen Felder eines Tieres (neu angel
     <message>
         <source>%1: %2 of %3 %4 (%5%)</source>
         <translation>%1: %2 von %3 %4 (%5%)</translation>
+    </message>
+</context>
+<context>
+    <name>ReconnectSetting</name>
+    <message>
+        <source>%1 cannot be written.</source>
+        <translation>%1 kann nicht geschrieben werden.</translation>
+    </message>
+</context>
+<context>
+    <name>Reconnector</name>
+    <message>
+        <source>Reconnecting… %1 since the scanner was lost</source>
+        <translation>Neu verbinden… seit %1 ist das Lesegerät weg</translation>
     </message>
 </context>
 <context>

@@ -438,6 +438,14 @@
         <source>--type-suffix takes enter, tab or none, not &apos;%1&apos;.</source>
         <translation>--type-suffix requiere enter, tab o none, no &apos;%1&apos;.</translation>
     </message>
+    <message>
+        <source>the scanner is back on %1; watching again</source>
+        <translation>el lector ha vuelto en %1; se sigue esperando lecturas</translation>
+    </message>
+    <message>
+        <source>waiting for the scanner to come back on %1; Ctrl-C stops</source>
+        <translation>esperando a que el lector vuelva en %1; Ctrl-C para detener</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -833,6 +841,14 @@ animals set ID KEY=VALUE... fija los campos indicados de un animal (que se añad
         <source>Colon-separated ports to try besides those the system lists, e.g. /dev/pts/5:/dev/rfcomm0.</source>
         <translation>Puertos separados por dos puntos que probar además de los que lista el sistema, p. ej. /dev/pts/5:/dev/rfcomm0.</translation>
     </message>
+    <message>
+        <source>--reconnect keeps watching when the scanner goes away: stderr says so, and once a second it looks for the scanner on the same port (a /dev/serial/by-id link, /dev/rfcomm0) or, for a USB adapter, on the port of the adapter with the same vendor, product and serial number; no other port is sent anything. When the scanner answers again stderr says so and the scans go on. Only Ctrl-C or N scans end it then.</source>
+        <translation>--reconnect sigue esperando lecturas cuando el lector desaparece: stderr lo dice y, una vez por segundo, busca el lector en el mismo puerto (un enlace /dev/serial/by-id, /dev/rfcomm0) o, para un adaptador USB, en el puerto del adaptador con el mismo fabricante, producto y número de serie; a ningún otro puerto se le envía nada. Cuando el lector vuelve a responder, stderr lo dice y las lecturas continúan. Entonces solo Ctrl-C o N lecturas lo terminan.</translation>
+    </message>
+    <message>
+        <source>Wait for the scanner to come back when it goes away.</source>
+        <translation>Esperar a que el lector vuelva cuando desaparece.</translation>
+    </message>
 </context>
 <context>
     <name>EraseOperation</name>
@@ -886,6 +902,10 @@ animals set ID KEY=VALUE... fija los campos indicados de un animal (que se añad
     <message>
         <source>A firmware update is already running.</source>
         <translation>Ya hay una actualización del firmware en curso.</translation>
+    </message>
+    <message>
+        <source>The update is not resumed by itself: once the scanner is connected again, start it again.</source>
+        <translation>La actualización no se reanuda sola: iníciela de nuevo cuando el lector esté conectado otra vez.</translation>
     </message>
 </context>
 <context>
@@ -1732,6 +1752,18 @@ animals set ID KEY=VALUE... fija los campos indicados de un animal (que se añad
         <source>Check a Group…</source>
         <translation>Comprobar un grupo…</translation>
     </message>
+    <message>
+        <source>Reconnect by Itself</source>
+        <translation>Reconectar solo</translation>
+    </message>
+    <message>
+        <source>The scanner is back on %1.</source>
+        <translation>El lector ha vuelto en %1.</translation>
+    </message>
+    <message>
+        <source>Read offers to go on from record %1 once the scanner is back.</source>
+        <translation>Cuando el lector vuelva, Leer ofrecerá seguir desde el registro %1.</translation>
+    </message>
 </context>
 <context>
     <name>MemoryReadOperation</name>
@@ -1762,6 +1794,10 @@ animals set ID KEY=VALUE... fija los campos indicados de un animal (que se añad
     <message>
         <source>%1 records could not be read: %2.</source>
         <translation>No se pudieron leer %1 registros: %2.</translation>
+    </message>
+    <message>
+        <source>Resume reading from record %1?</source>
+        <translation>¿Seguir leyendo desde el registro %1?</translation>
     </message>
 </context>
 <context>
@@ -1822,6 +1858,20 @@ animals set ID KEY=VALUE... fija los campos indicados de un animal (que se añad
     <message>
         <source>%1: %2 of %3 %4 (%5%)</source>
         <translation>%1: %2 de %3 %4 (%5 %)</translation>
+    </message>
+</context>
+<context>
+    <name>ReconnectSetting</name>
+    <message>
+        <source>%1 cannot be written.</source>
+        <translation>No se puede escribir %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Reconnector</name>
+    <message>
+        <source>Reconnecting… %1 since the scanner was lost</source>
+        <translation>Reconectando… lector perdido hace %1</translation>
     </message>
 </context>
 <context>

@@ -438,6 +438,14 @@
         <source>--type-suffix takes enter, tab or none, not &apos;%1&apos;.</source>
         <translation>--type-suffix attend enter, tab ou none, pas &apos;%1&apos;.</translation>
     </message>
+    <message>
+        <source>the scanner is back on %1; watching again</source>
+        <translation>le lecteur est de retour sur %1 ; l&apos;écoute reprend</translation>
+    </message>
+    <message>
+        <source>waiting for the scanner to come back on %1; Ctrl-C stops</source>
+        <translation>attente du retour du lecteur sur %1 ; Ctrl-C pour arrêter</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -833,6 +841,14 @@ animals set ID KEY=VALUE... définit les champs donnés d&apos;un animal (ajout�
         <source>Colon-separated ports to try besides those the system lists, e.g. /dev/pts/5:/dev/rfcomm0.</source>
         <translation>Ports séparés par des deux-points à essayer en plus de ceux que liste le système, p. ex. /dev/pts/5:/dev/rfcomm0.</translation>
     </message>
+    <message>
+        <source>--reconnect keeps watching when the scanner goes away: stderr says so, and once a second it looks for the scanner on the same port (a /dev/serial/by-id link, /dev/rfcomm0) or, for a USB adapter, on the port of the adapter with the same vendor, product and serial number; no other port is sent anything. When the scanner answers again stderr says so and the scans go on. Only Ctrl-C or N scans end it then.</source>
+        <translation>--reconnect continue d&apos;écouter quand le lecteur disparaît : stderr le dit et, une fois par seconde, le lecteur est cherché sur le même port (un lien /dev/serial/by-id, /dev/rfcomm0) ou, pour un adaptateur USB, sur le port de l&apos;adaptateur de même fabricant, même produit et même numéro de série ; aucun autre port ne reçoit quoi que ce soit. Quand le lecteur répond de nouveau, stderr le dit et les lectures reprennent. Seuls Ctrl-C ou N lectures l&apos;arrêtent alors.</translation>
+    </message>
+    <message>
+        <source>Wait for the scanner to come back when it goes away.</source>
+        <translation>Attendre le retour du lecteur quand il disparaît.</translation>
+    </message>
 </context>
 <context>
     <name>EraseOperation</name>
@@ -886,6 +902,10 @@ animals set ID KEY=VALUE... définit les champs donnés d&apos;un animal (ajout�
     <message>
         <source>A firmware update is already running.</source>
         <translation>Une mise à jour du micrologiciel est déjà en cours.</translation>
+    </message>
+    <message>
+        <source>The update is not resumed by itself: once the scanner is connected again, start it again.</source>
+        <translation>La mise à jour ne reprend pas d&apos;elle-même : relancez-la une fois le lecteur reconnecté.</translation>
     </message>
 </context>
 <context>
@@ -1732,6 +1752,18 @@ animals set ID KEY=VALUE... définit les champs donnés d&apos;un animal (ajout�
         <source>Check a Group…</source>
         <translation>Contrôler un groupe…</translation>
     </message>
+    <message>
+        <source>Reconnect by Itself</source>
+        <translation>Se reconnecter seul</translation>
+    </message>
+    <message>
+        <source>The scanner is back on %1.</source>
+        <translation>Le lecteur est de retour sur %1.</translation>
+    </message>
+    <message>
+        <source>Read offers to go on from record %1 once the scanner is back.</source>
+        <translation>Une fois le lecteur de retour, Lire propose de reprendre à l&apos;enregistrement %1.</translation>
+    </message>
 </context>
 <context>
     <name>MemoryReadOperation</name>
@@ -1762,6 +1794,10 @@ animals set ID KEY=VALUE... définit les champs donnés d&apos;un animal (ajout�
     <message>
         <source>%1 records could not be read: %2.</source>
         <translation>%1 enregistrements n&apos;ont pas pu être lus : %2.</translation>
+    </message>
+    <message>
+        <source>Resume reading from record %1?</source>
+        <translation>Reprendre la lecture à l&apos;enregistrement %1 ?</translation>
     </message>
 </context>
 <context>
@@ -1822,6 +1858,20 @@ animals set ID KEY=VALUE... définit les champs donnés d&apos;un animal (ajout�
     <message>
         <source>%1: %2 of %3 %4 (%5%)</source>
         <translation>%1 : %2 sur %3 %4 (%5 %)</translation>
+    </message>
+</context>
+<context>
+    <name>ReconnectSetting</name>
+    <message>
+        <source>%1 cannot be written.</source>
+        <translation>%1 ne peut pas être écrit.</translation>
+    </message>
+</context>
+<context>
+    <name>Reconnector</name>
+    <message>
+        <source>Reconnecting… %1 since the scanner was lost</source>
+        <translation>Reconnexion… lecteur perdu depuis %1</translation>
     </message>
 </context>
 <context>

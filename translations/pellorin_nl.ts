@@ -438,6 +438,14 @@
         <source>--type-suffix takes enter, tab or none, not &apos;%1&apos;.</source>
         <translation>--type-suffix verwacht enter, tab of none, niet &apos;%1&apos;.</translation>
     </message>
+    <message>
+        <source>the scanner is back on %1; watching again</source>
+        <translation>de scanner is terug op %1; het volgen gaat verder</translation>
+    </message>
+    <message>
+        <source>waiting for the scanner to come back on %1; Ctrl-C stops</source>
+        <translation>wachten tot de scanner terugkomt op %1; Ctrl-C stopt</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -833,6 +841,14 @@ animals set ID KEY=VALUE... stelt de gegeven velden van één dier in (toegevoeg
         <source>Colon-separated ports to try besides those the system lists, e.g. /dev/pts/5:/dev/rfcomm0.</source>
         <translation>Door dubbele punten gescheiden poorten om te proberen naast die welke het systeem toont, bijv. /dev/pts/5:/dev/rfcomm0.</translation>
     </message>
+    <message>
+        <source>--reconnect keeps watching when the scanner goes away: stderr says so, and once a second it looks for the scanner on the same port (a /dev/serial/by-id link, /dev/rfcomm0) or, for a USB adapter, on the port of the adapter with the same vendor, product and serial number; no other port is sent anything. When the scanner answers again stderr says so and the scans go on. Only Ctrl-C or N scans end it then.</source>
+        <translation>--reconnect blijft volgen als de scanner wegvalt: stderr meldt het, en eens per seconde wordt de scanner gezocht op dezelfde poort (een link /dev/serial/by-id, /dev/rfcomm0) of, bij een USB-adapter, op de poort van de adapter met dezelfde fabrikant, hetzelfde product en hetzelfde serienummer; naar geen andere poort wordt iets gestuurd. Antwoordt de scanner weer, dan meldt stderr het en gaan de scans verder. Alleen Ctrl-C of N scans beëindigen het dan.</translation>
+    </message>
+    <message>
+        <source>Wait for the scanner to come back when it goes away.</source>
+        <translation>Wachten tot de scanner terugkomt als hij wegvalt.</translation>
+    </message>
 </context>
 <context>
     <name>EraseOperation</name>
@@ -886,6 +902,10 @@ animals set ID KEY=VALUE... stelt de gegeven velden van één dier in (toegevoeg
     <message>
         <source>A firmware update is already running.</source>
         <translation>Er loopt al een firmware-update.</translation>
+    </message>
+    <message>
+        <source>The update is not resumed by itself: once the scanner is connected again, start it again.</source>
+        <translation>De update wordt niet vanzelf hervat: start hem opnieuw zodra de scanner weer verbonden is.</translation>
     </message>
 </context>
 <context>
@@ -1732,6 +1752,18 @@ animals set ID KEY=VALUE... stelt de gegeven velden van één dier in (toegevoeg
         <source>Check a Group…</source>
         <translation>Groep controleren…</translation>
     </message>
+    <message>
+        <source>Reconnect by Itself</source>
+        <translation>Vanzelf opnieuw verbinden</translation>
+    </message>
+    <message>
+        <source>The scanner is back on %1.</source>
+        <translation>De scanner is terug op %1.</translation>
+    </message>
+    <message>
+        <source>Read offers to go on from record %1 once the scanner is back.</source>
+        <translation>Zodra de scanner terug is, biedt Uitlezen aan verder te gaan vanaf record %1.</translation>
+    </message>
 </context>
 <context>
     <name>MemoryReadOperation</name>
@@ -1762,6 +1794,10 @@ animals set ID KEY=VALUE... stelt de gegeven velden van één dier in (toegevoeg
     <message>
         <source>%1 records could not be read: %2.</source>
         <translation>%1 records konden niet worden gelezen: %2.</translation>
+    </message>
+    <message>
+        <source>Resume reading from record %1?</source>
+        <translation>Verder uitlezen vanaf record %1?</translation>
     </message>
 </context>
 <context>
@@ -1822,6 +1858,20 @@ animals set ID KEY=VALUE... stelt de gegeven velden van één dier in (toegevoeg
     <message>
         <source>%1: %2 of %3 %4 (%5%)</source>
         <translation>%1: %2 van %3 %4 (%5%)</translation>
+    </message>
+</context>
+<context>
+    <name>ReconnectSetting</name>
+    <message>
+        <source>%1 cannot be written.</source>
+        <translation>%1 kan niet worden geschreven.</translation>
+    </message>
+</context>
+<context>
+    <name>Reconnector</name>
+    <message>
+        <source>Reconnecting… %1 since the scanner was lost</source>
+        <translation>Opnieuw verbinden… scanner sinds %1 weg</translation>
     </message>
 </context>
 <context>

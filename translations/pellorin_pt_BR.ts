@@ -438,6 +438,14 @@
         <source>--type-suffix takes enter, tab or none, not &apos;%1&apos;.</source>
         <translation>--type-suffix aceita enter, tab ou none, não &apos;%1&apos;.</translation>
     </message>
+    <message>
+        <source>the scanner is back on %1; watching again</source>
+        <translation>o leitor voltou em %1; aguardando leituras de novo</translation>
+    </message>
+    <message>
+        <source>waiting for the scanner to come back on %1; Ctrl-C stops</source>
+        <translation>aguardando o leitor voltar em %1; Ctrl-C encerra</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -833,6 +841,14 @@ animals set ID KEY=VALUE... define os campos dados de um animal (adicionado quan
         <source>Colon-separated ports to try besides those the system lists, e.g. /dev/pts/5:/dev/rfcomm0.</source>
         <translation>Portas separadas por dois-pontos a tentar além das que o sistema lista, por exemplo /dev/pts/5:/dev/rfcomm0.</translation>
     </message>
+    <message>
+        <source>--reconnect keeps watching when the scanner goes away: stderr says so, and once a second it looks for the scanner on the same port (a /dev/serial/by-id link, /dev/rfcomm0) or, for a USB adapter, on the port of the adapter with the same vendor, product and serial number; no other port is sent anything. When the scanner answers again stderr says so and the scans go on. Only Ctrl-C or N scans end it then.</source>
+        <translation>--reconnect continua aguardando quando o leitor some: o stderr avisa e, uma vez por segundo, procura o leitor na mesma porta (um link /dev/serial/by-id, /dev/rfcomm0) ou, para um adaptador USB, na porta do adaptador com o mesmo fabricante, produto e número de série; nada é enviado a nenhuma outra porta. Quando o leitor responde de novo, o stderr avisa e as leituras continuam. Então só Ctrl-C ou N leituras o encerram.</translation>
+    </message>
+    <message>
+        <source>Wait for the scanner to come back when it goes away.</source>
+        <translation>Aguarda o leitor voltar quando ele some.</translation>
+    </message>
 </context>
 <context>
     <name>EraseOperation</name>
@@ -886,6 +902,10 @@ animals set ID KEY=VALUE... define os campos dados de um animal (adicionado quan
     <message>
         <source>A firmware update is already running.</source>
         <translation>Uma atualização de firmware já está em andamento.</translation>
+    </message>
+    <message>
+        <source>The update is not resumed by itself: once the scanner is connected again, start it again.</source>
+        <translation>A atualização não é retomada sozinha: inicie-a de novo quando o leitor estiver conectado outra vez.</translation>
     </message>
 </context>
 <context>
@@ -1732,6 +1752,18 @@ animals set ID KEY=VALUE... define os campos dados de um animal (adicionado quan
         <source>Check a Group…</source>
         <translation>Conferir um grupo…</translation>
     </message>
+    <message>
+        <source>Reconnect by Itself</source>
+        <translation>Reconectar sozinho</translation>
+    </message>
+    <message>
+        <source>The scanner is back on %1.</source>
+        <translation>O leitor voltou em %1.</translation>
+    </message>
+    <message>
+        <source>Read offers to go on from record %1 once the scanner is back.</source>
+        <translation>Quando o leitor voltar, Ler oferece continuar a partir do registro %1.</translation>
+    </message>
 </context>
 <context>
     <name>MemoryReadOperation</name>
@@ -1762,6 +1794,10 @@ animals set ID KEY=VALUE... define os campos dados de um animal (adicionado quan
     <message>
         <source>%1 records could not be read: %2.</source>
         <translation>%1 registros não puderam ser lidos: %2.</translation>
+    </message>
+    <message>
+        <source>Resume reading from record %1?</source>
+        <translation>Continuar a leitura a partir do registro %1?</translation>
     </message>
 </context>
 <context>
@@ -1822,6 +1858,20 @@ animals set ID KEY=VALUE... define os campos dados de um animal (adicionado quan
     <message>
         <source>%1: %2 of %3 %4 (%5%)</source>
         <translation>%1: %2 de %3 %4 (%5%)</translation>
+    </message>
+</context>
+<context>
+    <name>ReconnectSetting</name>
+    <message>
+        <source>%1 cannot be written.</source>
+        <translation>Não é possível gravar %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Reconnector</name>
+    <message>
+        <source>Reconnecting… %1 since the scanner was lost</source>
+        <translation>Reconectando… leitor perdido há %1</translation>
     </message>
 </context>
 <context>
