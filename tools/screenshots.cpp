@@ -513,8 +513,7 @@ int main(int argc, char **argv)
         r.setReconnectSetting(ReconnectSetting(scratch.filePath(QStringLiteral("pellorin.conf"))));
         r.show();
         settle(300);
-        QMetaObject::invokeMethod(&r, "openSerPort_getScanParameter", Qt::DirectConnection,
-                                  Q_ARG(QString, link));
+        r.connectToPort(link);
         for (int i = 0; i < 3; ++i)
             lost.pushLiveScan(vscan::generateRecords(20, 11 + i)[size_t(i)]);
         settle(300);

@@ -155,7 +155,8 @@ void TestReconnect::liveScansAcrossTheLossAreKeptOnce()
 {
     MessageBoxAnswerer boxes;
     QVERIFY(connectThroughLink());
-    QVERIFY(window->startHistory(
+    QVERIFY(testsupport::startHistory(
+        *window,
         HistoryLocation::parse(QStringLiteral("sqlite://") + dir->filePath("history.sqlite")),
         dir->path()));
     QStringList committed;
