@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLoggingCategory>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -65,6 +66,13 @@ int main(int argc, char **argv)
     MainWindow window;
     window.setReconnectSetting(ReconnectSetting(dir.filePath(QStringLiteral("pellorin.conf"))));
     Reconnector &reconnector = window.scannerReconnector();
+    // "Scanner disconnect!" is a modal box: answered as an operator would.
+    QTimer answerer;
+    QObject::connect(&answerer, &QTimer::timeout, [] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+            box->accept();
+    });
+    answerer.start(50);
 
     // The floor: the same connect and status read, asked for by hand.
     QElapsedTimer clock;
@@ -109,7 +117,8 @@ int main(int argc, char **argv)
 
     // The waiting itself: the whole process's processor time over some seconds.
     scanner.hangUp();
-    runUntil([&] { return reconnector.isWaiting(); }, 30000);
+    runUntil([&] { return reconnector.isWaiting() && !QApplication::activeModalWidget(); }, 30000);
+    answerer.stop();
     const double cpuBefore = cpuSeconds(RUSAGE_SELF);
     clock.restart();
     runFor(waitSeconds * 1000);
