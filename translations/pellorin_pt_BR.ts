@@ -440,7 +440,7 @@
     </message>
     <message>
         <source>the scanner is back on %1; watching again</source>
-        <translation>o leitor voltou em %1; aguardando leituras de novo</translation>
+        <translation>o leitor voltou a responder em %1; aguardando leituras de novo</translation>
     </message>
     <message>
         <source>waiting for the scanner to come back on %1; Ctrl-C stops</source>
@@ -1754,11 +1754,11 @@ animals set ID KEY=VALUE... define os campos dados de um animal (adicionado quan
     </message>
     <message>
         <source>Reconnect by Itself</source>
-        <translation>Reconectar sozinho</translation>
+        <translation>Reconectar automaticamente</translation>
     </message>
     <message>
         <source>The scanner is back on %1.</source>
-        <translation>O leitor voltou em %1.</translation>
+        <translation>O leitor voltou a responder em %1.</translation>
     </message>
     <message>
         <source>Read offers to go on from record %1 once the scanner is back.</source>
