@@ -1754,7 +1754,7 @@ animals set ID KEY=VALUE... fija los campos indicados de un animal (que se añad
     </message>
     <message>
         <source>Reconnect by Itself</source>
-        <translation>Reconectar solo</translation>
+        <translation>Reconectar automáticamente</translation>
     </message>
     <message>
         <source>The scanner is back on %1.</source>

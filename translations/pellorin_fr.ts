@@ -1754,7 +1754,7 @@ animals set ID KEY=VALUE... définit les champs donnés d&apos;un animal (ajout�
     </message>
     <message>
         <source>Reconnect by Itself</source>
-        <translation>Se reconnecter seul</translation>
+        <translation>Reconnexion automatique</translation>
     </message>
     <message>
         <source>The scanner is back on %1.</source>
