@@ -500,21 +500,23 @@ void TestRegisterWindow::groupCheck()
     for (int tag : {0, 1, 0, 3, 4})
         fixture.scanner()->pushLiveScan(tags.at(tag));
     QTRY_COMPARE_WITH_TIMEOUT(live->rowCount(), 5, 10000);
-    QCOMPARE(check->presentText(), QStringLiteral("2 of 4 present"));
-    QCOMPARE(check->outsideText(), QStringLiteral("2 not in this group"));
+    QTRY_COMPARE_WITH_TIMEOUT(check->presentText(), QStringLiteral("2 of 4 present"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(check->outsideText(), QStringLiteral("2 not in this group"), 10000);
     auto missingIds = [check] {
         QStringList ids;
         for (int row = 0; row < check->model()->rowCount(); ++row)
             ids << check->model()->index(row, GroupCheckModel::IdColumn).data().toString();
         return ids;
     };
-    QCOMPARE(missingIds(), (QStringList{idOf(tags.at(2)), idOf(stored.at(0))}));
+    // The list follows the ticks as the check's model takes them in.
+    QTRY_COMPARE_WITH_TIMEOUT(missingIds(), (QStringList{idOf(tags.at(2)), idOf(stored.at(0))}),
+                              10000);
 
     // The read-out holds the stored animal (and the live scans again).
     window->form()->pushButton_ReadScanMemory->click();
     QTRY_COMPARE_WITH_TIMEOUT(check->presentText(), QStringLiteral("3 of 4 present"), 10000);
     QCOMPARE(check->outsideText(), QStringLiteral("2 not in this group"));
-    QCOMPARE(missingIds(), QStringList{idOf(tags.at(2))});
+    QTRY_COMPARE_WITH_TIMEOUT(missingIds(), QStringList{idOf(tags.at(2))}, 10000);
 
     const QString csv = folder.filePath(QStringLiteral("missing.csv"));
     check->fileChooser = [csv](bool) { return csv; };
