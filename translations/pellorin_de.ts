@@ -843,7 +843,7 @@ animals set ID KEY=VALUE... setzt die angegebenen Felder eines Tieres (neu angel
     </message>
     <message>
         <source>--reconnect keeps watching when the scanner goes away: stderr says so, and once a second it looks for the scanner on the same port (a /dev/serial/by-id link, /dev/rfcomm0) or, for a USB adapter, on the port of the adapter with the same vendor, product and serial number; no other port is sent anything. When the scanner answers again stderr says so and the scans go on. Only Ctrl-C or N scans end it then.</source>
-        <translation>--reconnect überwacht weiter, wenn das Lesegerät weggeht: stderr sagt es, und einmal je Sekunde wird das Lesegerät an derselben Schnittstelle gesucht (ein Link /dev/serial/by-id, /dev/rfcomm0) oder, bei einem USB-Adapter, an der Schnittstelle des Adapters mit demselben Hersteller, Produkt und derselben Seriennummer; an keine andere Schnittstelle wird etwas gesendet. Antwortet das Lesegerät wieder, sagt stderr es, und die Scans gehen weiter. Dann beenden es nur Strg+C oder N Scans.</translation>
+        <translation>--reconnect überwacht weiter, wenn das Lesegerät weggeht: stderr sagt es, und einmal je Sekunde wird das Lesegerät an demselben Port gesucht (ein Link /dev/serial/by-id, /dev/rfcomm0) oder, bei einem USB-Adapter, an dem Port des Adapters mit demselben Hersteller, Produkt und derselben Seriennummer; an keinen anderen Port wird etwas gesendet. Antwortet das Lesegerät wieder, sagt stderr es, und die Scans gehen weiter. Dann beenden es nur Strg+C oder N Scans.</translation>
     </message>
     <message>
         <source>Wait for the scanner to come back when it goes away.</source>
