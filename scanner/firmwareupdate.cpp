@@ -81,33 +81,33 @@ QString FirmwareUpdate::timeoutText()
 
 QString FirmwareUpdate::tooLargeText()
 {
-    return QStringLiteral("Bin file must be less than 14KB!!");
+    return tr("Bin file must be less than 14KB!!");
 }
 
 QString FirmwareUpdate::initializingText()
 {
-    return QStringLiteral("Initializing storage, please wait!!!");
+    return tr("Initializing storage, please wait!!!");
 }
 
 QString FirmwareUpdate::startText(Start outcome, const QString &path)
 {
     switch (outcome) {
     case Start::PortNotOpen:
-        return QStringLiteral("Please open the serial port.!!!");
+        return tr("Please open the serial port.!!!");
     case Start::NoFile:
-        return QStringLiteral("Please select the file(*.bin)");
+        return tr("Please select the file(*.bin)");
     case Start::FileMissing:
-        return QStringLiteral("The selected file does not exist!!!");
+        return tr("The selected file does not exist!!!");
     case Start::FileTooLarge:
         return tooLargeText();
     case Start::FileUnreadable:
         return tr("Can not open the file: ") + QLatin1Char('"') + path + QLatin1String("\".\n");
     case Start::ReopenFailed:
-        return QStringLiteral("The COM does not exist!!!");
+        return tr("The COM does not exist!!!");
     case Start::PortLost:
-        return QStringLiteral("Incorrect COM Port");
+        return tr("Incorrect COM Port");
     case Start::NoBootAnswer:
-        return QStringLiteral("Please connect the Scanner");
+        return tr("Please connect the Scanner");
     case Start::Busy:
         return tr("A firmware update is already running.");
     case Start::Started:

@@ -907,6 +907,38 @@ animals set ID KEY=VALUE... setzt die angegebenen Felder eines Tieres (neu angel
         <source>The update is not resumed by itself: once the scanner is connected again, start it again.</source>
         <translation>Die Aktualisierung wird nicht von selbst fortgesetzt: Starten Sie sie erneut, sobald das Lesegerät wieder verbunden ist.</translation>
     </message>
+    <message>
+        <source>Bin file must be less than 14KB!!</source>
+        <translation>Die .bin-Datei muss kleiner als 14 KB sein!</translation>
+    </message>
+    <message>
+        <source>Initializing storage, please wait!!!</source>
+        <translation>Speicher wird vorbereitet, bitte warten …</translation>
+    </message>
+    <message>
+        <source>Please open the serial port.!!!</source>
+        <translation>Bitte öffnen Sie zuerst den seriellen Port.</translation>
+    </message>
+    <message>
+        <source>Please select the file(*.bin)</source>
+        <translation>Bitte wählen Sie die Datei (*.bin)</translation>
+    </message>
+    <message>
+        <source>The selected file does not exist!!!</source>
+        <translation>Die gewählte Datei existiert nicht!</translation>
+    </message>
+    <message>
+        <source>The COM does not exist!!!</source>
+        <translation>Der COM-Port existiert nicht!</translation>
+    </message>
+    <message>
+        <source>Incorrect COM Port</source>
+        <translation>Falscher COM-Port</translation>
+    </message>
+    <message>
+        <source>Please connect the Scanner</source>
+        <translation>Bitte schließen Sie das Lesegerät an</translation>
+    </message>
 </context>
 <context>
     <name>GroupCheck</name>
@@ -1125,10 +1157,6 @@ animals set ID KEY=VALUE... setzt die angegebenen Felder eines Tieres (neu angel
     <message>
         <source>From</source>
         <translation>Von</translation>
-    </message>
-    <message>
-        <source>yyyy-MM-dd</source>
-        <translation>yyyy-MM-dd</translation>
     </message>
     <message>
         <source>Until</source>
@@ -2676,10 +2704,6 @@ animals set ID KEY=VALUE... setzt die angegebenen Felder eines Tieres (neu angel
     <message>
         <source>No Setting</source>
         <translation>Nicht setzen</translation>
-    </message>
-    <message>
-        <source>2018-05-08 15:41:50</source>
-        <translation>2018-05-08 15:41:50</translation>
     </message>
     <message>
         <source>Save</source>

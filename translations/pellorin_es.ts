@@ -907,6 +907,38 @@ animals set ID KEY=VALUE... fija los campos indicados de un animal (que se añad
         <source>The update is not resumed by itself: once the scanner is connected again, start it again.</source>
         <translation>La actualización no se reanuda sola: iníciela de nuevo cuando el lector esté conectado otra vez.</translation>
     </message>
+    <message>
+        <source>Bin file must be less than 14KB!!</source>
+        <translation>¡El archivo .bin debe ocupar menos de 14 KB!</translation>
+    </message>
+    <message>
+        <source>Initializing storage, please wait!!!</source>
+        <translation>Preparando la memoria, espere por favor…</translation>
+    </message>
+    <message>
+        <source>Please open the serial port.!!!</source>
+        <translation>Abra primero el puerto serie.</translation>
+    </message>
+    <message>
+        <source>Please select the file(*.bin)</source>
+        <translation>Seleccione el archivo (*.bin)</translation>
+    </message>
+    <message>
+        <source>The selected file does not exist!!!</source>
+        <translation>¡El archivo seleccionado no existe!</translation>
+    </message>
+    <message>
+        <source>The COM does not exist!!!</source>
+        <translation>¡El puerto COM no existe!</translation>
+    </message>
+    <message>
+        <source>Incorrect COM Port</source>
+        <translation>Puerto COM incorrecto</translation>
+    </message>
+    <message>
+        <source>Please connect the Scanner</source>
+        <translation>Conecte el lector</translation>
+    </message>
 </context>
 <context>
     <name>GroupCheck</name>
@@ -1125,10 +1157,6 @@ animals set ID KEY=VALUE... fija los campos indicados de un animal (que se añad
     <message>
         <source>From</source>
         <translation>Desde</translation>
-    </message>
-    <message>
-        <source>yyyy-MM-dd</source>
-        <translation>yyyy-MM-dd</translation>
     </message>
     <message>
         <source>Until</source>
@@ -2676,10 +2704,6 @@ animals set ID KEY=VALUE... fija los campos indicados de un animal (que se añad
     <message>
         <source>No Setting</source>
         <translation>No ajustar</translation>
-    </message>
-    <message>
-        <source>2018-05-08 15:41:50</source>
-        <translation>2018-05-08 15:41:50</translation>
     </message>
     <message>
         <source>Save</source>

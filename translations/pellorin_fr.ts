@@ -907,6 +907,38 @@ animals set ID KEY=VALUE... définit les champs donnés d&apos;un animal (ajout�
         <source>The update is not resumed by itself: once the scanner is connected again, start it again.</source>
         <translation>La mise à jour ne reprend pas d&apos;elle-même : relancez-la une fois le lecteur reconnecté.</translation>
     </message>
+    <message>
+        <source>Bin file must be less than 14KB!!</source>
+        <translation>Le fichier .bin doit faire moins de 14 Ko !</translation>
+    </message>
+    <message>
+        <source>Initializing storage, please wait!!!</source>
+        <translation>Préparation de la mémoire, veuillez patienter…</translation>
+    </message>
+    <message>
+        <source>Please open the serial port.!!!</source>
+        <translation>Veuillez d&apos;abord ouvrir le port série.</translation>
+    </message>
+    <message>
+        <source>Please select the file(*.bin)</source>
+        <translation>Veuillez choisir le fichier (*.bin)</translation>
+    </message>
+    <message>
+        <source>The selected file does not exist!!!</source>
+        <translation>Le fichier choisi n&apos;existe pas !</translation>
+    </message>
+    <message>
+        <source>The COM does not exist!!!</source>
+        <translation>Le port COM n&apos;existe pas !</translation>
+    </message>
+    <message>
+        <source>Incorrect COM Port</source>
+        <translation>Port COM incorrect</translation>
+    </message>
+    <message>
+        <source>Please connect the Scanner</source>
+        <translation>Veuillez connecter le lecteur</translation>
+    </message>
 </context>
 <context>
     <name>GroupCheck</name>
@@ -1125,10 +1157,6 @@ animals set ID KEY=VALUE... définit les champs donnés d&apos;un animal (ajout�
     <message>
         <source>From</source>
         <translation>Du</translation>
-    </message>
-    <message>
-        <source>yyyy-MM-dd</source>
-        <translation>yyyy-MM-dd</translation>
     </message>
     <message>
         <source>Until</source>
@@ -2676,10 +2704,6 @@ animals set ID KEY=VALUE... définit les champs donnés d&apos;un animal (ajout�
     <message>
         <source>No Setting</source>
         <translation>Inchangée</translation>
-    </message>
-    <message>
-        <source>2018-05-08 15:41:50</source>
-        <translation>2018-05-08 15:41:50</translation>
     </message>
     <message>
         <source>Save</source>

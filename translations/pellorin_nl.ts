@@ -907,6 +907,38 @@ animals set ID KEY=VALUE... stelt de gegeven velden van één dier in (toegevoeg
         <source>The update is not resumed by itself: once the scanner is connected again, start it again.</source>
         <translation>De update wordt niet vanzelf hervat: start hem opnieuw zodra de scanner weer verbonden is.</translation>
     </message>
+    <message>
+        <source>Bin file must be less than 14KB!!</source>
+        <translation>Het .bin-bestand moet kleiner zijn dan 14 KB!</translation>
+    </message>
+    <message>
+        <source>Initializing storage, please wait!!!</source>
+        <translation>Geheugen wordt voorbereid, even geduld…</translation>
+    </message>
+    <message>
+        <source>Please open the serial port.!!!</source>
+        <translation>Open eerst de seriële poort.</translation>
+    </message>
+    <message>
+        <source>Please select the file(*.bin)</source>
+        <translation>Kies het bestand (*.bin)</translation>
+    </message>
+    <message>
+        <source>The selected file does not exist!!!</source>
+        <translation>Het gekozen bestand bestaat niet!</translation>
+    </message>
+    <message>
+        <source>The COM does not exist!!!</source>
+        <translation>De COM-poort bestaat niet!</translation>
+    </message>
+    <message>
+        <source>Incorrect COM Port</source>
+        <translation>Onjuiste COM-poort</translation>
+    </message>
+    <message>
+        <source>Please connect the Scanner</source>
+        <translation>Sluit de scanner aan</translation>
+    </message>
 </context>
 <context>
     <name>GroupCheck</name>
@@ -1125,10 +1157,6 @@ animals set ID KEY=VALUE... stelt de gegeven velden van één dier in (toegevoeg
     <message>
         <source>From</source>
         <translation>Van</translation>
-    </message>
-    <message>
-        <source>yyyy-MM-dd</source>
-        <translation>yyyy-MM-dd</translation>
     </message>
     <message>
         <source>Until</source>
@@ -2676,10 +2704,6 @@ animals set ID KEY=VALUE... stelt de gegeven velden van één dier in (toegevoeg
     <message>
         <source>No Setting</source>
         <translation>Niet instellen</translation>
-    </message>
-    <message>
-        <source>2018-05-08 15:41:50</source>
-        <translation>2018-05-08 15:41:50</translation>
     </message>
     <message>
         <source>Save</source>

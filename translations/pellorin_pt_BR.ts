@@ -907,6 +907,38 @@ animals set ID KEY=VALUE... define os campos dados de um animal (adicionado quan
         <source>The update is not resumed by itself: once the scanner is connected again, start it again.</source>
         <translation>A atualização não é retomada sozinha: inicie-a de novo quando o leitor estiver conectado outra vez.</translation>
     </message>
+    <message>
+        <source>Bin file must be less than 14KB!!</source>
+        <translation>O arquivo .bin deve ter menos de 14 KB!</translation>
+    </message>
+    <message>
+        <source>Initializing storage, please wait!!!</source>
+        <translation>Preparando a memória, aguarde…</translation>
+    </message>
+    <message>
+        <source>Please open the serial port.!!!</source>
+        <translation>Abra primeiro a porta serial.</translation>
+    </message>
+    <message>
+        <source>Please select the file(*.bin)</source>
+        <translation>Selecione o arquivo (*.bin)</translation>
+    </message>
+    <message>
+        <source>The selected file does not exist!!!</source>
+        <translation>O arquivo selecionado não existe!</translation>
+    </message>
+    <message>
+        <source>The COM does not exist!!!</source>
+        <translation>A porta COM não existe!</translation>
+    </message>
+    <message>
+        <source>Incorrect COM Port</source>
+        <translation>Porta COM incorreta</translation>
+    </message>
+    <message>
+        <source>Please connect the Scanner</source>
+        <translation>Conecte o leitor</translation>
+    </message>
 </context>
 <context>
     <name>GroupCheck</name>
@@ -1125,10 +1157,6 @@ animals set ID KEY=VALUE... define os campos dados de um animal (adicionado quan
     <message>
         <source>From</source>
         <translation>De</translation>
-    </message>
-    <message>
-        <source>yyyy-MM-dd</source>
-        <translation>yyyy-MM-dd</translation>
     </message>
     <message>
         <source>Until</source>
@@ -2676,10 +2704,6 @@ animals set ID KEY=VALUE... define os campos dados de um animal (adicionado quan
     <message>
         <source>No Setting</source>
         <translation>Manter</translation>
-    </message>
-    <message>
-        <source>2018-05-08 15:41:50</source>
-        <translation>2018-05-08 15:41:50</translation>
     </message>
     <message>
         <source>Save</source>
