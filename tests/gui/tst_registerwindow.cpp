@@ -502,15 +502,18 @@ void TestRegisterWindow::groupCheck()
     QTRY_COMPARE_WITH_TIMEOUT(live->rowCount(), 5, 10000);
     QTRY_COMPARE_WITH_TIMEOUT(check->presentText(), QStringLiteral("2 of 4 present"), 10000);
     QTRY_COMPARE_WITH_TIMEOUT(check->outsideText(), QStringLiteral("2 not in this group"), 10000);
+    // Which animals, in any order: the list's order is the register's.
     auto missingIds = [check] {
         QStringList ids;
         for (int row = 0; row < check->model()->rowCount(); ++row)
             ids << check->model()->index(row, GroupCheckModel::IdColumn).data().toString();
+        ids.sort();
         return ids;
     };
     // The list follows the ticks as the check's model takes them in.
-    QTRY_COMPARE_WITH_TIMEOUT(missingIds(), (QStringList{idOf(tags.at(2)), idOf(stored.at(0))}),
-                              10000);
+    QStringList twoMissing{idOf(tags.at(2)), idOf(stored.at(0))};
+    twoMissing.sort();
+    QTRY_COMPARE_WITH_TIMEOUT(missingIds(), twoMissing, 10000);
 
     // The read-out holds the stored animal (and the live scans again).
     window->form()->pushButton_ReadScanMemory->click();
