@@ -4,6 +4,7 @@
 # left out: they are built and run with Qt 5 only.
 #   tools/ci-qt6.sh [build-dir]
 #   PELLORIN_STEPS=build tools/ci-qt6.sh    # build or test alone
+#   PELLORIN_QT6_TESTS=OFF tools/ci-qt6.sh  # the program alone, no test programs (as CI)
 set -euo pipefail
 PELLORIN_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$PELLORIN_ROOT/tools/deps.sh"
@@ -11,15 +12,16 @@ source "$PELLORIN_ROOT/tools/testing.sh"
 pellorin_install_deps "${PELLORIN_QT6_PACKAGES[@]}" "${PELLORIN_TEST_PACKAGES[@]}"
 dir="$(realpath -m "${1:-$PELLORIN_ROOT/build-qt6}")"
 steps=" ${PELLORIN_STEPS:-build test} "
+tests="${PELLORIN_QT6_TESTS:-ON}"
 if [[ $steps == *" build "* ]]; then
     step=$SECONDS
     # This build shows that the code compiles and passes on Qt 6; -O1 without
     # debug information does that and builds much sooner than -O2 -g.
-    pellorin_build "$dir" -DPELLORIN_QT6=ON -DPELLORIN_BUILD_BENCH=OFF \
+    pellorin_build "$dir" -DPELLORIN_QT6=ON -DPELLORIN_BUILD_BENCH=OFF -DPELLORIN_BUILD_TESTS="$tests" \
         -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -DNDEBUG"
     pellorin_stage_done "Qt 6: build" "$step"
 fi
-if [[ $steps == *" test "* ]]; then
+if [[ $steps == *" test "* && $tests != OFF ]]; then
     step=$SECONDS
     pellorin_run_tests "$dir"
     pellorin_stage_done "Qt 6: tests" "$step"
