@@ -62,7 +62,9 @@ const QStringList translatedPictures = {QStringLiteral("screenshot-connected.png
 
 void settle(int ms)
 {
-    ScannerLink::delayMsec(ms);
+    QEventLoop wait;
+    QTimer::singleShot(ms, &wait, &QEventLoop::quit);
+    wait.exec();
 }
 
 // The window manager's frame around top-level windows, learnt from the
