@@ -9,7 +9,6 @@
 #include "historystore.h"
 #include "livealerts.h"
 #include "mainwindow.h"
-#include "scanner.h"
 #include "virtualscanner.h"
 
 #include <QApplication>
@@ -22,10 +21,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <vector>
-
-#include <qcoro/qcorosignal.h>
-
-#include <qcoro/qcorotask.h>
 
 namespace
 {
@@ -111,7 +106,7 @@ int main(int argc, char **argv)
     MainWindow window;
     if (qEnvironmentVariableIsEmpty("BENCH_HIDDEN"))
         window.show();
-    QCoro::waitFor(window.connectToPort(QString::fromStdString(scanner.portPath())));
+    window.connectToPort(QString::fromStdString(scanner.portPath()));
     // The history's start-up runs on in the event loop; the bench waits for its end.
     bool historyOn = false;
     if (window.isConnected()) {

@@ -29,9 +29,6 @@
 #include <string>
 #include <vector>
 
-#include <qcoro/qcorosignal.h>
-#include <qcoro/qcorotask.h>
-
 namespace
 {
 
@@ -115,7 +112,7 @@ void waitUntil(const std::function<bool()> &done, int timeoutMs)
 
 bool connectWindow(MainWindow &window, const vscan::VirtualScanner &scanner)
 {
-    QCoro::waitFor(window.connectToPort(QString::fromStdString(scanner.portPath())));
+    window.connectToPort(QString::fromStdString(scanner.portPath()));
     return window.isConnected();
 }
 
@@ -169,8 +166,6 @@ bool runCase(Fault fault, int records, int burst, Figures &out)
     {
         StallMeter stall;
         window.form()->pushButton_ReadScanMemory->click();
-        if (window.isScannerBusy())
-            QCoro::waitFor(qCoro(&window.scanner(), &Scanner::busyChanged));
         out.readStallMs = stall.longest;
     }
     out.gapMs = requests.longestGapMs();

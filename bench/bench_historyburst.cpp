@@ -35,8 +35,6 @@
 #include <cstdio>
 #include <thread>
 
-#include <qcoro/qcorotask.h>
-
 namespace
 {
 
@@ -133,7 +131,7 @@ Burst run(vscan::VirtualScanner &scanner, int burst, const HistoryLocation *loca
     MainWindow window;
     if (qEnvironmentVariableIsEmpty("BENCH_HIDDEN"))
         window.show();
-    QCoro::waitFor(window.connectToPort(QString::fromStdString(scanner.portPath())));
+    window.connectToPort(QString::fromStdString(scanner.portPath()));
     if (!window.isConnected()) {
         std::fprintf(stderr, "could not connect to the virtual scanner\n");
         return result;

@@ -18,8 +18,6 @@
 #include <cstdio>
 #include <vector>
 
-#include <qcoro/qcorotask.h>
-
 namespace
 {
 
@@ -89,9 +87,9 @@ int main(int argc, char **argv)
 
     // Connected, so that the scans are decoded with a unit and a base.
     vscan::VirtualScanner scanner;
-    if (!scanner.start() ||
-        !QCoro::waitFor(window.connectToPort(QString::fromStdString(scanner.portPath()))) ||
-        !window.isConnected()) {
+    if (scanner.start())
+        window.connectToPort(QString::fromStdString(scanner.portPath()));
+    if (!window.isConnected()) {
         std::fprintf(stderr, "could not connect to the virtual scanner\n");
         return 1;
     }

@@ -22,19 +22,19 @@ Cli::Cli(Console &c, SignalWatcher &watcher) : console(c), signalWatcher(watcher
 
 Cli::~Cli() = default;
 
-QCoro::Task<int> Cli::run(QStringList arguments)
+int Cli::run(const QStringList &arguments)
 {
     switch (commandLine.parse(arguments)) {
     case CommandLine::Outcome::Error:
-        co_return exitcodes::value(usage(commandLine.errorText(), true));
+        return exitcodes::value(usage(commandLine.errorText(), true));
     case CommandLine::Outcome::ShowHelp:
-        co_return console.out(CommandLine::helpText(commandLine.command()).toUtf8())
-            ? exitcodes::value(ExitCode::Success)
-            : exitcodes::value(ExitCode::Failed);
+        return console.out(CommandLine::helpText(commandLine.command()).toUtf8())
+                   ? exitcodes::value(ExitCode::Success)
+                   : exitcodes::value(ExitCode::Failed);
     case CommandLine::Outcome::ShowVersion:
-        co_return console.out(CommandLine::versionText().toUtf8())
-            ? exitcodes::value(ExitCode::Success)
-            : exitcodes::value(ExitCode::Failed);
+        return console.out(CommandLine::versionText().toUtf8())
+                   ? exitcodes::value(ExitCode::Success)
+                   : exitcodes::value(ExitCode::Failed);
     case CommandLine::Outcome::Run:
         break;
     }
@@ -44,24 +44,15 @@ QCoro::Task<int> Cli::run(QStringList arguments)
         QLoggingCategory::setFilterRules(
             QStringLiteral("pellorin.*.debug=true\ndefault.debug=true"));
 
-    // Each command of CommandLine::commands() and what runs it: those that
-    // never talk to the scanner, and those that do (awaited).
+    // Each command of CommandLine::commands() and what runs it.
     static const struct {
         const char *name;
         ExitCode (Cli::*run)();
     } handlers[] = {
-        {"ports", &Cli::ports},
-        {"history", &Cli::history},
-        {"animals", &Cli::animals},
-        {"check", &Cli::check},
-    };
-    static const struct {
-        const char *name;
-        QCoro::Task<ExitCode> (Cli::*run)();
-    } scannerHandlers[] = {
-        {"find", &Cli::find},         {"status", &Cli::status}, {"read", &Cli::read},
-        {"erase", &Cli::erase},       {"watch", &Cli::watch},   {"settings", &Cli::settings},
-        {"firmware", &Cli::firmware},
+        {"ports", &Cli::ports},       {"find", &Cli::find},         {"status", &Cli::status},
+        {"read", &Cli::read},         {"erase", &Cli::erase},       {"watch", &Cli::watch},
+        {"settings", &Cli::settings}, {"firmware", &Cli::firmware}, {"history", &Cli::history},
+        {"animals", &Cli::animals},   {"check", &Cli::check},
     };
     // What read and watch get from the scanner goes into the history too.
     const QString name = commandLine.command()->name;
@@ -69,19 +60,16 @@ QCoro::Task<int> Cli::run(QStringList arguments)
         !commandLine.isSet(QStringLiteral("no-history"))) {
         const ExitCode started = startRecording();
         if (started != ExitCode::Success)
-            co_return exitcodes::value(started);
+            return exitcodes::value(started);
     }
     ExitCode code = ExitCode::Usage;
     for (const auto &handler : handlers)
         if (name == QLatin1String(handler.name))
             code = (this->*handler.run)();
-    for (const auto &handler : scannerHandlers)
-        if (name == QLatin1String(handler.name))
-            code = co_await (this->*handler.run)();
     stopRecording();
     claimed.reset();
     scanner.disconnectFromScanner();
-    co_return exitcodes::value(code);
+    return exitcodes::value(code);
 }
 
 ExitCode Cli::usage(const QString &message, bool withHint)
@@ -104,38 +92,32 @@ void Cli::onSignal()
     onInterrupt();
 }
 
-QCoro::Task<ExitCode> Cli::connectScanner()
+ExitCode Cli::connectScanner()
 {
     QString port = commandLine.value(QStringLiteral("port"));
     if (port.isEmpty() || port == QLatin1String("auto")) {
         QStringList found;
-        const ExitCode code = co_await findScanners(&found);
-        if (interrupted)
-            co_return ExitCode::Interrupted;
+        const ExitCode code = findScanners(&found);
         if (code != ExitCode::Success)
-            co_return code;
+            return code;
         if (found.size() > 1)
-            co_return usage(tr("scanners answer on %1; choose one with --port.")
-                                .arg(found.join(QLatin1String(", "))));
+            return usage(tr("scanners answer on %1; choose one with --port.")
+                             .arg(found.join(QLatin1String(", "))));
         port = found.constFirst();
         console.note(tr("the scanner is on %1").arg(port));
     }
 
-    const bool connected = co_await scanner.connectTo(port);
-    // Ctrl-C cancelled the connect: the port is closed, nothing more to say.
-    if (interrupted)
-        co_return ExitCode::Interrupted;
-    if (!connected) {
+    if (!scanner.connectTo(port)) {
         const QString problem = scanner.openProblem();
         if (!problem.isEmpty()) {
             console.error(Scanner::incorrectPortText() +
                           QStringLiteral(" %1: %2").arg(port, problem));
-            co_return ExitCode::NoPort;
+            return ExitCode::NoPort;
         }
         console.error(Scanner::incorrectPortText() + tr(" %1: no scanner answered.").arg(port));
-        co_return ExitCode::NoScanner;
+        return ExitCode::NoScanner;
     }
-    co_return ExitCode::Success;
+    return ExitCode::Success;
 }
 
 QString Cli::noPortText()
@@ -144,7 +126,7 @@ QString Cli::noPortText()
         .arg(Console::programName());
 }
 
-QCoro::Task<ExitCode> Cli::findScanners(QStringList *found)
+ExitCode Cli::findScanners(QStringList *found)
 {
     QStringList candidates;
     QVector<PortCatalogue::Port> refused;
@@ -154,35 +136,32 @@ QCoro::Task<ExitCode> Cli::findScanners(QStringList *found)
         else if (p.refused)
             refused << p;
     }
-    if (!candidates.isEmpty()) {
-        const QVector<ScannerFinder::Answer> answers = co_await ScannerFinder::find(candidates);
-        *found = ScannerFinder::answering(answers);
-    }
+    if (!candidates.isEmpty())
+        *found = ScannerFinder::answering(ScannerFinder::find(candidates));
     if (!found->isEmpty())
-        co_return ExitCode::Success;
+        return ExitCode::Success;
     if (candidates.isEmpty() && refused.isEmpty()) {
         console.error(noPortText());
-        co_return ExitCode::NoPort;
+        return ExitCode::NoPort;
     }
     if (!candidates.isEmpty())
         console.error(tr("no scanner answered on %1.").arg(candidates.join(QLatin1String(", "))));
     if (refused.isEmpty())
-        co_return ExitCode::NoScanner;
+        return ExitCode::NoScanner;
     // The scanner may be behind a port that could not be searched: that
     // port is what to see to, as when it is named with --port.
     for (const PortCatalogue::Port &p : qAsConst(refused))
         console.error(tr("%1 was not searched: %2").arg(p.location, p.problem));
-    co_return ExitCode::NoPort;
+    return ExitCode::NoPort;
 }
 
-QCoro::Task<ExitCode> Cli::openScanner()
+ExitCode Cli::openScanner()
 {
-    const ExitCode code = co_await connectScanner();
+    const ExitCode code = connectScanner();
     if (code != ExitCode::Success)
-        co_return code;
+        return code;
     claimed.reset(new BusyGuard(scanner.claim()));
-    const ExitCode checked = co_await checkConnection();
-    co_return checked;
+    return checkConnection();
 }
 
 void Cli::reportLost()
@@ -193,19 +172,18 @@ void Cli::reportLost()
     lostReported = true;
 }
 
-QCoro::Task<ExitCode> Cli::checkConnection()
+ExitCode Cli::checkConnection()
 {
-    const bool answered = co_await scanner.checkConnection();
-    if (answered)
-        co_return ExitCode::Success;
+    if (scanner.checkConnection())
+        return ExitCode::Success;
     reportLost();
-    co_return ExitCode::NoScanner;
+    return ExitCode::NoScanner;
 }
 
-QCoro::Task<bool> Cli::queryStatus()
+bool Cli::queryStatus()
 {
-    const QStringList failures = co_await scanner.queryStatus();
+    const QStringList failures = scanner.queryStatus();
     for (const QString &failure : failures)
         console.error(failure);
-    co_return failures.isEmpty();
+    return failures.isEmpty();
 }

@@ -3,13 +3,11 @@
 
 #include "busyguard.h"
 #include "firmwareupdate.h"
-#include "linkwaiter.h"
 #include "progressbar.h"
 
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QTimer>
-
-#include <qcoro/qcorosignal.h>
 
 namespace
 {
@@ -35,7 +33,7 @@ ExitCode startFailure(FirmwareUpdate::Start outcome)
 
 } // namespace
 
-QCoro::Task<ExitCode> Cli::firmware()
+ExitCode Cli::firmware()
 {
     const QString path = commandLine.arguments().constFirst();
     // The image is checked before the scanner hears anything.
@@ -49,25 +47,22 @@ QCoro::Task<ExitCode> Cli::firmware()
                         .arg(FirmwareUpdate::MaxImageSize);
         else if (check != FirmwareUpdate::Start::FileUnreadable)
             text += QStringLiteral(" (%1)").arg(path);
-        co_return usage(text);
+        return usage(text);
     }
     const qint64 size = QFileInfo(path).size();
 
-    // Woken once: the transfer ended, or Ctrl-C.
-    LinkWaiter wait;
+    QEventLoop wait;
     FirmwareUpdate *running = nullptr;
     onInterrupt = [&] {
         // Tells the scanner (CAN) and gives the port back to the link.
         if (running)
             running->end();
-        else
-            scanner.cancel();
-        wait.wake(LinkWaiter::Cancelled);
+        wait.quit();
     };
-    ExitCode code = co_await connectScanner();
+    ExitCode code = connectScanner();
     if (code != ExitCode::Success || interrupted) {
         onInterrupt = nullptr;
-        co_return interrupted ? ExitCode::Interrupted : code;
+        return interrupted ? ExitCode::Interrupted : code;
     }
     claimed.reset(new BusyGuard(scanner.claim()));
 
@@ -84,15 +79,15 @@ QCoro::Task<ExitCode> Cli::firmware()
                 ended = true;
                 outcome = end;
                 message = text;
-                wait.wake(LinkWaiter::Answered);
+                wait.quit();
             });
 
     running = &update;
     update.begin();
     console.note(tr("asking the scanner on %1 to enter its boot loader").arg(scanner.portName()));
-    const FirmwareUpdate::Start started = co_await update.start(path);
-    if (started == FirmwareUpdate::Start::Started && !ended && !interrupted && !wait.isWoken())
-        co_await qCoro(&wait, &LinkWaiter::done);
+    const FirmwareUpdate::Start started = update.start(path);
+    if (started == FirmwareUpdate::Start::Started && !ended && !interrupted)
+        wait.exec();
     bar.finish();
     running = nullptr;
     onInterrupt = nullptr;
@@ -102,11 +97,11 @@ QCoro::Task<ExitCode> Cli::firmware()
         console.error(started == FirmwareUpdate::Start::Started
                           ? tr("firmware update cancelled; the scanner was told.")
                           : tr("firmware update cancelled before the transfer began."));
-        co_return ExitCode::Interrupted;
+        return ExitCode::Interrupted;
     }
     if (started != FirmwareUpdate::Start::Started) {
         console.error(FirmwareUpdate::startText(started, path).trimmed());
-        co_return startFailure(started);
+        return startFailure(started);
     }
     update.end();
     switch (outcome) {
@@ -114,21 +109,19 @@ QCoro::Task<ExitCode> Cli::firmware()
         break;
     case FirmwareUpdate::End::CancelledByScanner:
         console.error(message);
-        co_return ExitCode::CancelledByScanner;
+        return ExitCode::CancelledByScanner;
     default:
         console.error(message.trimmed());
-        co_return ExitCode::Failed;
+        return ExitCode::Failed;
     }
 
     // The scanner rewrites its storage now; a command right after this one
     // would find it busy. Ctrl-C only cuts the wait short.
     console.note(FirmwareUpdate::initializingText());
-    LinkWaiter initializing;
-    QTimer::singleShot(FirmwareUpdate::InitializingMs, &initializing,
-                       [&initializing] { initializing.wake(LinkWaiter::Tick); });
-    onInterrupt = [&] { initializing.wake(LinkWaiter::Cancelled); };
-    co_await qCoro(&initializing, &LinkWaiter::done);
+    QTimer::singleShot(FirmwareUpdate::InitializingMs, &wait, &QEventLoop::quit);
+    onInterrupt = [&] { wait.quit(); };
+    wait.exec();
     onInterrupt = nullptr;
     console.note(tr("firmware updated from %1").arg(path));
-    co_return ExitCode::Success;
+    return ExitCode::Success;
 }

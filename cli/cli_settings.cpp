@@ -62,12 +62,12 @@ QVector<Item> settingItems(const ScannerStatus &status, bool withName)
 
 } // namespace
 
-QCoro::Task<ExitCode> Cli::status()
+ExitCode Cli::status()
 {
-    const ExitCode code = co_await openScanner();
+    const ExitCode code = openScanner();
     if (code != ExitCode::Success)
-        co_return code;
-    const bool complete = co_await queryStatus();
+        return code;
+    const bool complete = queryStatus();
     const ScannerStatus &s = scanner.status();
     const bool json = commandLine.isSet(QStringLiteral("json"));
 
@@ -99,12 +99,12 @@ QCoro::Task<ExitCode> Cli::status()
 
     if (!console.out(json ? jsonObject(items) : alignedLines(items, QStringLiteral(" ")))) {
         console.error(tr("cannot write the status: %1").arg(console.outputError()));
-        co_return ExitCode::Failed;
+        return ExitCode::Failed;
     }
-    co_return complete ? ExitCode::Success : ExitCode::Failed;
+    return complete ? ExitCode::Success : ExitCode::Failed;
 }
 
-QCoro::Task<ExitCode> Cli::settings()
+ExitCode Cli::settings()
 {
     const QStringList args = commandLine.arguments();
     const QString action = args.constFirst();
@@ -112,47 +112,46 @@ QCoro::Task<ExitCode> Cli::settings()
     SettingsChange change;
     if (action == QLatin1String("get")) {
         if (args.size() > 1)
-            co_return usage(tr("settings get: unexpected argument '%1'.").arg(args.at(1)), true);
+            return usage(tr("settings get: unexpected argument '%1'.").arg(args.at(1)), true);
     } else if (action == QLatin1String("set")) {
         if (args.size() < 2)
-            co_return usage(tr("settings set: KEY=VALUE expected; the settings are %1.")
-                                .arg(SettingsChange::keys().join(QLatin1String(", "))),
-                            true);
+            return usage(tr("settings set: KEY=VALUE expected; the settings are %1.")
+                             .arg(SettingsChange::keys().join(QLatin1String(", "))),
+                         true);
         if (json)
-            co_return usage(tr("settings set: --json is for settings get."), true);
+            return usage(tr("settings set: --json is for settings get."), true);
         // Every value is checked before anything is sent.
         for (int i = 1; i < args.size(); ++i) {
             const QString problem = change.add(args.at(i));
             if (!problem.isEmpty())
-                co_return usage(problem);
+                return usage(problem);
         }
     } else {
-        co_return usage(tr("settings: '%1' is neither get nor set.").arg(action), true);
+        return usage(tr("settings: '%1' is neither get nor set.").arg(action), true);
     }
 
-    const ExitCode code = co_await openScanner();
+    const ExitCode code = openScanner();
     if (code != ExitCode::Success)
-        co_return code;
+        return code;
 
     if (change.isEmpty()) {
-        const bool complete = co_await queryStatus();
+        const bool complete = queryStatus();
         const QVector<Item> items = settingItems(scanner.status(), true);
         if (!console.out(json ? jsonObject(items) : alignedLines(items, QStringLiteral("=")))) {
             console.error(tr("cannot write the settings: %1").arg(console.outputError()));
-            co_return ExitCode::Failed;
+            return ExitCode::Failed;
         }
-        co_return complete ? ExitCode::Success : ExitCode::Failed;
+        return complete ? ExitCode::Success : ExitCode::Failed;
     }
 
-    const SettingsTransfer::Result result =
-        co_await SettingsTransfer(scanner).run(change.packages());
+    const SettingsTransfer::Result result = SettingsTransfer(scanner).run(change.packages());
     for (const QString &failure : result.readBackFailures)
         console.error(failure);
     for (const QString &failure : result.failures)
         console.error(failure);
     if (!result.readBack) {
         reportLost();
-        co_return ExitCode::NoScanner;
+        return ExitCode::NoScanner;
     }
     // Acknowledged, yet the scanner reports something else when asked.
     const QStringList notTaken = change.notTaken(scanner.status(), result.failedCodes);
@@ -164,10 +163,10 @@ QCoro::Task<ExitCode> Cli::settings()
                                   .arg(key, value.second.isEmpty() ? tr("nothing") : value.second));
     }
     if (!result.failures.isEmpty() || !notTaken.isEmpty() || !result.readBackFailures.isEmpty())
-        co_return ExitCode::Failed;
+        return ExitCode::Failed;
     QStringList done;
     for (const auto &value : change.values())
         done << value.first + QLatin1Char('=') + value.second;
     console.note(tr("set %1").arg(done.join(QLatin1String(", "))));
-    co_return ExitCode::Success;
+    return ExitCode::Success;
 }

@@ -7,8 +7,6 @@
 #include <QCoreApplication>
 #include <QLoggingCategory>
 
-#include <qcoro/qcorotask.h>
-
 int main(int argc, char *argv[])
 {
     // Before anything starts a thread: every thread inherits the blocked mask.
@@ -26,6 +24,5 @@ int main(int argc, char *argv[])
     Console console;
     SignalWatcher signalWatcher;
     Cli cli(console, signalWatcher);
-    // The command runs in the event loop; it returns once its work is done.
-    return QCoro::waitFor(cli.run(QCoreApplication::arguments().mid(1)));
+    return cli.run(QCoreApplication::arguments().mid(1));
 }

@@ -14,16 +14,9 @@ BusyGuard::BusyGuard(bool &busyFlag, std::function<void(bool)> onChange)
         changed(true);
 }
 
-BusyGuard::BusyGuard(bool &busyFlag, std::function<void(bool)> onChange,
-                     std::function<bool()> flagAlive)
-    : BusyGuard(busyFlag, std::move(onChange))
-{
-    alive = std::move(flagAlive);
-}
-
 BusyGuard::~BusyGuard()
 {
-    if (!owns || (alive && !alive()))
+    if (!owns)
         return;
     flag = false;
     if (changed)

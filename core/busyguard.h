@@ -11,9 +11,6 @@ public:
     // onChange is called with true when the guard takes the flag and with
     // false when it gives it back (e.g. to grey out the operation buttons).
     BusyGuard(bool &busyFlag, std::function<void(bool)> onChange = {});
-    // A guard held in a suspended coroutine may outlive the flag's owner:
-    // flagAlive says whether the flag is still there to give back.
-    BusyGuard(bool &busyFlag, std::function<void(bool)> onChange, std::function<bool()> flagAlive);
     ~BusyGuard();
     BusyGuard(const BusyGuard &) = delete;
     BusyGuard &operator=(const BusyGuard &) = delete;
@@ -25,6 +22,5 @@ public:
 private:
     bool &flag;
     std::function<void(bool)> changed;
-    std::function<bool()> alive;
     bool owns;
 };

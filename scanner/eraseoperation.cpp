@@ -6,7 +6,6 @@
 #include "scanner.h"
 
 #include <QCoreApplication>
-#include <QPointer>
 
 namespace
 {
@@ -16,44 +15,33 @@ QString tr(const char *text, const char *comment = nullptr, int n = -1)
 }
 } // namespace
 
-QCoro::Task<int> EraseOperation::countStored()
+int EraseOperation::countStored()
 {
-    const QPointer<Scanner> alive(&scanner);
-    const bool counted = co_await scanner.queryRecordCount();
-    co_return counted &&alive ? alive->status().memoryRecordCount : -1;
+    return scanner.queryRecordCount() ? scanner.status().memoryRecordCount : -1;
 }
 
-QCoro::Task<EraseOperation::Outcome> EraseOperation::erase(bool confirmed)
+EraseOperation::Outcome EraseOperation::erase(bool confirmed)
 {
-    const QPointer<Scanner> alive(&scanner);
     ScannerLink &link = scanner.link();
-    const quint64 cancelsAtStart = link.cancelCount();
     const QString package = QString::fromLatin1(dt::EraseMemory);
     const bool erase = confirmed && link.isOpen();
     if (erase)
         link.write(package);
     qCDebug(lcTags).noquote() << "EraseAllTagsData=" + package;
-    co_await link.pause(20);
+    ScannerLink::delayMsec(20);
     if (!erase)
-        co_return Outcome::NotErased;
+        return Outcome::NotErased;
 
     bool counted = false;
-    for (int attempt = 0; attempt < 5 && !counted; ++attempt) {
-        if (!alive || !alive->link().isOpen() || alive->link().cancelCount() != cancelsAtStart)
-            co_return Outcome::CountUnknown;
-        if (attempt > 0) {
-            co_await alive->link().pause(100);
-            if (!alive)
-                co_return Outcome::CountUnknown;
-        }
-        counted = co_await alive->queryRecordCount();
+    for (int attempt = 0; attempt < 5 && !counted && link.isOpen(); ++attempt) {
+        if (attempt > 0)
+            ScannerLink::delayMsec(100);
+        counted = scanner.queryRecordCount();
     }
-    if (!alive)
-        co_return Outcome::CountUnknown;
-    left = counted ? alive->status().memoryRecordCount : 0;
+    left = counted ? scanner.status().memoryRecordCount : 0;
     if (!counted)
-        co_return Outcome::CountUnknown;
-    co_return left == 0 ? Outcome::Erased : Outcome::NotCleared;
+        return Outcome::CountUnknown;
+    return left == 0 ? Outcome::Erased : Outcome::NotCleared;
 }
 
 QString EraseOperation::questionTitle()

@@ -2,18 +2,16 @@
 
 #include "dtcommands.h"
 #include "filethread.h"
-#include "linkwaiter.h"
 #include "logging.h"
 #include "scannerlink.h"
 #include "xmodemsender.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
 #include <QTimer>
-
-#include <qcoro/qcorosignal.h>
 
 namespace
 {
@@ -60,9 +58,7 @@ void FirmwareUpdate::end()
     if (attemptTimer)
         attemptTimer->stop();
     if (bootWait)
-        bootWait->wake(LinkWaiter::Cancelled);
-    if (settleWait)
-        settleWait->wake(LinkWaiter::Cancelled);
+        bootWait->quit();
     // The cancel tells the scanner (CAN CAN once blocks went out); the stop
     // command lets the worker end so it can be joined before the sender goes.
     fileThread->cancelTrans();
@@ -138,15 +134,16 @@ FirmwareUpdate::Start FirmwareUpdate::checkImage(const QString &path)
     return Start::Started;
 }
 
-QCoro::Task<FirmwareUpdate::Start> FirmwareUpdate::start(QString path)
+FirmwareUpdate::Start FirmwareUpdate::start(const QString &path)
 {
     if (ending)
-        co_return Start::Ended;
-    // From here until the transfer ends a second start is refused: it would
-    // begin a second update inside this one.
+        return Start::Ended;
+    // From here until the transfer ends a second start is refused: the waits
+    // below run the event loop, and a second start would begin a second
+    // update inside this one.
     if (transferring) {
         qCDebug(lcFirmware) << "update already running";
-        co_return Start::Busy;
+        return Start::Busy;
     }
     transferring = true;
     const QPointer<FirmwareUpdate> self(this);
@@ -158,44 +155,31 @@ QCoro::Task<FirmwareUpdate::Start> FirmwareUpdate::start(QString path)
 
     if (!link.isOpen()) {
         qCDebug(lcFirmware) << "uart close";
-        co_return stop(Start::PortNotOpen);
+        return stop(Start::PortNotOpen);
     }
     // The file is checked before the port is touched, so a bad path costs
     // the connection nothing.
     const Start image = checkImage(path);
     if (image != Start::Started)
-        co_return stop(image);
+        return stop(image);
 
     const QString name = portName.isEmpty() ? link.portName() : portName;
     link.close();
     qCDebug(lcFirmware).noquote() << "COMName=" + name;
     if (!link.openPort(name)) {
         qCDebug(lcFirmware).noquote() << name << "error";
-        co_return stop(Start::ReopenFailed);
+        return stop(Start::ReopenFailed);
     }
-    {
-        // The link may go before the update does; the pause is its own.
-        QTimer settle;
-        settle.setSingleShot(true);
-        settle.setTimerType(Qt::PreciseTimer);
-        LinkWaiter waiter;
-        connect(&settle, &QTimer::timeout, &waiter, [&waiter] { waiter.wake(LinkWaiter::Tick); });
-        auto woken = qCoro(&waiter, &LinkWaiter::done);
-        settleWait = &waiter;
-        settle.start(100);
-        co_await std::move(woken);
-        if (!self)
-            co_return Start::Ended;
-        settleWait = nullptr;
-    }
-    if (ending)
-        co_return stop(Start::Ended);
+    ScannerLink::delayMsec(100);
+    if (!self || ending)
+        return stop(Start::Ended);
     qCDebug(lcFirmware).noquote() << name << "ok";
     qCDebug(lcFirmware) << "uart start";
 
     if (!attemptTimer) {
         attemptTimer = new QTimer(this);
         attemptTimer->setSingleShot(true);
+        connect(attemptTimer, &QTimer::timeout, this, &FirmwareUpdate::onBootTimeout);
     }
 
     fileThread->setfileName(path);
@@ -208,37 +192,43 @@ QCoro::Task<FirmwareUpdate::Start> FirmwareUpdate::start(QString path)
     for (int remaining = BootAttempts - 1; remaining >= 0; --remaining) {
         qCDebug(lcFirmware) << "i" << remaining;
         if (!link.isOpen())
-            co_return stop(Start::PortLost);
-        LinkWaiter waiter;
-        const QMetaObject::Connection timeout =
-            connect(attemptTimer, &QTimer::timeout, &waiter, [&waiter] {
-                qCDebug(lcFirmware) << "update_timeout";
-                waiter.wake(LinkWaiter::Tick);
-            });
-        auto woken = qCoro(&waiter, &LinkWaiter::done);
-        bootWait = &waiter;
+            return stop(Start::PortLost);
         link.writeRaw(QByteArray(dt::EnterBootMode));
+        bootTimeoutFlag = false;
         attemptTimer->start(BootAttemptMs);
-        // Woken by the answer, the attempt's timer or end().
-        co_await std::move(woken);
-        if (!self)
-            co_return Start::Ended;
-        bootWait = nullptr;
-        disconnect(timeout);
-        if (ending)
-            co_return stop(Start::Ended);
+        // Sleeps in the event loop until the answer, the attempt's timer or
+        // end() wakes it.
+        if (!bootModeFlag) {
+            QEventLoop wait;
+            bootWait = &wait;
+            wait.exec();
+            if (self)
+                bootWait = nullptr;
+        }
+        if (!self || ending)
+            return stop(Start::Ended);
         if (bootModeFlag) {
             attemptTimer->stop();
             link.writeRaw(QByteArrayLiteral("d"));
             fileThread->startTrans();
             qCDebug(lcFirmware) << "start";
             qCDebug(lcFirmware) << "on_pbtn_UD_FW";
-            co_return Start::Started;
+            return Start::Started;
         }
-        attemptTimer->stop();
+        if (bootTimeoutFlag)
+            attemptTimer->stop();
     }
     qCDebug(lcFirmware) << "on_pbtn_UD_FW";
-    co_return stop(Start::NoBootAnswer);
+    return stop(Start::NoBootAnswer);
+}
+
+void FirmwareUpdate::onBootTimeout()
+{
+    bootTimeoutFlag = true;
+    bootModeFlag = false;
+    qCDebug(lcFirmware) << "update_timeout";
+    if (bootWait)
+        bootWait->quit();
 }
 
 void FirmwareUpdate::onRawData(const QByteArray &bytes)
@@ -269,7 +259,7 @@ bool FirmwareUpdate::takeBootAnswer(const QByteArray &bytes)
         bootTextTail.clear();
         bootModeFlag = true;
         if (bootWait)
-            bootWait->wake(LinkWaiter::Answered);
+            bootWait->quit();
         return true;
     }
     bootTextTail = bootWait ? seen.right(3) : QString();

@@ -6,10 +6,8 @@
 
 #include <memory>
 
-#include <qcoro/qcorotask.h>
-
 class FileThread;
-class LinkWaiter;
+class QEventLoop;
 class QTimer;
 class ScannerLink;
 class XModemSender;
@@ -19,10 +17,9 @@ class XModemSender;
 // with "d" and sends the image by XModem through the sender thread.
 //
 // A front end makes one for each update, calls begin() (the link hands its
-// bytes to the update from then on), awaits start() with the image's path,
-// shows progress() and waits for finished(); end() (or the destructor)
-// abandons the boot requests or a transfer in progress (the scanner is told)
-// and gives the link back; a start() still suspended then ends with Ended.
+// bytes to the update from then on), start() with the image's path, shows
+// progress() and waits for finished(); end() (or the destructor) abandons a
+// transfer in progress (the scanner is told) and gives the link back.
 class FirmwareUpdate : public QObject
 {
     Q_OBJECT
@@ -57,7 +54,7 @@ public:
 
     void begin();
     void end();
-    QCoro::Task<Start> start(QString path);
+    Start start(const QString &path);
     // The checks start() makes of the image before it touches the port:
     // Started when the file may be sent, else the outcome that refuses it.
     static Start checkImage(const QString &path);
@@ -87,6 +84,7 @@ private:
     void onRawData(const QByteArray &bytes);
     bool takeBootAnswer(const QByteArray &bytes);
     void sendBytes(const QByteArray &bytes);
+    void onBootTimeout();
     void endTransfer(End outcome, const QString &message);
 
     ScannerLink &link;
@@ -96,8 +94,7 @@ private:
     std::unique_ptr<XModemSender> xmodemSender;
     std::unique_ptr<FileThread> fileThread;
     QTimer *attemptTimer = nullptr;
-    LinkWaiter *bootWait = nullptr;   // a boot request waiting for its answer
-    LinkWaiter *settleWait = nullptr; // the pause after the port reopens
+    QEventLoop *bootWait = nullptr;
     QString bootTextTail;
     bool bootModeFlag = false;
     bool bootTimeoutFlag = false;

@@ -4,7 +4,6 @@
 #include "scanner.h"
 
 #include <QCoreApplication>
-#include <QPointer>
 
 MemoryReadOperation::MemoryReadOperation(Scanner &s, QObject *parent) : QObject(parent), scanner(s)
 {
@@ -15,58 +14,33 @@ bool MemoryReadOperation::linkOpen() const
     return scanner.link().isOpen() && scanner.isConnected();
 }
 
-void MemoryReadOperation::cancel()
-{
-    cancelRequested = true;
-    // Only the operation's own exchange is ended, never another one's.
-    if (running)
-        scanner.link().cancel();
-}
-
-QCoro::Task<MemoryReadOperation::Result> MemoryReadOperation::run()
+MemoryReadOperation::Result MemoryReadOperation::run()
 {
     Result result;
     cancelRequested = false;
     result.total = MemoryReadout::cappedCount(scanner.status().memoryRecordCount);
     const int total = result.total;
     if (total <= 0)
-        co_return result;
+        return result;
 
-    const QPointer<MemoryReadOperation> self(this);
-    // A pointer of the frame's own: the member reference dies with this.
-    const QPointer<Scanner> scannerAlive(&scanner);
     MemoryReadout readout(total);
     scanner.setReadout(&readout);
-    running = true;
     int rows = 0;
     const QMetaObject::Connection counting =
         connect(&scanner, &Scanner::memoryRecord, this, [&rows] { ++rows; });
 
     bool portLost = false;
-    bool gone = false;
-    // One record: a reply for another record (late, or an answer to a
-    // resend) may have ended the wait; then this record is asked for once
-    // more. Then the 10 ms pause before the next one.
-    auto fetch = [&](int number) -> QCoro::Task<> {
-        const bool answered = co_await scanner.requestMemoryRecord(number);
-        if (!self || !scannerAlive) {
-            gone = true;
-            co_return;
-        }
-        if (answered && !cancelRequested && !readout.answered(number) && linkOpen()) {
-            co_await scanner.requestMemoryRecord(number);
-            if (!self || !scannerAlive) {
-                gone = true;
-                co_return;
-            }
-        }
-        if (!cancelRequested)
-            co_await scanner.link().pause(10);
-        if (!self || !scannerAlive)
-            gone = true;
+    auto fetch = [&](int number) {
+        // A reply for another record (late, or an answer to a resend) may have
+        // ended the wait; then this record is asked for once more.
+        if (scanner.requestMemoryRecord(number) && !readout.answered(number) && linkOpen())
+            scanner.requestMemoryRecord(number);
+        ScannerLink::delayMsec(10);
     };
     auto stopped = [&] {
-        if (gone || cancelRequested)
+        if (cancelCheck && cancelCheck())
+            cancelRequested = true;
+        if (cancelRequested)
             return true;
         portLost = !linkOpen();
         return portLost;
@@ -91,32 +65,15 @@ QCoro::Task<MemoryReadOperation::Result> MemoryReadOperation::run()
     };
     for (int i = 0; i < plan.size() && !stopped(); ++i) {
         emit progress(plan[i], total, false);
-        // A receiver of progress may have cancelled.
-        if (!cancelRequested)
-            co_await fetch(plan[i]);
+        fetch(plan[i]);
     }
     // Records that never answered get one more try before anything is reported.
     const int rowsBefore = rows;
-    if (!gone) {
-        const QVector<int> retry = unanswered();
-        for (int i = 0; i < retry.size() && !portLost && !stopped(); ++i) {
-            emit progress(retry[i], total, true);
-            if (!cancelRequested)
-                co_await fetch(retry[i]);
-        }
+    const QVector<int> retry = unanswered();
+    for (int i = 0; i < retry.size() && !portLost && !stopped(); ++i) {
+        emit progress(retry[i], total, true);
+        fetch(retry[i]);
     }
-    if (gone) {
-        // The Scanner or this operation was destroyed meanwhile: what the
-        // read-out knows is all there is, and nothing gone is touched.
-        if (scannerAlive)
-            scannerAlive->setReadout(nullptr);
-        result.recordsRead = readout.recordsRead();
-        result.emptyReplies = readout.emptyReplies();
-        result.missing = unanswered();
-        result.cancelled = true;
-        co_return result;
-    }
-    running = false;
     scanner.setReadout(nullptr);
     disconnect(counting);
 
@@ -126,7 +83,7 @@ QCoro::Task<MemoryReadOperation::Result> MemoryReadOperation::run()
     result.missing = unanswered();
     result.cancelled = cancelRequested;
     result.portLost = portLost;
-    co_return result;
+    return result;
 }
 
 QVector<int> MemoryReadOperation::resumePlan(const QVector<int> &unread, int totalBefore,

@@ -5,7 +5,6 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QPointer>
 #include <QSerialPortInfo>
 
 bool Reconnector::Port::sameAdapter(const Port &other) const
@@ -20,7 +19,7 @@ Reconnector::Reconnector(Scanner &s, QObject *parent)
     // A second is what the operator waits at most; nothing finer is needed.
     timer.setInterval(1000);
     timer.setTimerType(Qt::CoarseTimer);
-    connect(&timer, &QTimer::timeout, this, [this] { attempt(); });
+    connect(&timer, &QTimer::timeout, this, &Reconnector::attempt);
     connect(&scanner, &Scanner::connectedChanged, this, &Reconnector::onConnectedChanged);
     connect(&scanner, &Scanner::connectionLost, this, &Reconnector::onConnectionLost);
 }
@@ -130,14 +129,14 @@ void Reconnector::onConnectionLost()
     setWaiting(true);
 }
 
-QCoro::Task<> Reconnector::attempt()
+void Reconnector::attempt()
 {
     if (!waiting || attempting)
-        co_return;
+        return;
     emit tick(sinceLoss.elapsed());
     if (scanner.isConnected()) {
         setWaiting(false);
-        co_return;
+        return;
     }
     const QString canonical = QFileInfo(portName).canonicalFilePath();
     // Without a USB identity the port list is not needed: no enumeration
@@ -145,27 +144,20 @@ QCoro::Task<> Reconnector::attempt()
     const QString port =
         candidate(portName, canonical, adapter, adapter.usb ? listPorts() : QVector<Port>());
     if (port.isEmpty())
-        co_return;
+        return;
     // An operation that still holds the scanner goes first.
     BusyGuard claim = scanner.claim();
     if (!claim)
-        co_return;
+        return;
     attempting = true;
     qCDebug(lcLink).noquote() << "trying" << port;
-    // The reconnector may go while the attempt waits on the line.
-    const QPointer<Reconnector> self(this);
-    const bool ok = co_await scanner.connectTo(port);
-    if (!self)
-        co_return;
+    const bool ok = scanner.connectTo(port);
     QStringList failures;
-    if (ok) {
-        failures = co_await scanner.queryStatus();
-        if (!self)
-            co_return;
-    }
+    if (ok)
+        failures = scanner.queryStatus();
     attempting = false;
     if (!ok)
-        co_return;
+        return;
     // Stopped while the attempt ran: the connection stays, as a connect would.
     const bool wasWaiting = waiting;
     setWaiting(false);

@@ -2,12 +2,10 @@
 
 #include <QElapsedTimer>
 #include <QObject>
-
 #include <QString>
 #include <QStringList>
 #include <QTimer>
 #include <QVector>
-#include <qcoro/qcorotask.h>
 
 #include <functional>
 
@@ -77,7 +75,7 @@ signals:
 private:
     void onConnectedChanged(bool connected);
     void onConnectionLost();
-    QCoro::Task<> attempt();
+    void attempt();
     void setWaiting(bool on);
 
     Scanner &scanner;

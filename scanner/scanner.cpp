@@ -6,7 +6,7 @@
 #include "memoryreadout.h"
 
 #include <QCoreApplication>
-#include <QPointer>
+#include <QThread>
 
 Scanner::Scanner(QObject *parent) : QObject(parent), scannerLink(new ScannerLink(this))
 {
@@ -52,10 +52,8 @@ QString Scanner::damagedLiveScansText(int total, const QString &writeEnable)
            QLatin1Char(' ') + advice;
 }
 
-QCoro::Task<bool> Scanner::connectTo(QString portName)
+bool Scanner::connectTo(const QString &portName)
 {
-    const QPointer<Scanner> self(this);
-    const quint64 cancelsAtStart = scannerLink->cancelCount();
     problem.clear();
     qCDebug(lcLink).noquote() << "COMName=" + portName;
     for (int attempt = 2;; --attempt) {
@@ -63,28 +61,22 @@ QCoro::Task<bool> Scanner::connectTo(QString portName)
             problem = scannerLink->openProblem();
             scannerLink->close();
             qCDebug(lcLink) << "error_num" << attempt;
-            co_await scannerLink->pause(10);
-            if (!self)
-                co_return false;
+            QThread::msleep(10);
         } else {
             problem.clear();
-            const bool answered = co_await scannerLink->handshake();
-            if (!self)
-                co_return false;
-            if (answered && scannerLink->cancelCount() == cancelsAtStart) {
+            if (scannerLink->handshake()) {
                 connectedPort = portName;
                 connected = true;
                 emit connectedChanged(true);
-                co_return true;
+                return true;
             }
         }
-        if (attempt == 0 || scannerLink->cancelCount() != cancelsAtStart)
+        if (attempt == 0)
             break;
     }
-    // Nothing answered, or cancelled: leave the port closed, not held open
-    // behind the message.
+    // Nothing answered: leave the port closed, not held open behind the message.
     scannerLink->close();
-    co_return false;
+    return false;
 }
 
 void Scanner::disconnectFromScanner()
@@ -101,7 +93,7 @@ void Scanner::markDisconnected()
     emit connectedChanged(false);
 }
 
-QCoro::Task<bool> Scanner::checkConnection()
+bool Scanner::checkConnection()
 {
     return scannerLink->request(dt::CmdConnectionCheck, QString::fromLatin1(dt::ConnectionCheck));
 }
@@ -131,10 +123,8 @@ void Scanner::onPortLost()
         Qt::QueuedConnection);
 }
 
-QCoro::Task<QStringList> Scanner::queryStatus()
+QStringList Scanner::queryStatus()
 {
-    const QPointer<Scanner> self(this);
-    const quint64 cancelsAtStart = scannerLink->cancelCount();
     struct Query {
         int code;
         const char *failure;
@@ -158,32 +148,27 @@ QCoro::Task<QStringList> Scanner::queryStatus()
     };
     QStringList failures;
     for (const Query &q : queries) {
-        const bool answered =
-            co_await scannerLink->request(q.code, QString::fromLatin1(dt::StatusQueries[q.code]));
-        if (!self || scannerLink->cancelCount() != cancelsAtStart)
-            break;
-        if (!answered)
+        if (!scannerLink->request(q.code, QString::fromLatin1(dt::StatusQueries[q.code])))
             failures << QCoreApplication::translate("Scanner", q.failure);
     }
-    co_return failures;
+    return failures;
 }
 
-QCoro::Task<bool> Scanner::queryRecordCount()
+bool Scanner::queryRecordCount()
 {
     return scannerLink->request(dt::CmdRecordCount,
                                 QString::fromLatin1(dt::StatusQueries[dt::CmdRecordCount]));
 }
 
-QCoro::Task<bool> Scanner::requestMemoryRecord(int number)
+bool Scanner::requestMemoryRecord(int number)
 {
     // Record numbers are 16 bits; a larger one would build a malformed request.
     if (number < 0 || number > MemoryReadout::MaxRecords)
-        co_return false;
+        return false;
     const QString package = buildDTpackage(dt::CmdReadRecord, QString::asprintf("%04X", number));
     if (package.isEmpty())
-        co_return false;
-    const bool answered = co_await scannerLink->request(dt::CmdReadRecord, package);
-    co_return answered;
+        return false;
+    return scannerLink->request(dt::CmdReadRecord, package);
 }
 
 void Scanner::onStoredRecord(int number, bool hasData, const TagRowData &row, const QString &record)
@@ -212,8 +197,5 @@ void Scanner::onDamagedPackage(const QString &package)
 
 BusyGuard Scanner::claim()
 {
-    // The guard may end in an operation that resumes after this is gone.
-    const QPointer<Scanner> self(this);
-    return BusyGuard(
-        busy, [this](bool b) { emit busyChanged(b); }, [self] { return !self.isNull(); });
+    return BusyGuard(busy, [this](bool b) { emit busyChanged(b); });
 }

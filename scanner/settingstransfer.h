@@ -5,8 +5,6 @@
 #include <QStringList>
 #include <QVector>
 
-#include <qcoro/qcorotask.h>
-
 class Scanner;
 
 // Sends the set packages of one Save in their fixed order (Bluetooth, sound,
@@ -16,8 +14,7 @@ class Scanner;
 //
 // A front end builds the packages with buildSettingsPackages() (which refuses
 // values the scanner's fields cannot carry, with a message naming the
-// field), awaits run(), shows readBackFailures, then failures, one by one.
-// Scanner::cancel() stops it: what was not sent is named as not set.
+// field), calls run(), shows readBackFailures, then failures, one by one.
 // A package left empty is not sent (a change of some settings only).
 class SettingsTransfer
 {
@@ -31,7 +28,7 @@ public:
 
     explicit SettingsTransfer(Scanner &scanner) : scanner(scanner) {}
 
-    QCoro::Task<Result> run(settingspackages::SettingsPackages packages);
+    Result run(const settingspackages::SettingsPackages &packages);
 
 private:
     Scanner &scanner;

@@ -35,15 +35,12 @@ public:
     // Ports named in PELLORIN_EXTRA_PORTS (colon-separated).
     static QStringList extraPorts();
 
-    // During a connect: cancels it (connectCancelled) and closes.
+    // Refused while a connect runs: the connect waits inside this dialog's
+    // slot, so the dialog must stay until it returns.
     void reject() override;
-    // The connect started by connectbutton_signal has ended: closes.
-    void connectFinished();
 
 signals:
     void connectbutton_signal(QString COMName);
-    // Cancel, Esc or the close button while a connect runs.
-    void connectCancelled();
 
 private slots:
     void AvailableCOMUpdate();

@@ -10,7 +10,6 @@
 #include <QDateTime>
 #include <QFont>
 #include <QMessageBox>
-#include <QPointer>
 #include <QRegularExpressionValidator>
 #include <QTimer>
 
@@ -89,14 +88,10 @@ void scanner_setting_form::LoadScannerParameter()
     s.displayBase = status.displayBase;
 }
 
-QCoro::Task<> scanner_setting_form::UpdateDisplay()
+void scanner_setting_form::UpdateDisplay()
 {
-    const QPointer<scanner_setting_form> self(this);
     // Every value read again, one box per value not answered, as after a connect.
-    const QStringList failures = co_await scanner.queryStatus();
-    if (!self)
-        co_return;
-    showPlainBoxes(failures);
+    showPlainBoxes(scanner.queryStatus());
     LoadScannerParameter();
 
     const ParameterSnapshot &s = parameterSnapshot;

@@ -22,8 +22,6 @@
 
 #include <functional>
 
-#include <qcoro/qcorotask.h>
-
 class AlertBanner;
 class AlertSound;
 class CsvImportJob;
@@ -66,19 +64,15 @@ public:
     // The form's widgets, for tests and screenshots, which read and press them.
     Ui::MainWindow *form() const { return ui; }
 
+    // Connects to the port and reads the scanner's status, as Connect
+    // Scanner in the port dialog does (front-end hooks, benchmarks).
+    void connectToPort(const QString &portName) { openSerPort_getScanParameter(portName); }
     bool isConnected() const;
     bool isScannerBusy() const;
     // The connection check before an operation; shows "Scanner disconnect!" when it fails.
-    QCoro::Task<bool> checkConnection();
+    bool checkConnection();
     // Reads the fourteen status values; one box per value not answered, in order.
-    QCoro::Task<bool> GetScannerParameter();
-    // What the port dialog's Connect does: opens portName, does the handshake
-    // and reads the status, or says why not ("Incorrect COM Port"); true when
-    // connected. Nothing is said when cancelCurrentOperation() stopped it.
-    QCoro::Task<bool> connectToPort(QString portName);
-    // Stops the exchange in progress (a connect, the read-out, the erase's
-    // counts, the settings transfer); what was received stays.
-    void cancelCurrentOperation();
+    bool GetScannerParameter();
 
     // --- tags ---
     // The rows of both tables (the tables are views of its models).
@@ -177,6 +171,7 @@ public:
     RememberedFolders &folders() { return rememberedFolders; }
 
 signals:
+    void updtDispSettingDialogSignal();
     // The history's start-up is over, the operator's questions answered;
     // on: scans are recorded.
     void historyStarted(bool on);
@@ -185,6 +180,7 @@ signals:
 
 private slots:
     void openSerPort_getScanParameter(QString COMname);
+    bool openSerialPort(QString COMName);
     void SettingScannerParameter();
     void TableInstant_customContextMenuRequested(QPoint pos);
     void TableMemory_customContextMenuRequested(QPoint pos);
@@ -213,12 +209,6 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    // --- operations, each a coroutine the slot of the same purpose starts ---
-    QCoro::Task<> transferSettings();
-    QCoro::Task<> openSettings();
-    QCoro::Task<> readScanMemory();
-    QCoro::Task<> clearMemory();
-
     // --- the scanner's signals ---
     void showConnected(bool connected);
     void reportPortLost();

@@ -8,7 +8,6 @@
 #include "plainboxes.h"
 #include "scanner.h"
 
-#include <QPointer>
 #include <QTextEdit>
 
 void MainWindow::showStatus(int code, bool applied)
@@ -64,12 +63,9 @@ void MainWindow::showStatus(int code, bool applied)
     TextFit::fit(this);
 }
 
-QCoro::Task<bool> MainWindow::GetScannerParameter()
+bool MainWindow::GetScannerParameter()
 {
-    const QPointer<MainWindow> self(this);
-    const QStringList failures = co_await core->queryStatus();
-    if (!self)
-        co_return false;
+    const QStringList failures = core->queryStatus();
     showPlainBoxes(failures);
-    co_return failures.isEmpty();
+    return failures.isEmpty();
 }

@@ -15,8 +15,6 @@
 #include <QSerialPort>
 #include <QtTest>
 
-#include <qcoro/qcorotask.h>
-
 class TestConnect : public QObject
 {
     Q_OBJECT
@@ -202,7 +200,7 @@ void TestConnect::connectionCheckFailureKeepsState()
     vscan::Faults faults;
     faults.silent = true;
     scanner->setFaults(faults);
-    QVERIFY(!QCoro::waitFor(window->checkConnection()));
+    QVERIFY(!window->checkConnection());
     QCOMPARE(boxes.texts, QStringList{QStringLiteral("Scanner disconnect!")});
     QCOMPARE(boxes.titles, QStringList{QStringLiteral("Connection")});
     QVERIFY(window->isConnected());

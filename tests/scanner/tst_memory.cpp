@@ -15,8 +15,6 @@
 
 #include <atomic>
 
-#include <qcoro/qcorotask.h>
-
 using coresupport::recordRequests;
 using coresupport::withoutResends;
 
@@ -34,7 +32,7 @@ private slots:
     void strayRepliesAddNoDuplicates();
     void noDataIsCountedOnceAtTheEnd();
     void strayNoDataOutsideAReadOut();
-    void cancelStopsAtOnce();
+    void cancelStopsAfterTheCurrentRecord();
     void unplugEndsTheReadOut();
     void eraseOnlyWhenConfirmed_data();
     void eraseOnlyWhenConfirmed();
@@ -78,9 +76,9 @@ bool TestMemory::connectWith(const std::vector<std::string> &records, const vsca
     virtualScanner->setRecords(records);
     virtualScanner->setFaults(faults);
     if (!virtualScanner->start() ||
-        !QCoro::waitFor(scanner->connectTo(QString::fromStdString(virtualScanner->portPath()))))
+        !scanner->connectTo(QString::fromStdString(virtualScanner->portPath())))
         return false;
-    QCoro::waitFor(scanner->queryStatus());
+    scanner->queryStatus();
     virtualScanner->clearReceived();
     return true;
 }
@@ -88,7 +86,7 @@ bool TestMemory::connectWith(const std::vector<std::string> &records, const vsca
 MemoryReadOperation::Result TestMemory::readOut(MemoryReadOperation *op)
 {
     MemoryReadOperation own(*scanner);
-    return QCoro::waitFor((op ? op : &own)->run());
+    return (op ? op : &own)->run();
 }
 
 void TestMemory::readsEachRecordInOrder()
@@ -97,7 +95,7 @@ void TestMemory::readsEachRecordInOrder()
                          "04240315143005000000075BCD15"}));
     MemoryReadOperation op(*scanner);
     QSignalSpy progress(&op, &MemoryReadOperation::progress);
-    const MemoryReadOperation::Result result = QCoro::waitFor(op.run());
+    const MemoryReadOperation::Result result = op.run();
     QCOMPARE(withoutResends(recordRequests(*virtualScanner)),
              (QStringList{":03400001FFBC#", ":03400002FFBB#", ":03400003FFBA#"}));
     QCOMPARE(rows, (QStringList{"1|FDX-B|999 000000123456", "2|FDX-B|900 386547131205",
@@ -209,7 +207,7 @@ void TestMemory::strayNoDataOutsideAReadOut()
     QCOMPARE(noData.count(), 1);
 }
 
-void TestMemory::cancelStopsAtOnce()
+void TestMemory::cancelStopsAfterTheCurrentRecord()
 {
     QVERIFY(connectWith(vscan::generateRecords(300, 3)));
     MemoryReadOperation op(*scanner);
@@ -230,16 +228,11 @@ void TestMemory::cancelStopsAtOnce()
         return true;
     });
     BusyGuard claim = scanner->claim();
-    const MemoryReadOperation::Result result = QCoro::waitFor(op.run());
+    const MemoryReadOperation::Result result = op.run();
     QVERIFY(result.cancelled);
     QVERIFY(busyRefused);
     QVERIFY2(rows.size() >= 5 && rows.size() <= 6, qPrintable(QString::number(rows.size())));
-    // The request in flight at the cancel may stay unanswered; none follows it.
-    const int requested = withoutResends(recordRequests(*virtualScanner)).size();
-    QVERIFY2(requested == rows.size() || requested == rows.size() + 1,
-             qPrintable(QString::number(requested)));
-    QTest::qWait(100);
-    QCOMPARE(withoutResends(recordRequests(*virtualScanner)).size(), requested);
+    QCOMPARE(withoutResends(recordRequests(*virtualScanner)).size(), rows.size());
     QCOMPARE(scans.count(), 1);
     QCOMPARE(virtualScanner->countReceived(":0100FFFF#"), 0);
 }
@@ -287,14 +280,14 @@ void TestMemory::eraseOnlyWhenConfirmed()
     QFETCH(bool, yes);
     QVERIFY(connectWith(vscan::generateRecords(3, 5)));
     EraseOperation erase(*scanner);
-    const int stored = QCoro::waitFor(erase.countStored());
+    const int stored = erase.countStored();
     QCOMPARE(stored, 3);
     const QString question = EraseOperation::questionText(stored, 0, false);
     QCOMPARE(question.split('\n').first(), QStringLiteral("Do you want to clear memory?"));
     QVERIFY2(question.contains("3 records will be erased. None of them has been read into the "
                                "Scanner Memory table."),
              qPrintable(question));
-    const EraseOperation::Outcome outcome = QCoro::waitFor(erase.erase(yes));
+    const EraseOperation::Outcome outcome = erase.erase(yes);
     QCOMPARE(virtualScanner->countReceived(":05420055AAFFFDBB#"), yes ? 1 : 0);
     QCOMPARE(virtualScanner->state().records.size(), yes ? size_t(0) : size_t(3));
     QCOMPARE(outcome, yes ? EraseOperation::Outcome::Erased : EraseOperation::Outcome::NotErased);
@@ -309,8 +302,8 @@ void TestMemory::eraseThatDidNotTakeIsReported()
     f.ignoreCodes = {0x42};
     virtualScanner->setFaults(f);
     EraseOperation erase(*scanner);
-    QCOMPARE(QCoro::waitFor(erase.countStored()), 3);
-    const EraseOperation::Outcome outcome = QCoro::waitFor(erase.erase(true));
+    QCOMPARE(erase.countStored(), 3);
+    const EraseOperation::Outcome outcome = erase.erase(true);
     QCOMPARE(virtualScanner->countReceived(":05420055AAFFFDBB#"), 1);
     QCOMPARE(outcome, EraseOperation::Outcome::NotCleared);
     QCOMPARE(erase.remaining(), 3);
@@ -321,8 +314,8 @@ void TestMemory::eraseThatDidNotTakeIsReported()
     // A scanner that stops answering after the erase: the count is unknown.
     f.ignoreCodes = {0x42, 0x05};
     virtualScanner->setFaults(f);
-    QCOMPARE(QCoro::waitFor(erase.countStored()), -1);
-    QCOMPARE(QCoro::waitFor(erase.erase(true)), EraseOperation::Outcome::CountUnknown);
+    QCOMPARE(erase.countStored(), -1);
+    QCOMPARE(erase.erase(true), EraseOperation::Outcome::CountUnknown);
     QVERIFY(erase.outcomeText(EraseOperation::Outcome::CountUnknown)
                 .startsWith(QLatin1String("The scanner did not report its record count")));
 }

@@ -11,7 +11,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <qcoro/qcorotask.h>
 
 #include <memory>
 
@@ -100,8 +99,7 @@ void TestReconnector::cleanup()
 
 bool TestReconnector::connectThroughLink()
 {
-    return QCoro::waitFor(scanner->connectTo(link)) &&
-           QCoro::waitFor(scanner->queryStatus()).isEmpty();
+    return scanner->connectTo(link) && scanner->queryStatus().isEmpty();
 }
 
 void TestReconnector::candidate_data()
@@ -230,7 +228,7 @@ void TestReconnector::comesBackOnAnotherPortOfTheSameAdapter()
     QVector<Reconnector::Port> ports{usbPort(first, 0x0403, 0x6001, "A1"),
                                      usbPort(second, 0x0403, 0x6001, "ZZ")};
     reconnector->setPortLister([&ports] { return ports; });
-    QVERIFY(QCoro::waitFor(scanner->connectTo(first)));
+    QVERIFY(scanner->connectTo(first));
     QSignalSpy back(reconnector.get(), &Reconnector::reconnected);
     virtualScanner->hangUp();
     QVERIFY(QTest::qWaitFor([&] { return reconnector->isWaiting(); }, 10000));

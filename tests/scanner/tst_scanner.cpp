@@ -10,8 +10,6 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include <qcoro/qcorotask.h>
-
 class TestScanner : public QObject
 {
     Q_OBJECT
@@ -61,11 +59,11 @@ void TestScanner::cleanup()
 void TestScanner::connectReadsEveryValue()
 {
     QSignalSpy connected(scanner, &Scanner::connectedChanged);
-    QVERIFY(QCoro::waitFor(scanner->connectTo(port)));
+    QVERIFY(scanner->connectTo(port));
     QCOMPARE(connected.count(), 1);
     QVERIFY(scanner->isConnected());
     QCOMPARE(scanner->portName(), port);
-    QCOMPARE(QCoro::waitFor(scanner->queryStatus()), QStringList());
+    QCOMPARE(scanner->queryStatus(), QStringList());
     const ScannerStatus &s = scanner->status();
     QCOMPARE(s.deviceName, QStringLiteral("ABC"));
     QCOMPARE(s.batteryLevel, QStringLiteral("100%"));
@@ -99,7 +97,7 @@ void TestScanner::lateHandshakeStillConnects()
     vscan::Faults faults;
     faults.handshakeAfterTries = 1;
     virtualScanner->setFaults(faults);
-    QVERIFY(QCoro::waitFor(scanner->connectTo(port)));
+    QVERIFY(scanner->connectTo(port));
 }
 
 void TestScanner::silentScannerFailsAndClosesThePort()
@@ -110,7 +108,7 @@ void TestScanner::silentScannerFailsAndClosesThePort()
     QSignalSpy connected(scanner, &Scanner::connectedChanged);
     QElapsedTimer wall;
     wall.start();
-    QVERIFY(!QCoro::waitFor(scanner->connectTo(port)));
+    QVERIFY(!scanner->connectTo(port));
     const qint64 elapsed = wall.elapsed();
     QVERIFY(!scanner->link().isOpen());
     QVERIFY(!scanner->isConnected());
@@ -121,17 +119,17 @@ void TestScanner::silentScannerFailsAndClosesThePort()
     QCOMPARE(virtualScanner->countReceived(":0100FFFF#"), 2);
     // Connecting again after the failure works.
     virtualScanner->setFaults({});
-    QVERIFY(QCoro::waitFor(scanner->connectTo(port)));
+    QVERIFY(scanner->connectTo(port));
 }
 
 void TestScanner::missingOrBusyPortSaysWhy()
 {
-    QVERIFY(!QCoro::waitFor(scanner->connectTo(coresupport::missingPort())));
+    QVERIFY(!scanner->connectTo(coresupport::missingPort()));
     QCOMPARE(scanner->openProblem(), QStringLiteral("There is no such port."));
     QSerialPort other;
     other.setPortName(port);
     QVERIFY(other.open(QIODevice::ReadWrite));
-    QVERIFY(!QCoro::waitFor(scanner->connectTo(port)));
+    QVERIFY(!scanner->connectTo(port));
     QVERIFY2(scanner->openProblem().contains(QStringLiteral("busy")),
              qPrintable(scanner->openProblem()));
     QCOMPARE(Scanner::incorrectPortText(), QStringLiteral("Incorrect COM Port"));
@@ -142,8 +140,8 @@ void TestScanner::unansweredCodesReportedInOrder()
     vscan::Faults faults;
     faults.ignoreCodes = {0x0E, 0x03, 0x07};
     virtualScanner->setFaults(faults);
-    QVERIFY(QCoro::waitFor(scanner->connectTo(port)));
-    QCOMPARE(QCoro::waitFor(scanner->queryStatus()),
+    QVERIFY(scanner->connectTo(port));
+    QCOMPARE(scanner->queryStatus(),
              (QStringList{QStringLiteral("Get BT address Error"),
                           QStringLiteral("Get Date and time Error"),
                           QStringLiteral("Get FDXB tag display base Error")}));
@@ -153,7 +151,7 @@ void TestScanner::unansweredCodesReportedInOrder()
     vscan::Faults silent;
     silent.silent = true;
     virtualScanner->setFaults(silent);
-    const QStringList all = QCoro::waitFor(scanner->queryStatus());
+    const QStringList all = scanner->queryStatus();
     QCOMPARE(all.size(), 14);
     QCOMPARE(all.first(), QStringLiteral("Get Battery level Error"));
     QCOMPARE(all.at(4), QStringLiteral("Get last Error"));
@@ -163,11 +161,11 @@ void TestScanner::unansweredCodesReportedInOrder()
 void TestScanner::connectionCheck()
 {
     QVERIFY(coresupport::connectTo(*scanner, *virtualScanner));
-    QVERIFY(QCoro::waitFor(scanner->checkConnection()));
+    QVERIFY(scanner->checkConnection());
     vscan::Faults faults;
     faults.silent = true;
     virtualScanner->setFaults(faults);
-    QVERIFY(!QCoro::waitFor(scanner->checkConnection()));
+    QVERIFY(!scanner->checkConnection());
     // A failed check leaves the connection as it was.
     QVERIFY(scanner->isConnected());
     QVERIFY(scanner->link().isOpen());

@@ -6,8 +6,6 @@
 #include <QCoreApplication>
 #include <QFile>
 
-#include <qcoro/qcorotask.h>
-
 namespace coresupport
 {
 bool widgetsLoaded()
@@ -23,9 +21,9 @@ bool connectTo(Scanner &scanner, vscan::VirtualScanner &virtualScanner)
 {
     if (!virtualScanner.isRunning() && !virtualScanner.start())
         return false;
-    if (!QCoro::waitFor(scanner.connectTo(QString::fromStdString(virtualScanner.portPath()))))
+    if (!scanner.connectTo(QString::fromStdString(virtualScanner.portPath())))
         return false;
-    return QCoro::waitFor(scanner.queryStatus()).isEmpty();
+    return scanner.queryStatus().isEmpty();
 }
 
 QString missingPort()
