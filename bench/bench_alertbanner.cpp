@@ -9,6 +9,7 @@
 #include "historystore.h"
 #include "livealerts.h"
 #include "mainwindow.h"
+#include "scanner.h"
 #include "virtualscanner.h"
 
 #include <QApplication>
@@ -21,6 +22,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <vector>
+
+#include <qcoro/qcorosignal.h>
+
+#include <qcoro/qcorotask.h>
 
 namespace
 {
@@ -106,7 +111,7 @@ int main(int argc, char **argv)
     MainWindow window;
     if (qEnvironmentVariableIsEmpty("BENCH_HIDDEN"))
         window.show();
-    window.connectToPort(QString::fromStdString(scanner.portPath()));
+    QCoro::waitFor(window.connectToPort(QString::fromStdString(scanner.portPath())));
     // The history's start-up runs on in the event loop; the bench waits for its end.
     bool historyOn = false;
     if (window.isConnected()) {

@@ -29,6 +29,9 @@
 #include <string>
 #include <vector>
 
+#include <qcoro/qcorosignal.h>
+#include <qcoro/qcorotask.h>
+
 namespace
 {
 
@@ -112,7 +115,7 @@ void waitUntil(const std::function<bool()> &done, int timeoutMs)
 
 bool connectWindow(MainWindow &window, const vscan::VirtualScanner &scanner)
 {
-    window.connectToPort(QString::fromStdString(scanner.portPath()));
+    QCoro::waitFor(window.connectToPort(QString::fromStdString(scanner.portPath())));
     return window.isConnected();
 }
 
@@ -166,6 +169,8 @@ bool runCase(Fault fault, int records, int burst, Figures &out)
     {
         StallMeter stall;
         window.form()->pushButton_ReadScanMemory->click();
+        if (window.isScannerBusy())
+            QCoro::waitFor(qCoro(&window.scanner(), &Scanner::busyChanged));
         out.readStallMs = stall.longest;
     }
     out.gapMs = requests.longestGapMs();

@@ -35,6 +35,8 @@
 #include <cstdio>
 #include <thread>
 
+#include <qcoro/qcorotask.h>
+
 namespace
 {
 
@@ -131,7 +133,7 @@ Burst run(vscan::VirtualScanner &scanner, int burst, const HistoryLocation *loca
     MainWindow window;
     if (qEnvironmentVariableIsEmpty("BENCH_HIDDEN"))
         window.show();
-    window.connectToPort(QString::fromStdString(scanner.portPath()));
+    QCoro::waitFor(window.connectToPort(QString::fromStdString(scanner.portPath())));
     if (!window.isConnected()) {
         std::fprintf(stderr, "could not connect to the virtual scanner\n");
         return result;

@@ -21,6 +21,8 @@
 #include <sys/resource.h>
 #include <vector>
 
+#include <qcoro/qcorotask.h>
+
 namespace
 {
 
@@ -101,7 +103,7 @@ void benchIdleWait(Scanner &s, vscan::VirtualScanner &scanner)
     const double cpu0 = cpuSeconds();
     t.start();
     for (int i = 0; i < rounds; ++i)
-        s.checkConnection();
+        QCoro::waitFor(s.checkConnection());
     const double wall = t.nsecsElapsed() / 1e9;
     const double cpu = cpuSeconds() - cpu0;
     row("unanswered request wait (x20)",
@@ -124,7 +126,7 @@ void benchConnect(vscan::VirtualScanner &scanner)
         MainWindow w;
         QElapsedTimer t;
         t.start();
-        w.connectToPort(QString::fromStdString(scanner.portPath()));
+        QCoro::waitFor(w.connectToPort(QString::fromStdString(scanner.portPath())));
         const double s = t.nsecsElapsed() / 1e9;
         connected = connected && w.isConnected();
         // The virtual line paces both directions: the floor is the line time of

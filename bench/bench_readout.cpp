@@ -4,6 +4,7 @@
 #include "benchtable.h"
 #include "mainwindow.h"
 #include "pacedscanner.h"
+#include "scanner.h"
 #include "ui_mainwindow.h"
 
 #include "scansession.h"
@@ -13,6 +14,9 @@
 #include <QTimer>
 
 #include <cstdio>
+
+#include <qcoro/qcorosignal.h>
+#include <qcoro/qcorotask.h>
 
 namespace
 {
@@ -38,7 +42,7 @@ int main(int argc, char **argv)
     MainWindow window;
     if (qEnvironmentVariableIsEmpty("BENCH_HIDDEN"))
         window.show();
-    window.connectToPort(QString::fromStdString(scanner.portPath()));
+    QCoro::waitFor(window.connectToPort(QString::fromStdString(scanner.portPath())));
     if (!window.isConnected()) {
         std::fprintf(stderr, "could not connect to the virtual scanner\n");
         return 1;
@@ -51,6 +55,8 @@ int main(int argc, char **argv)
     const double cpu0 = cpuSeconds(RUSAGE_SELF), gui0 = cpuSeconds(RUSAGE_THREAD);
     wall.start();
     window.form()->pushButton_ReadScanMemory->click();
+    if (window.isScannerBusy())
+        QCoro::waitFor(qCoro(&window.scanner(), &Scanner::busyChanged));
     const double seconds = wall.nsecsElapsed() / 1e9;
     const double cpu = cpuSeconds(RUSAGE_SELF) - cpu0, gui = cpuSeconds(RUSAGE_THREAD) - gui0;
     const QByteArray readName = QByteArray::number(records) + " records read out, paced";

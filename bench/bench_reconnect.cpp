@@ -17,6 +17,8 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <qcoro/qcorotask.h>
+
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -77,7 +79,8 @@ int main(int argc, char **argv)
     // The floor: the same connect and status read, asked for by hand.
     QElapsedTimer clock;
     clock.start();
-    if (!window.scanner().connectTo(link) || !window.GetScannerParameter()) {
+    if (!QCoro::waitFor(window.scanner().connectTo(link)) ||
+        !QCoro::waitFor(window.GetScannerParameter())) {
         std::fprintf(stderr, "no connect\n");
         return 1;
     }

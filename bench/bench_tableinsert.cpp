@@ -18,6 +18,8 @@
 #include <cstdio>
 #include <vector>
 
+#include <qcoro/qcorotask.h>
+
 namespace
 {
 
@@ -87,9 +89,9 @@ int main(int argc, char **argv)
 
     // Connected, so that the scans are decoded with a unit and a base.
     vscan::VirtualScanner scanner;
-    if (scanner.start())
-        window.connectToPort(QString::fromStdString(scanner.portPath()));
-    if (!window.isConnected()) {
+    if (!scanner.start() ||
+        !QCoro::waitFor(window.connectToPort(QString::fromStdString(scanner.portPath()))) ||
+        !window.isConnected()) {
         std::fprintf(stderr, "could not connect to the virtual scanner\n");
         return 1;
     }

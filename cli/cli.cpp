@@ -22,19 +22,19 @@ Cli::Cli(Console &c, SignalWatcher &watcher) : console(c), signalWatcher(watcher
 
 Cli::~Cli() = default;
 
-int Cli::run(const QStringList &arguments)
+QCoro::Task<int> Cli::run(QStringList arguments)
 {
     switch (commandLine.parse(arguments)) {
     case CommandLine::Outcome::Error:
-        return exitcodes::value(usage(commandLine.errorText(), true));
+        co_return exitcodes::value(usage(commandLine.errorText(), true));
     case CommandLine::Outcome::ShowHelp:
-        return console.out(CommandLine::helpText(commandLine.command()).toUtf8())
-                   ? exitcodes::value(ExitCode::Success)
-                   : exitcodes::value(ExitCode::Failed);
+        co_return console.out(CommandLine::helpText(commandLine.command()).toUtf8())
+            ? exitcodes::value(ExitCode::Success)
+            : exitcodes::value(ExitCode::Failed);
     case CommandLine::Outcome::ShowVersion:
-        return console.out(CommandLine::versionText().toUtf8())
-                   ? exitcodes::value(ExitCode::Success)
-                   : exitcodes::value(ExitCode::Failed);
+        co_return console.out(CommandLine::versionText().toUtf8())
+            ? exitcodes::value(ExitCode::Success)
+            : exitcodes::value(ExitCode::Failed);
     case CommandLine::Outcome::Run:
         break;
     }
@@ -44,15 +44,24 @@ int Cli::run(const QStringList &arguments)
         QLoggingCategory::setFilterRules(
             QStringLiteral("pellorin.*.debug=true\ndefault.debug=true"));
 
-    // Each command of CommandLine::commands() and what runs it.
+    // Each command of CommandLine::commands() and what runs it: those that
+    // never talk to the scanner, and those that do (awaited).
     static const struct {
         const char *name;
         ExitCode (Cli::*run)();
     } handlers[] = {
-        {"ports", &Cli::ports},       {"find", &Cli::find},         {"status", &Cli::status},
-        {"read", &Cli::read},         {"erase", &Cli::erase},       {"watch", &Cli::watch},
-        {"settings", &Cli::settings}, {"firmware", &Cli::firmware}, {"history", &Cli::history},
-        {"animals", &Cli::animals},   {"check", &Cli::check},
+        {"ports", &Cli::ports},
+        {"history", &Cli::history},
+        {"animals", &Cli::animals},
+        {"check", &Cli::check},
+    };
+    static const struct {
+        const char *name;
+        QCoro::Task<ExitCode> (Cli::*run)();
+    } scannerHandlers[] = {
+        {"find", &Cli::find},         {"status", &Cli::status}, {"read", &Cli::read},
+        {"erase", &Cli::erase},       {"watch", &Cli::watch},   {"settings", &Cli::settings},
+        {"firmware", &Cli::firmware},
     };
     // What read and watch get from the scanner goes into the history too.
     const QString name = commandLine.command()->name;
@@ -60,16 +69,19 @@ int Cli::run(const QStringList &arguments)
         !commandLine.isSet(QStringLiteral("no-history"))) {
         const ExitCode started = startRecording();
         if (started != ExitCode::Success)
-            return exitcodes::value(started);
+            co_return exitcodes::value(started);
     }
     ExitCode code = ExitCode::Usage;
     for (const auto &handler : handlers)
         if (name == QLatin1String(handler.name))
             code = (this->*handler.run)();
+    for (const auto &handler : scannerHandlers)
+        if (name == QLatin1String(handler.name))
+            code = co_await (this->*handler.run)();
     stopRecording();
     claimed.reset();
     scanner.disconnectFromScanner();
-    return exitcodes::value(code);
+    co_return exitcodes::value(code);
 }
 
 ExitCode Cli::usage(const QString &message, bool withHint)
@@ -92,32 +104,38 @@ void Cli::onSignal()
     onInterrupt();
 }
 
-ExitCode Cli::connectScanner()
+QCoro::Task<ExitCode> Cli::connectScanner()
 {
     QString port = commandLine.value(QStringLiteral("port"));
     if (port.isEmpty() || port == QLatin1String("auto")) {
         QStringList found;
-        const ExitCode code = findScanners(&found);
+        const ExitCode code = co_await findScanners(&found);
+        if (interrupted)
+            co_return ExitCode::Interrupted;
         if (code != ExitCode::Success)
-            return code;
+            co_return code;
         if (found.size() > 1)
-            return usage(tr("scanners answer on %1; choose one with --port.")
-                             .arg(found.join(QLatin1String(", "))));
+            co_return usage(tr("scanners answer on %1; choose one with --port.")
+                                .arg(found.join(QLatin1String(", "))));
         port = found.constFirst();
         console.note(tr("the scanner is on %1").arg(port));
     }
 
-    if (!scanner.connectTo(port)) {
+    const bool connected = co_await scanner.connectTo(port);
+    // Ctrl-C cancelled the connect: the port is closed, nothing more to say.
+    if (interrupted)
+        co_return ExitCode::Interrupted;
+    if (!connected) {
         const QString problem = scanner.openProblem();
         if (!problem.isEmpty()) {
             console.error(Scanner::incorrectPortText() +
                           QStringLiteral(" %1: %2").arg(port, problem));
-            return ExitCode::NoPort;
+            co_return ExitCode::NoPort;
         }
         console.error(Scanner::incorrectPortText() + tr(" %1: no scanner answered.").arg(port));
-        return ExitCode::NoScanner;
+        co_return ExitCode::NoScanner;
     }
-    return ExitCode::Success;
+    co_return ExitCode::Success;
 }
 
 QString Cli::noPortText()
@@ -126,7 +144,7 @@ QString Cli::noPortText()
         .arg(Console::programName());
 }
 
-ExitCode Cli::findScanners(QStringList *found)
+QCoro::Task<ExitCode> Cli::findScanners(QStringList *found)
 {
     QStringList candidates;
     QVector<PortCatalogue::Port> refused;
@@ -136,32 +154,35 @@ ExitCode Cli::findScanners(QStringList *found)
         else if (p.refused)
             refused << p;
     }
-    if (!candidates.isEmpty())
-        *found = ScannerFinder::answering(ScannerFinder::find(candidates));
+    if (!candidates.isEmpty()) {
+        const QVector<ScannerFinder::Answer> answers = co_await ScannerFinder::find(candidates);
+        *found = ScannerFinder::answering(answers);
+    }
     if (!found->isEmpty())
-        return ExitCode::Success;
+        co_return ExitCode::Success;
     if (candidates.isEmpty() && refused.isEmpty()) {
         console.error(noPortText());
-        return ExitCode::NoPort;
+        co_return ExitCode::NoPort;
     }
     if (!candidates.isEmpty())
         console.error(tr("no scanner answered on %1.").arg(candidates.join(QLatin1String(", "))));
     if (refused.isEmpty())
-        return ExitCode::NoScanner;
+        co_return ExitCode::NoScanner;
     // The scanner may be behind a port that could not be searched: that
     // port is what to see to, as when it is named with --port.
     for (const PortCatalogue::Port &p : qAsConst(refused))
         console.error(tr("%1 was not searched: %2").arg(p.location, p.problem));
-    return ExitCode::NoPort;
+    co_return ExitCode::NoPort;
 }
 
-ExitCode Cli::openScanner()
+QCoro::Task<ExitCode> Cli::openScanner()
 {
-    const ExitCode code = connectScanner();
+    const ExitCode code = co_await connectScanner();
     if (code != ExitCode::Success)
-        return code;
+        co_return code;
     claimed.reset(new BusyGuard(scanner.claim()));
-    return checkConnection();
+    const ExitCode checked = co_await checkConnection();
+    co_return checked;
 }
 
 void Cli::reportLost()
@@ -172,18 +193,19 @@ void Cli::reportLost()
     lostReported = true;
 }
 
-ExitCode Cli::checkConnection()
+QCoro::Task<ExitCode> Cli::checkConnection()
 {
-    if (scanner.checkConnection())
-        return ExitCode::Success;
+    const bool answered = co_await scanner.checkConnection();
+    if (answered)
+        co_return ExitCode::Success;
     reportLost();
-    return ExitCode::NoScanner;
+    co_return ExitCode::NoScanner;
 }
 
-bool Cli::queryStatus()
+QCoro::Task<bool> Cli::queryStatus()
 {
-    const QStringList failures = scanner.queryStatus();
+    const QStringList failures = co_await scanner.queryStatus();
     for (const QString &failure : failures)
         console.error(failure);
-    return failures.isEmpty();
+    co_return failures.isEmpty();
 }

@@ -12,6 +12,8 @@
 #include <functional>
 #include <memory>
 
+#include <qcoro/qcorotask.h>
+
 class BusyGuard;
 class HistoryRecorder;
 class HistoryRun;
@@ -28,8 +30,9 @@ struct HistoryLocation;
 // core's, shown as "pellorin-cli: text".
 //
 // The commands live in cli_*.cpp, one file per group; each returns its exit
-// status. Ctrl-C reaches onInterrupt, which the long commands set to stop
-// their work cleanly; by default the program ends at once.
+// status, those that talk to the scanner as coroutines (main awaits run()). Ctrl-C reaches
+// onInterrupt, which the long commands set to stop their work cleanly; by default the program ends
+// at once.
 class Cli : public QObject
 {
     Q_OBJECT
@@ -39,18 +42,18 @@ public:
     ~Cli() override;
 
     // arguments without the program's name; returns the exit status.
-    int run(const QStringList &arguments);
+    QCoro::Task<int> run(QStringList arguments);
 
 private:
     // --- commands ---
     ExitCode ports();
-    ExitCode find();
-    ExitCode status();
-    ExitCode read();
-    ExitCode erase();
-    ExitCode watch();
-    ExitCode settings();
-    ExitCode firmware();
+    QCoro::Task<ExitCode> find();
+    QCoro::Task<ExitCode> status();
+    QCoro::Task<ExitCode> read();
+    QCoro::Task<ExitCode> erase();
+    QCoro::Task<ExitCode> watch();
+    QCoro::Task<ExitCode> settings();
+    QCoro::Task<ExitCode> firmware();
     ExitCode history();
     ExitCode animals();
     ExitCode check();
@@ -62,22 +65,22 @@ private:
     // Finds the port (--port, or the one where a scanner answers), opens it
     // and does the handshake. Success when connected; else the outcome has
     // been said on stderr.
-    ExitCode connectScanner();
+    QCoro::Task<ExitCode> connectScanner();
     // Tries the handshake on every port that opens; found gets the ports
     // where a scanner answered. NoPort or NoScanner (said on stderr) when none.
-    ExitCode findScanners(QStringList *found);
+    QCoro::Task<ExitCode> findScanners(QStringList *found);
     static QString noPortText();
     // Connects, claims the scanner for the rest of the command and checks
     // the connection, as the window does before an operation.
-    ExitCode openScanner();
+    QCoro::Task<ExitCode> openScanner();
     // The connection check ("Scanner disconnect!" when it fails).
-    ExitCode checkConnection();
+    QCoro::Task<ExitCode> checkConnection();
     // "Scanner disconnect!", once per run.
     void reportLost();
     // Asks on the terminal; true for y or yes.
-    bool confirm(const QString &question);
+    QCoro::Task<bool> confirm(QString question);
     // Reads the status; the failure texts go to stderr. False if any failed.
-    bool queryStatus();
+    QCoro::Task<bool> queryStatus();
 
     void onSignal();
     // Records what the scanner hands out into the history until

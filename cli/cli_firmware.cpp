@@ -3,11 +3,13 @@
 
 #include "busyguard.h"
 #include "firmwareupdate.h"
+#include "linkwaiter.h"
 #include "progressbar.h"
 
-#include <QEventLoop>
 #include <QFileInfo>
 #include <QTimer>
+
+#include <qcoro/qcorosignal.h>
 
 namespace
 {
@@ -33,7 +35,7 @@ ExitCode startFailure(FirmwareUpdate::Start outcome)
 
 } // namespace
 
-ExitCode Cli::firmware()
+QCoro::Task<ExitCode> Cli::firmware()
 {
     const QString path = commandLine.arguments().constFirst();
     // The image is checked before the scanner hears anything.
@@ -47,22 +49,25 @@ ExitCode Cli::firmware()
                         .arg(FirmwareUpdate::MaxImageSize);
         else if (check != FirmwareUpdate::Start::FileUnreadable)
             text += QStringLiteral(" (%1)").arg(path);
-        return usage(text);
+        co_return usage(text);
     }
     const qint64 size = QFileInfo(path).size();
 
-    QEventLoop wait;
+    // Woken once: the transfer ended, or Ctrl-C.
+    LinkWaiter wait;
     FirmwareUpdate *running = nullptr;
     onInterrupt = [&] {
         // Tells the scanner (CAN) and gives the port back to the link.
         if (running)
             running->end();
-        wait.quit();
+        else
+            scanner.cancel();
+        wait.wake(LinkWaiter::Cancelled);
     };
-    ExitCode code = connectScanner();
+    ExitCode code = co_await connectScanner();
     if (code != ExitCode::Success || interrupted) {
         onInterrupt = nullptr;
-        return interrupted ? ExitCode::Interrupted : code;
+        co_return interrupted ? ExitCode::Interrupted : code;
     }
     claimed.reset(new BusyGuard(scanner.claim()));
 
@@ -79,15 +84,15 @@ ExitCode Cli::firmware()
                 ended = true;
                 outcome = end;
                 message = text;
-                wait.quit();
+                wait.wake(LinkWaiter::Answered);
             });
 
     running = &update;
     update.begin();
     console.note(tr("asking the scanner on %1 to enter its boot loader").arg(scanner.portName()));
-    const FirmwareUpdate::Start started = update.start(path);
-    if (started == FirmwareUpdate::Start::Started && !ended && !interrupted)
-        wait.exec();
+    const FirmwareUpdate::Start started = co_await update.start(path);
+    if (started == FirmwareUpdate::Start::Started && !ended && !interrupted && !wait.isWoken())
+        co_await qCoro(&wait, &LinkWaiter::done);
     bar.finish();
     running = nullptr;
     onInterrupt = nullptr;
@@ -97,11 +102,11 @@ ExitCode Cli::firmware()
         console.error(started == FirmwareUpdate::Start::Started
                           ? tr("firmware update cancelled; the scanner was told.")
                           : tr("firmware update cancelled before the transfer began."));
-        return ExitCode::Interrupted;
+        co_return ExitCode::Interrupted;
     }
     if (started != FirmwareUpdate::Start::Started) {
         console.error(FirmwareUpdate::startText(started, path).trimmed());
-        return startFailure(started);
+        co_return startFailure(started);
     }
     update.end();
     switch (outcome) {
@@ -109,19 +114,21 @@ ExitCode Cli::firmware()
         break;
     case FirmwareUpdate::End::CancelledByScanner:
         console.error(message);
-        return ExitCode::CancelledByScanner;
+        co_return ExitCode::CancelledByScanner;
     default:
         console.error(message.trimmed());
-        return ExitCode::Failed;
+        co_return ExitCode::Failed;
     }
 
     // The scanner rewrites its storage now; a command right after this one
     // would find it busy. Ctrl-C only cuts the wait short.
     console.note(FirmwareUpdate::initializingText());
-    QTimer::singleShot(FirmwareUpdate::InitializingMs, &wait, &QEventLoop::quit);
-    onInterrupt = [&] { wait.quit(); };
-    wait.exec();
+    LinkWaiter initializing;
+    QTimer::singleShot(FirmwareUpdate::InitializingMs, &initializing,
+                       [&initializing] { initializing.wake(LinkWaiter::Tick); });
+    onInterrupt = [&] { initializing.wake(LinkWaiter::Cancelled); };
+    co_await qCoro(&initializing, &LinkWaiter::done);
     onInterrupt = nullptr;
     console.note(tr("firmware updated from %1").arg(path));
-    return ExitCode::Success;
+    co_return ExitCode::Success;
 }

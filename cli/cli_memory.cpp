@@ -7,6 +7,7 @@
 #include "historywriter.h"
 #include "jsonformat.h"
 #include "keyboardtyper.h"
+#include "linkwaiter.h"
 #include "liveanimals.h"
 #include "memoryreadoperation.h"
 #include "memoryreadout.h"
@@ -16,9 +17,10 @@
 #include "tagrows.h"
 #include "tagxlsx.h"
 
-#include <QEventLoop>
 #include <QSaveFile>
 #include <QSocketNotifier>
+
+#include <qcoro/qcorosignal.h>
 
 #include <unistd.h>
 
@@ -37,14 +39,15 @@ QByteArray encode(const TagRows &rows, bool json)
 
 } // namespace
 
-ExitCode Cli::read()
+QCoro::Task<ExitCode> Cli::read()
 {
     const bool json = commandLine.isSet(QStringLiteral("json"));
     const bool eraseAfter = commandLine.isSet(QStringLiteral("erase-after"));
     const QString fileName = commandLine.value(QStringLiteral("output"));
     const bool xlsx = registerexport::isXlsxName(fileName);
     if (xlsx && json)
-        return usage(tr("--json writes JSON Lines, not a workbook: name the file without .xlsx."));
+        co_return usage(
+            tr("--json writes JSON Lines, not a workbook: name the file without .xlsx."));
 
     // Written beside its final name and renamed when complete, so a nightly
     // job never leaves half a file; opened first, so a bad path costs no read.
@@ -54,7 +57,7 @@ ExitCode Cli::read()
         // A folder that takes no new files but holds a writable file still works.
         file.setDirectWriteFallback(true);
         if (!file.open(QIODevice::WriteOnly))
-            return usage(tr("cannot write %1: %2").arg(fileName, file.errorString()));
+            co_return usage(tr("cannot write %1: %2").arg(fileName, file.errorString()));
     }
     auto abandon = [&file](ExitCode code) {
         if (file.isOpen())
@@ -64,18 +67,26 @@ ExitCode Cli::read()
 
     MemoryReadOperation operation(scanner);
     bool reading = false;
+    // Before the read-out, Ctrl-C ends the exchange in progress.
     onInterrupt = [&] {
         if (reading)
             operation.cancel();
+        else
+            scanner.cancel();
     };
-
-    ExitCode code = openScanner();
+    ExitCode code = co_await openScanner();
     // The status says how many records there are and how to decode them.
-    if (code == ExitCode::Success && !interrupted && !queryStatus() && !scanner.queryRecordCount())
-        code = ExitCode::Failed; // the count was not said: nothing to read by
+    if (code == ExitCode::Success && !interrupted) {
+        const bool complete = co_await queryStatus();
+        if (!complete && !interrupted) {
+            const bool counted = co_await scanner.queryRecordCount();
+            if (!counted)
+                code = ExitCode::Failed; // the count was not said: nothing to read by
+        }
+    }
     if (code != ExitCode::Success || interrupted) {
         onInterrupt = nullptr;
-        return abandon(interrupted ? ExitCode::Interrupted : code);
+        co_return abandon(interrupted ? ExitCode::Interrupted : code);
     }
 
     const int total = MemoryReadout::cappedCount(scanner.status().memoryRecordCount);
@@ -90,7 +101,7 @@ ExitCode Cli::read()
         bar.update(rows.size(), total);
     });
     reading = true;
-    const MemoryReadOperation::Result result = operation.run();
+    const MemoryReadOperation::Result result = co_await operation.run();
     reading = false;
     onInterrupt = nullptr;
     bar.finish();
@@ -118,37 +129,37 @@ ExitCode Cli::read()
         QString error;
         if (!tagxlsx::save(fileName, rows, &error)) {
             console.error(tr("cannot write %1: %2").arg(fileName, error));
-            return ExitCode::Failed;
+            co_return ExitCode::Failed;
         }
     } else {
         const QByteArray data = encode(rows, json);
         if (fileName.isEmpty()) {
             if (!console.out(data)) {
                 console.error(tr("cannot write the records: %1").arg(console.outputError()));
-                return ExitCode::Failed;
+                co_return ExitCode::Failed;
             }
         } else if (file.write(data) != data.size() || !file.commit()) {
             const QString reason = file.errorString();
             abandon(ExitCode::Failed);
             console.error(tr("cannot write %1: %2").arg(fileName, reason));
-            return ExitCode::Failed;
+            co_return ExitCode::Failed;
         }
     }
 
     const bool complete = !result.cancelled && !result.portLost && result.missing.isEmpty();
     if (!complete)
-        return ExitCode::PartialRead;
+        co_return ExitCode::PartialRead;
     console.note(tr("read %1 of %2 records%3")
                      .arg(rows.size())
                      .arg(total)
                      .arg(fileName.isEmpty() ? QString() : tr(" into %1").arg(fileName)));
     if (!eraseAfter)
-        return ExitCode::Success;
+        co_return ExitCode::Success;
 
     // Only what was read and written may go: a scan the scanner stored since
     // the read would be lost with the erase.
     EraseOperation eraser(scanner);
-    const int stored = eraser.countStored();
+    const int stored = co_await eraser.countStored();
     if (stored != total) {
         console.error(stored < 0
                           ? tr("not erased: the scanner did not report its record count.")
@@ -156,86 +167,96 @@ ExitCode Cli::read()
                                "read again.")
                                 .arg(stored)
                                 .arg(total));
-        return ExitCode::Failed;
+        co_return ExitCode::Failed;
     }
-    const EraseOperation::Outcome outcome = eraser.erase(true);
+    const EraseOperation::Outcome outcome = co_await eraser.erase(true);
     if (outcome == EraseOperation::Outcome::Erased) {
         console.note(tr("memory erased"));
-        return ExitCode::Success;
+        co_return ExitCode::Success;
     }
     if (outcome == EraseOperation::Outcome::NotErased) {
         reportLost();
-        return ExitCode::NoScanner;
+        co_return ExitCode::NoScanner;
     }
     console.error(eraser.outcomeText(outcome));
-    return ExitCode::Failed;
+    co_return ExitCode::Failed;
 }
 
-bool Cli::confirm(const QString &question)
+QCoro::Task<bool> Cli::confirm(QString question)
 {
     console.rawError((question + QLatin1String(" [y/N] ")).toUtf8());
     QByteArray answer;
     bool done = false;
-    QEventLoop wait;
+    LinkWaiter waiter;
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
-    connect(&input, &QSocketNotifier::activated, &wait, [&] {
+    connect(&input, &QSocketNotifier::activated, &waiter, [&] {
         char c = 0;
         const ssize_t n = ::read(STDIN_FILENO, &c, 1);
         if (n <= 0 || c == '\n') {
             done = true;
-            wait.quit();
+            input.setEnabled(false);
+            waiter.wake(LinkWaiter::Answered);
         } else {
             answer += c;
         }
     });
     onInterrupt = [&] {
         console.rawError("\n");
-        wait.quit();
+        waiter.wake(LinkWaiter::Cancelled);
     };
-    wait.exec();
+    co_await qCoro(&waiter, &LinkWaiter::done);
     onInterrupt = nullptr;
     const QString text = QString::fromLocal8Bit(answer).trimmed().toLower();
-    return done && !interrupted && (text == QLatin1String("y") || text == QLatin1String("yes"));
+    co_return done && !interrupted && (text == QLatin1String("y") || text == QLatin1String("yes"));
 }
 
-ExitCode Cli::erase()
+QCoro::Task<ExitCode> Cli::erase()
 {
     const bool yes = commandLine.isSet(QStringLiteral("yes"));
     if (!yes && !(Console::stdinIsTerminal() && Console::stdoutIsTerminal()))
-        return usage(tr("erase asks before erasing, but there is no terminal to ask on; pass "
-                        "--yes to erase without asking."));
+        co_return usage(tr("erase asks before erasing, but there is no terminal to ask on; pass "
+                           "--yes to erase without asking."));
 
-    const ExitCode code = openScanner();
-    if (code != ExitCode::Success)
-        return code;
+    onInterrupt = [this] { scanner.cancel(); };
+    const ExitCode code = co_await openScanner();
+    if (code != ExitCode::Success || interrupted) {
+        onInterrupt = nullptr;
+        co_return interrupted ? ExitCode::Interrupted : code;
+    }
 
     EraseOperation eraser(scanner);
-    const int stored = eraser.countStored();
-    // As if every record were read and saved: the question names only the count.
-    const bool confirmed = yes || confirm(EraseOperation::questionText(stored, stored, true)
-                                              .replace(QLatin1String("\n\n"), QLatin1String(" ")));
+    const int stored = co_await eraser.countStored();
+    onInterrupt = nullptr;
     if (interrupted)
-        return ExitCode::Interrupted;
-    const EraseOperation::Outcome outcome = eraser.erase(confirmed);
+        co_return ExitCode::Interrupted;
+    // As if every record were read and saved: the question names only the count.
+    bool confirmed = yes;
+    if (!yes)
+        confirmed = co_await confirm(EraseOperation::questionText(stored, stored, true)
+                                         .replace(QLatin1String("\n\n"), QLatin1String(" ")));
+    if (interrupted)
+        co_return ExitCode::Interrupted;
+    // Once the erase is written, it is seen through: Ctrl-C ends the program.
+    const EraseOperation::Outcome outcome = co_await eraser.erase(confirmed);
     switch (outcome) {
     case EraseOperation::Outcome::Erased:
         console.note(stored > 0 ? tr("memory erased (%1 records)").arg(stored)
                                 : tr("memory erased"));
-        return ExitCode::Success;
+        co_return ExitCode::Success;
     case EraseOperation::Outcome::NotErased:
         if (!confirmed) {
             console.note(tr("memory not erased"));
-            return ExitCode::Failed;
+            co_return ExitCode::Failed;
         }
         reportLost();
-        return ExitCode::NoScanner;
+        co_return ExitCode::NoScanner;
     default:
         console.error(eraser.outcomeText(outcome));
-        return ExitCode::Failed;
+        co_return ExitCode::Failed;
     }
 }
 
-ExitCode Cli::watch()
+QCoro::Task<ExitCode> Cli::watch()
 {
     const bool json = commandLine.isSet(QStringLiteral("json"));
     int limit = 0;
@@ -243,37 +264,42 @@ ExitCode Cli::watch()
         bool ok = false;
         limit = commandLine.value(QStringLiteral("count")).toInt(&ok);
         if (!ok || limit < 1)
-            return usage(tr("--count takes a whole number of scans from 1 up, not '%1'.")
-                             .arg(commandLine.value(QStringLiteral("count"))),
-                         true);
+            co_return usage(tr("--count takes a whole number of scans from 1 up, not '%1'.")
+                                .arg(commandLine.value(QStringLiteral("count"))),
+                            true);
     }
 
     if (const ExitCode typing = startTyping(); typing != ExitCode::Success)
-        return typing;
+        co_return typing;
 
-    QEventLoop wait;
-    // Ctrl-C is the usual way to stop watching.
-    onInterrupt = [&] { wait.quit(); };
+    // Woken once, when watching ends (perhaps before it is awaited).
+    LinkWaiter wait;
+    auto stop = [&wait] { wait.wake(LinkWaiter::Answered); };
+    // Ctrl-C is the usual way to stop watching; during the connect it ends that.
+    onInterrupt = [&] {
+        scanner.cancel();
+        stop();
+    };
     // Before connecting: it learns the scanner's port from the connect.
     std::unique_ptr<Reconnector> reconnector;
     if (commandLine.isSet(QStringLiteral("reconnect")))
         reconnector = std::make_unique<Reconnector>(scanner);
-    ExitCode code = openScanner();
+    ExitCode code = co_await openScanner();
     // The IDs being typed are typed to their end before watch ends.
     bool finishing = false;
     auto finish = [&] {
         finishing = true;
         if (!typer || typer->pending() == 0)
-            wait.quit();
+            stop();
     };
     if (typer) {
         onTypingFailed = [&] {
             code = ExitCode::Failed;
-            wait.quit();
+            stop();
         };
         connect(typer.get(), &KeyboardTyper::idle, &wait, [&] {
             if (finishing)
-                wait.quit();
+                stop();
         });
         if (typingFailed)
             code = ExitCode::Failed;
@@ -281,10 +307,10 @@ ExitCode Cli::watch()
     if (code != ExitCode::Success || interrupted) {
         onInterrupt = nullptr;
         onTypingFailed = nullptr;
-        return interrupted ? ExitCode::Success : code;
+        co_return interrupted ? ExitCode::Success : code;
     }
     // The unit and the display base decide how the scans are decoded.
-    queryStatus();
+    co_await queryStatus();
 
     // Each scan is printed with its animal's name, group and alert from the
     // register of the history it is recorded in.
@@ -293,7 +319,7 @@ ExitCode Cli::watch()
     // Ctrl-C prints the scans still waiting for their entry without it.
     onInterrupt = [&] {
         animals.flush();
-        wait.quit();
+        stop();
     };
     int scans = 0;
     int printed = 0;
@@ -365,9 +391,9 @@ ExitCode Cli::watch()
     console.note(tr("watching %1 for live scans; Ctrl-C stops").arg(scanner.portName()));
     if (!scanner.isConnected())
         code = ExitCode::NoScanner;
-    else if (!interrupted)
-        wait.exec();
+    else if (!interrupted && !wait.isWoken())
+        co_await qCoro(&wait, &LinkWaiter::done);
     onInterrupt = nullptr;
     onTypingFailed = nullptr;
-    return code;
+    co_return code;
 }

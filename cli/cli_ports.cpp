@@ -62,15 +62,15 @@ ExitCode Cli::ports()
     return ExitCode::NoPort;
 }
 
-ExitCode Cli::find()
+QCoro::Task<ExitCode> Cli::find()
 {
     QStringList found;
-    const ExitCode code = findScanners(&found);
+    const ExitCode code = co_await findScanners(&found);
     if (code != ExitCode::Success)
-        return code;
+        co_return code;
     if (!console.out((found.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8())) {
         console.error(tr("cannot write the list: %1").arg(console.outputError()));
-        return ExitCode::Failed;
+        co_return ExitCode::Failed;
     }
-    return ExitCode::Success;
+    co_return ExitCode::Success;
 }

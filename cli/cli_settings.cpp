@@ -62,12 +62,12 @@ QVector<Item> settingItems(const ScannerStatus &status, bool withName)
 
 } // namespace
 
-ExitCode Cli::status()
+QCoro::Task<ExitCode> Cli::status()
 {
-    const ExitCode code = openScanner();
+    const ExitCode code = co_await openScanner();
     if (code != ExitCode::Success)
-        return code;
-    const bool complete = queryStatus();
+        co_return code;
+    const bool complete = co_await queryStatus();
     const ScannerStatus &s = scanner.status();
     const bool json = commandLine.isSet(QStringLiteral("json"));
 
@@ -99,12 +99,12 @@ ExitCode Cli::status()
 
     if (!console.out(json ? jsonObject(items) : alignedLines(items, QStringLiteral(" ")))) {
         console.error(tr("cannot write the status: %1").arg(console.outputError()));
-        return ExitCode::Failed;
+        co_return ExitCode::Failed;
     }
-    return complete ? ExitCode::Success : ExitCode::Failed;
+    co_return complete ? ExitCode::Success : ExitCode::Failed;
 }
 
-ExitCode Cli::settings()
+QCoro::Task<ExitCode> Cli::settings()
 {
     const QStringList args = commandLine.arguments();
     const QString action = args.constFirst();
@@ -112,46 +112,47 @@ ExitCode Cli::settings()
     SettingsChange change;
     if (action == QLatin1String("get")) {
         if (args.size() > 1)
-            return usage(tr("settings get: unexpected argument '%1'.").arg(args.at(1)), true);
+            co_return usage(tr("settings get: unexpected argument '%1'.").arg(args.at(1)), true);
     } else if (action == QLatin1String("set")) {
         if (args.size() < 2)
-            return usage(tr("settings set: KEY=VALUE expected; the settings are %1.")
-                             .arg(SettingsChange::keys().join(QLatin1String(", "))),
-                         true);
+            co_return usage(tr("settings set: KEY=VALUE expected; the settings are %1.")
+                                .arg(SettingsChange::keys().join(QLatin1String(", "))),
+                            true);
         if (json)
-            return usage(tr("settings set: --json is for settings get."), true);
+            co_return usage(tr("settings set: --json is for settings get."), true);
         // Every value is checked before anything is sent.
         for (int i = 1; i < args.size(); ++i) {
             const QString problem = change.add(args.at(i));
             if (!problem.isEmpty())
-                return usage(problem);
+                co_return usage(problem);
         }
     } else {
-        return usage(tr("settings: '%1' is neither get nor set.").arg(action), true);
+        co_return usage(tr("settings: '%1' is neither get nor set.").arg(action), true);
     }
 
-    const ExitCode code = openScanner();
+    const ExitCode code = co_await openScanner();
     if (code != ExitCode::Success)
-        return code;
+        co_return code;
 
     if (change.isEmpty()) {
-        const bool complete = queryStatus();
+        const bool complete = co_await queryStatus();
         const QVector<Item> items = settingItems(scanner.status(), true);
         if (!console.out(json ? jsonObject(items) : alignedLines(items, QStringLiteral("=")))) {
             console.error(tr("cannot write the settings: %1").arg(console.outputError()));
-            return ExitCode::Failed;
+            co_return ExitCode::Failed;
         }
-        return complete ? ExitCode::Success : ExitCode::Failed;
+        co_return complete ? ExitCode::Success : ExitCode::Failed;
     }
 
-    const SettingsTransfer::Result result = SettingsTransfer(scanner).run(change.packages());
+    const SettingsTransfer::Result result =
+        co_await SettingsTransfer(scanner).run(change.packages());
     for (const QString &failure : result.readBackFailures)
         console.error(failure);
     for (const QString &failure : result.failures)
         console.error(failure);
     if (!result.readBack) {
         reportLost();
-        return ExitCode::NoScanner;
+        co_return ExitCode::NoScanner;
     }
     // Acknowledged, yet the scanner reports something else when asked.
     const QStringList notTaken = change.notTaken(scanner.status(), result.failedCodes);
@@ -163,10 +164,10 @@ ExitCode Cli::settings()
                                   .arg(key, value.second.isEmpty() ? tr("nothing") : value.second));
     }
     if (!result.failures.isEmpty() || !notTaken.isEmpty() || !result.readBackFailures.isEmpty())
-        return ExitCode::Failed;
+        co_return ExitCode::Failed;
     QStringList done;
     for (const auto &value : change.values())
         done << value.first + QLatin1Char('=') + value.second;
     console.note(tr("set %1").arg(done.join(QLatin1String(", "))));
-    return ExitCode::Success;
+    co_return ExitCode::Success;
 }

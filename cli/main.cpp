@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QLoggingCategory>
 
+#include <qcoro/qcorotask.h>
+
 int main(int argc, char *argv[])
 {
     // Before anything starts a thread: every thread inherits the blocked mask.
@@ -24,5 +26,6 @@ int main(int argc, char *argv[])
     Console console;
     SignalWatcher signalWatcher;
     Cli cli(console, signalWatcher);
-    return cli.run(QCoreApplication::arguments().mid(1));
+    // The command runs in the event loop; it returns once its work is done.
+    return QCoro::waitFor(cli.run(QCoreApplication::arguments().mid(1)));
 }

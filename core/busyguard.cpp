@@ -14,9 +14,16 @@ BusyGuard::BusyGuard(bool &busyFlag, std::function<void(bool)> onChange)
         changed(true);
 }
 
+BusyGuard::BusyGuard(bool &busyFlag, std::function<void(bool)> onChange,
+                     std::function<bool()> flagAlive)
+    : BusyGuard(busyFlag, std::move(onChange))
+{
+    alive = std::move(flagAlive);
+}
+
 BusyGuard::~BusyGuard()
 {
-    if (!owns)
+    if (!owns || (alive && !alive()))
         return;
     flag = false;
     if (changed)

@@ -11,6 +11,9 @@ public:
     // onChange is called with true when the guard takes the flag and with
     // false when it gives it back (e.g. to grey out the operation buttons).
     BusyGuard(bool &busyFlag, std::function<void(bool)> onChange = {});
+    // A guard held in a suspended coroutine may outlive the flag's owner:
+    // flagAlive says whether the flag is still there to give back.
+    BusyGuard(bool &busyFlag, std::function<void(bool)> onChange, std::function<bool()> flagAlive);
     ~BusyGuard();
     BusyGuard(const BusyGuard &) = delete;
     BusyGuard &operator=(const BusyGuard &) = delete;
@@ -22,5 +25,6 @@ public:
 private:
     bool &flag;
     std::function<void(bool)> changed;
+    std::function<bool()> alive;
     bool owns;
 };

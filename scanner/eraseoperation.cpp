@@ -6,6 +6,7 @@
 #include "scanner.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 
 namespace
 {
@@ -15,33 +16,44 @@ QString tr(const char *text, const char *comment = nullptr, int n = -1)
 }
 } // namespace
 
-int EraseOperation::countStored()
+QCoro::Task<int> EraseOperation::countStored()
 {
-    return scanner.queryRecordCount() ? scanner.status().memoryRecordCount : -1;
+    const QPointer<Scanner> alive(&scanner);
+    const bool counted = co_await scanner.queryRecordCount();
+    co_return counted &&alive ? alive->status().memoryRecordCount : -1;
 }
 
-EraseOperation::Outcome EraseOperation::erase(bool confirmed)
+QCoro::Task<EraseOperation::Outcome> EraseOperation::erase(bool confirmed)
 {
+    const QPointer<Scanner> alive(&scanner);
     ScannerLink &link = scanner.link();
+    const quint64 cancelsAtStart = link.cancelCount();
     const QString package = QString::fromLatin1(dt::EraseMemory);
     const bool erase = confirmed && link.isOpen();
     if (erase)
         link.write(package);
     qCDebug(lcTags).noquote() << "EraseAllTagsData=" + package;
-    ScannerLink::delayMsec(20);
+    co_await link.pause(20);
     if (!erase)
-        return Outcome::NotErased;
+        co_return Outcome::NotErased;
 
     bool counted = false;
-    for (int attempt = 0; attempt < 5 && !counted && link.isOpen(); ++attempt) {
-        if (attempt > 0)
-            ScannerLink::delayMsec(100);
-        counted = scanner.queryRecordCount();
+    for (int attempt = 0; attempt < 5 && !counted; ++attempt) {
+        if (!alive || !alive->link().isOpen() || alive->link().cancelCount() != cancelsAtStart)
+            co_return Outcome::CountUnknown;
+        if (attempt > 0) {
+            co_await alive->link().pause(100);
+            if (!alive)
+                co_return Outcome::CountUnknown;
+        }
+        counted = co_await alive->queryRecordCount();
     }
-    left = counted ? scanner.status().memoryRecordCount : 0;
+    if (!alive)
+        co_return Outcome::CountUnknown;
+    left = counted ? alive->status().memoryRecordCount : 0;
     if (!counted)
-        return Outcome::CountUnknown;
-    return left == 0 ? Outcome::Erased : Outcome::NotCleared;
+        co_return Outcome::CountUnknown;
+    co_return left == 0 ? Outcome::Erased : Outcome::NotCleared;
 }
 
 QString EraseOperation::questionTitle()

@@ -2,14 +2,18 @@
 
 #include <QString>
 
+#include <qcoro/qcorotask.h>
+
 class Scanner;
 
 // Erasing the scanner's memory. The erase request has no answer of its own,
 // so the record count is asked for before (for the question to the operator)
 // and after (to tell whether it took).
 //
-// A front end checks the connection, calls countStored(), asks the operator
-// (questionText()), then erase() with the answer and shows outcomeText().
+// A front end checks the connection, awaits countStored(), asks the operator
+// (questionText()), then awaits erase() with the answer and shows
+// outcomeText(). Scanner::cancel() stops either; the operation and its
+// Scanner must outlive the awaits.
 class EraseOperation
 {
 public:
@@ -23,10 +27,11 @@ public:
     explicit EraseOperation(Scanner &scanner) : scanner(scanner) {}
 
     // Asks for the record count; -1 when the scanner did not say.
-    int countStored();
+    QCoro::Task<int> countStored();
     // Writes the erase request when confirmed (and the port is open), then
     // asks for the count until it is known (five tries).
-    Outcome erase(bool confirmed);
+    // A cancel after the erase was written ends with CountUnknown.
+    QCoro::Task<Outcome> erase(bool confirmed);
     int remaining() const { return left; }
 
     static QString questionTitle(); // "Warnning"

@@ -2,16 +2,18 @@
 
 #include "dtcommands.h"
 #include "filethread.h"
+#include "linkwaiter.h"
 #include "logging.h"
 #include "scannerlink.h"
 #include "xmodemsender.h"
 
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
 #include <QTimer>
+
+#include <qcoro/qcorosignal.h>
 
 namespace
 {
@@ -58,7 +60,9 @@ void FirmwareUpdate::end()
     if (attemptTimer)
         attemptTimer->stop();
     if (bootWait)
-        bootWait->quit();
+        bootWait->wake(LinkWaiter::Cancelled);
+    if (settleWait)
+        settleWait->wake(LinkWaiter::Cancelled);
     // The cancel tells the scanner (CAN CAN once blocks went out); the stop
     // command lets the worker end so it can be joined before the sender goes.
     fileThread->cancelTrans();
@@ -134,16 +138,15 @@ FirmwareUpdate::Start FirmwareUpdate::checkImage(const QString &path)
     return Start::Started;
 }
 
-FirmwareUpdate::Start FirmwareUpdate::start(const QString &path)
+QCoro::Task<FirmwareUpdate::Start> FirmwareUpdate::start(QString path)
 {
     if (ending)
-        return Start::Ended;
-    // From here until the transfer ends a second start is refused: the waits
-    // below run the event loop, and a second start would begin a second
-    // update inside this one.
+        co_return Start::Ended;
+    // From here until the transfer ends a second start is refused: it would
+    // begin a second update inside this one.
     if (transferring) {
         qCDebug(lcFirmware) << "update already running";
-        return Start::Busy;
+        co_return Start::Busy;
     }
     transferring = true;
     const QPointer<FirmwareUpdate> self(this);
@@ -155,31 +158,44 @@ FirmwareUpdate::Start FirmwareUpdate::start(const QString &path)
 
     if (!link.isOpen()) {
         qCDebug(lcFirmware) << "uart close";
-        return stop(Start::PortNotOpen);
+        co_return stop(Start::PortNotOpen);
     }
     // The file is checked before the port is touched, so a bad path costs
     // the connection nothing.
     const Start image = checkImage(path);
     if (image != Start::Started)
-        return stop(image);
+        co_return stop(image);
 
     const QString name = portName.isEmpty() ? link.portName() : portName;
     link.close();
     qCDebug(lcFirmware).noquote() << "COMName=" + name;
     if (!link.openPort(name)) {
         qCDebug(lcFirmware).noquote() << name << "error";
-        return stop(Start::ReopenFailed);
+        co_return stop(Start::ReopenFailed);
     }
-    ScannerLink::delayMsec(100);
-    if (!self || ending)
-        return stop(Start::Ended);
+    {
+        // The link may go before the update does; the pause is its own.
+        QTimer settle;
+        settle.setSingleShot(true);
+        settle.setTimerType(Qt::PreciseTimer);
+        LinkWaiter waiter;
+        connect(&settle, &QTimer::timeout, &waiter, [&waiter] { waiter.wake(LinkWaiter::Tick); });
+        auto woken = qCoro(&waiter, &LinkWaiter::done);
+        settleWait = &waiter;
+        settle.start(100);
+        co_await std::move(woken);
+        if (!self)
+            co_return Start::Ended;
+        settleWait = nullptr;
+    }
+    if (ending)
+        co_return stop(Start::Ended);
     qCDebug(lcFirmware).noquote() << name << "ok";
     qCDebug(lcFirmware) << "uart start";
 
     if (!attemptTimer) {
         attemptTimer = new QTimer(this);
         attemptTimer->setSingleShot(true);
-        connect(attemptTimer, &QTimer::timeout, this, &FirmwareUpdate::onBootTimeout);
     }
 
     fileThread->setfileName(path);
@@ -192,43 +208,37 @@ FirmwareUpdate::Start FirmwareUpdate::start(const QString &path)
     for (int remaining = BootAttempts - 1; remaining >= 0; --remaining) {
         qCDebug(lcFirmware) << "i" << remaining;
         if (!link.isOpen())
-            return stop(Start::PortLost);
+            co_return stop(Start::PortLost);
+        LinkWaiter waiter;
+        const QMetaObject::Connection timeout =
+            connect(attemptTimer, &QTimer::timeout, &waiter, [&waiter] {
+                qCDebug(lcFirmware) << "update_timeout";
+                waiter.wake(LinkWaiter::Tick);
+            });
+        auto woken = qCoro(&waiter, &LinkWaiter::done);
+        bootWait = &waiter;
         link.writeRaw(QByteArray(dt::EnterBootMode));
-        bootTimeoutFlag = false;
         attemptTimer->start(BootAttemptMs);
-        // Sleeps in the event loop until the answer, the attempt's timer or
-        // end() wakes it.
-        if (!bootModeFlag) {
-            QEventLoop wait;
-            bootWait = &wait;
-            wait.exec();
-            if (self)
-                bootWait = nullptr;
-        }
-        if (!self || ending)
-            return stop(Start::Ended);
+        // Woken by the answer, the attempt's timer or end().
+        co_await std::move(woken);
+        if (!self)
+            co_return Start::Ended;
+        bootWait = nullptr;
+        disconnect(timeout);
+        if (ending)
+            co_return stop(Start::Ended);
         if (bootModeFlag) {
             attemptTimer->stop();
             link.writeRaw(QByteArrayLiteral("d"));
             fileThread->startTrans();
             qCDebug(lcFirmware) << "start";
             qCDebug(lcFirmware) << "on_pbtn_UD_FW";
-            return Start::Started;
+            co_return Start::Started;
         }
-        if (bootTimeoutFlag)
-            attemptTimer->stop();
+        attemptTimer->stop();
     }
     qCDebug(lcFirmware) << "on_pbtn_UD_FW";
-    return stop(Start::NoBootAnswer);
-}
-
-void FirmwareUpdate::onBootTimeout()
-{
-    bootTimeoutFlag = true;
-    bootModeFlag = false;
-    qCDebug(lcFirmware) << "update_timeout";
-    if (bootWait)
-        bootWait->quit();
+    co_return stop(Start::NoBootAnswer);
 }
 
 void FirmwareUpdate::onRawData(const QByteArray &bytes)
@@ -259,7 +269,7 @@ bool FirmwareUpdate::takeBootAnswer(const QByteArray &bytes)
         bootTextTail.clear();
         bootModeFlag = true;
         if (bootWait)
-            bootWait->quit();
+            bootWait->wake(LinkWaiter::Answered);
         return true;
     }
     bootTextTail = bootWait ? seen.right(3) : QString();

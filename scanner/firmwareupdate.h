@@ -6,8 +6,10 @@
 
 #include <memory>
 
+#include <qcoro/qcorotask.h>
+
 class FileThread;
-class QEventLoop;
+class LinkWaiter;
 class QTimer;
 class ScannerLink;
 class XModemSender;
@@ -17,9 +19,10 @@ class XModemSender;
 // with "d" and sends the image by XModem through the sender thread.
 //
 // A front end makes one for each update, calls begin() (the link hands its
-// bytes to the update from then on), start() with the image's path, shows
-// progress() and waits for finished(); end() (or the destructor) abandons a
-// transfer in progress (the scanner is told) and gives the link back.
+// bytes to the update from then on), awaits start() with the image's path,
+// shows progress() and waits for finished(); end() (or the destructor)
+// abandons the boot requests or a transfer in progress (the scanner is told)
+// and gives the link back; a start() still suspended then ends with Ended.
 class FirmwareUpdate : public QObject
 {
     Q_OBJECT
@@ -54,7 +57,7 @@ public:
 
     void begin();
     void end();
-    Start start(const QString &path);
+    QCoro::Task<Start> start(QString path);
     // The checks start() makes of the image before it touches the port:
     // Started when the file may be sent, else the outcome that refuses it.
     static Start checkImage(const QString &path);
@@ -84,7 +87,6 @@ private:
     void onRawData(const QByteArray &bytes);
     bool takeBootAnswer(const QByteArray &bytes);
     void sendBytes(const QByteArray &bytes);
-    void onBootTimeout();
     void endTransfer(End outcome, const QString &message);
 
     ScannerLink &link;
@@ -94,7 +96,8 @@ private:
     std::unique_ptr<XModemSender> xmodemSender;
     std::unique_ptr<FileThread> fileThread;
     QTimer *attemptTimer = nullptr;
-    QEventLoop *bootWait = nullptr;
+    LinkWaiter *bootWait = nullptr;   // a boot request waiting for its answer
+    LinkWaiter *settleWait = nullptr; // the pause after the port reopens
     QString bootTextTail;
     bool bootModeFlag = false;
     bool bootTimeoutFlag = false;

@@ -4,6 +4,7 @@
 #include "scanner.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 
 MemoryReadOperation::MemoryReadOperation(Scanner &s, QObject *parent) : QObject(parent), scanner(s)
 {
@@ -14,33 +15,58 @@ bool MemoryReadOperation::linkOpen() const
     return scanner.link().isOpen() && scanner.isConnected();
 }
 
-MemoryReadOperation::Result MemoryReadOperation::run()
+void MemoryReadOperation::cancel()
+{
+    cancelRequested = true;
+    // Only the operation's own exchange is ended, never another one's.
+    if (running)
+        scanner.link().cancel();
+}
+
+QCoro::Task<MemoryReadOperation::Result> MemoryReadOperation::run()
 {
     Result result;
     cancelRequested = false;
     result.total = MemoryReadout::cappedCount(scanner.status().memoryRecordCount);
     const int total = result.total;
     if (total <= 0)
-        return result;
+        co_return result;
 
+    const QPointer<MemoryReadOperation> self(this);
+    // A pointer of the frame's own: the member reference dies with this.
+    const QPointer<Scanner> scannerAlive(&scanner);
     MemoryReadout readout(total);
     scanner.setReadout(&readout);
+    running = true;
     int rows = 0;
     const QMetaObject::Connection counting =
         connect(&scanner, &Scanner::memoryRecord, this, [&rows] { ++rows; });
 
     bool portLost = false;
-    auto fetch = [&](int number) {
-        // A reply for another record (late, or an answer to a resend) may have
-        // ended the wait; then this record is asked for once more.
-        if (scanner.requestMemoryRecord(number) && !readout.answered(number) && linkOpen())
-            scanner.requestMemoryRecord(number);
-        ScannerLink::delayMsec(10);
+    bool gone = false;
+    // One record: a reply for another record (late, or an answer to a
+    // resend) may have ended the wait; then this record is asked for once
+    // more. Then the 10 ms pause before the next one.
+    auto fetch = [&](int number) -> QCoro::Task<> {
+        const bool answered = co_await scanner.requestMemoryRecord(number);
+        if (!self || !scannerAlive) {
+            gone = true;
+            co_return;
+        }
+        if (answered && !cancelRequested && !readout.answered(number) && linkOpen()) {
+            co_await scanner.requestMemoryRecord(number);
+            if (!self || !scannerAlive) {
+                gone = true;
+                co_return;
+            }
+        }
+        if (!cancelRequested)
+            co_await scanner.link().pause(10);
+        if (!self || !scannerAlive)
+            gone = true;
     };
     auto stopped = [&] {
-        if (cancelCheck && cancelCheck())
-            cancelRequested = true;
-        if (cancelRequested)
+        if (gone || cancelRequested)
             return true;
         portLost = !linkOpen();
         return portLost;
@@ -65,15 +91,32 @@ MemoryReadOperation::Result MemoryReadOperation::run()
     };
     for (int i = 0; i < plan.size() && !stopped(); ++i) {
         emit progress(plan[i], total, false);
-        fetch(plan[i]);
+        // A receiver of progress may have cancelled.
+        if (!cancelRequested)
+            co_await fetch(plan[i]);
     }
     // Records that never answered get one more try before anything is reported.
     const int rowsBefore = rows;
-    const QVector<int> retry = unanswered();
-    for (int i = 0; i < retry.size() && !portLost && !stopped(); ++i) {
-        emit progress(retry[i], total, true);
-        fetch(retry[i]);
+    if (!gone) {
+        const QVector<int> retry = unanswered();
+        for (int i = 0; i < retry.size() && !portLost && !stopped(); ++i) {
+            emit progress(retry[i], total, true);
+            if (!cancelRequested)
+                co_await fetch(retry[i]);
+        }
     }
+    if (gone) {
+        // The Scanner or this operation was destroyed meanwhile: what the
+        // read-out knows is all there is, and nothing gone is touched.
+        if (scannerAlive)
+            scannerAlive->setReadout(nullptr);
+        result.recordsRead = readout.recordsRead();
+        result.emptyReplies = readout.emptyReplies();
+        result.missing = unanswered();
+        result.cancelled = true;
+        co_return result;
+    }
+    running = false;
     scanner.setReadout(nullptr);
     disconnect(counting);
 
@@ -83,7 +126,7 @@ MemoryReadOperation::Result MemoryReadOperation::run()
     result.missing = unanswered();
     result.cancelled = cancelRequested;
     result.portLost = portLost;
-    return result;
+    co_return result;
 }
 
 QVector<int> MemoryReadOperation::resumePlan(const QVector<int> &unread, int totalBefore,

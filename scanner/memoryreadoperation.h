@@ -4,7 +4,7 @@
 #include <QString>
 #include <QVector>
 
-#include <functional>
+#include <qcoro/qcorotask.h>
 
 class Scanner;
 
@@ -14,8 +14,10 @@ class Scanner;
 // Scanner::memoryRecord while run() works.
 //
 // A front end checks the connection and queries the status first (the count
-// comes from there), then calls run(), showing progress() meanwhile; cancel()
-// stops it after the current record. The Result says what to tell the operator.
+// comes from there), then awaits run(), showing progress() meanwhile;
+// cancel() stops it at once (no further request; the rows already received
+// stay). The Result says what to tell the operator. The operation and its
+// Scanner must outlive run(), or cancel() it first.
 class MemoryReadOperation : public QObject
 {
     Q_OBJECT
@@ -35,7 +37,7 @@ public:
 
     explicit MemoryReadOperation(Scanner &scanner, QObject *parent = nullptr);
 
-    Result run();
+    QCoro::Task<Result> run();
 
     // Reads only these record numbers (ascending; those past N are left
     // out) instead of 1..N: a read-out resumed where a lost port cut it short.
@@ -55,12 +57,8 @@ public:
     static QString portLostText(const Result &result); // empty when the port stayed
     static QString missingText(const Result &result);  // empty when nothing is missing
 
-    // A front end whose cancel is a state to look at (a progress dialog's
-    // wasCanceled) gives it here; it is asked before each record.
-    void setCancelCheck(std::function<bool()> check) { cancelCheck = std::move(check); }
-
 public slots:
-    void cancel() { cancelRequested = true; }
+    void cancel();
 
 signals:
     // Before each request: record number of total; again is true on the retry.
@@ -71,6 +69,6 @@ private:
 
     Scanner &scanner;
     QVector<int> only;
+    bool running = false;
     bool cancelRequested = false;
-    std::function<bool()> cancelCheck;
 };

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QPointer>
 #include <QSerialPortInfo>
 
 bool Reconnector::Port::sameAdapter(const Port &other) const
@@ -19,7 +20,7 @@ Reconnector::Reconnector(Scanner &s, QObject *parent)
     // A second is what the operator waits at most; nothing finer is needed.
     timer.setInterval(1000);
     timer.setTimerType(Qt::CoarseTimer);
-    connect(&timer, &QTimer::timeout, this, &Reconnector::attempt);
+    connect(&timer, &QTimer::timeout, this, [this] { attempt(); });
     connect(&scanner, &Scanner::connectedChanged, this, &Reconnector::onConnectedChanged);
     connect(&scanner, &Scanner::connectionLost, this, &Reconnector::onConnectionLost);
 }
@@ -129,14 +130,14 @@ void Reconnector::onConnectionLost()
     setWaiting(true);
 }
 
-void Reconnector::attempt()
+QCoro::Task<> Reconnector::attempt()
 {
     if (!waiting || attempting)
-        return;
+        co_return;
     emit tick(sinceLoss.elapsed());
     if (scanner.isConnected()) {
         setWaiting(false);
-        return;
+        co_return;
     }
     const QString canonical = QFileInfo(portName).canonicalFilePath();
     // Without a USB identity the port list is not needed: no enumeration
@@ -144,20 +145,27 @@ void Reconnector::attempt()
     const QString port =
         candidate(portName, canonical, adapter, adapter.usb ? listPorts() : QVector<Port>());
     if (port.isEmpty())
-        return;
+        co_return;
     // An operation that still holds the scanner goes first.
     BusyGuard claim = scanner.claim();
     if (!claim)
-        return;
+        co_return;
     attempting = true;
     qCDebug(lcLink).noquote() << "trying" << port;
-    const bool ok = scanner.connectTo(port);
+    // The reconnector may go while the attempt waits on the line.
+    const QPointer<Reconnector> self(this);
+    const bool ok = co_await scanner.connectTo(port);
+    if (!self)
+        co_return;
     QStringList failures;
-    if (ok)
-        failures = scanner.queryStatus();
+    if (ok) {
+        failures = co_await scanner.queryStatus();
+        if (!self)
+            co_return;
+    }
     attempting = false;
     if (!ok)
-        return;
+        co_return;
     // Stopped while the attempt ran: the connection stays, as a connect would.
     const bool wasWaiting = waiting;
     setWaiting(false);

@@ -2,10 +2,12 @@
 
 #include <QElapsedTimer>
 #include <QObject>
+
 #include <QString>
 #include <QStringList>
 #include <QTimer>
 #include <QVector>
+#include <qcoro/qcorotask.h>
 
 #include <functional>
 
@@ -75,7 +77,7 @@ signals:
 private:
     void onConnectedChanged(bool connected);
     void onConnectionLost();
-    void attempt();
+    QCoro::Task<> attempt();
     void setWaiting(bool on);
 
     Scanner &scanner;

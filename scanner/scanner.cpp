@@ -6,7 +6,7 @@
 #include "memoryreadout.h"
 
 #include <QCoreApplication>
-#include <QThread>
+#include <QPointer>
 
 Scanner::Scanner(QObject *parent) : QObject(parent), scannerLink(new ScannerLink(this))
 {
@@ -52,8 +52,10 @@ QString Scanner::damagedLiveScansText(int total, const QString &writeEnable)
            QLatin1Char(' ') + advice;
 }
 
-bool Scanner::connectTo(const QString &portName)
+QCoro::Task<bool> Scanner::connectTo(QString portName)
 {
+    const QPointer<Scanner> self(this);
+    const quint64 cancelsAtStart = scannerLink->cancelCount();
     problem.clear();
     qCDebug(lcLink).noquote() << "COMName=" + portName;
     for (int attempt = 2;; --attempt) {
@@ -61,22 +63,28 @@ bool Scanner::connectTo(const QString &portName)
             problem = scannerLink->openProblem();
             scannerLink->close();
             qCDebug(lcLink) << "error_num" << attempt;
-            QThread::msleep(10);
+            co_await scannerLink->pause(10);
+            if (!self)
+                co_return false;
         } else {
             problem.clear();
-            if (scannerLink->handshake()) {
+            const bool answered = co_await scannerLink->handshake();
+            if (!self)
+                co_return false;
+            if (answered && scannerLink->cancelCount() == cancelsAtStart) {
                 connectedPort = portName;
                 connected = true;
                 emit connectedChanged(true);
-                return true;
+                co_return true;
             }
         }
-        if (attempt == 0)
+        if (attempt == 0 || scannerLink->cancelCount() != cancelsAtStart)
             break;
     }
-    // Nothing answered: leave the port closed, not held open behind the message.
+    // Nothing answered, or cancelled: leave the port closed, not held open
+    // behind the message.
     scannerLink->close();
-    return false;
+    co_return false;
 }
 
 void Scanner::disconnectFromScanner()
@@ -93,7 +101,7 @@ void Scanner::markDisconnected()
     emit connectedChanged(false);
 }
 
-bool Scanner::checkConnection()
+QCoro::Task<bool> Scanner::checkConnection()
 {
     return scannerLink->request(dt::CmdConnectionCheck, QString::fromLatin1(dt::ConnectionCheck));
 }
@@ -123,8 +131,10 @@ void Scanner::onPortLost()
         Qt::QueuedConnection);
 }
 
-QStringList Scanner::queryStatus()
+QCoro::Task<QStringList> Scanner::queryStatus()
 {
+    const QPointer<Scanner> self(this);
+    const quint64 cancelsAtStart = scannerLink->cancelCount();
     struct Query {
         int code;
         const char *failure;
@@ -148,27 +158,32 @@ QStringList Scanner::queryStatus()
     };
     QStringList failures;
     for (const Query &q : queries) {
-        if (!scannerLink->request(q.code, QString::fromLatin1(dt::StatusQueries[q.code])))
+        const bool answered =
+            co_await scannerLink->request(q.code, QString::fromLatin1(dt::StatusQueries[q.code]));
+        if (!self || scannerLink->cancelCount() != cancelsAtStart)
+            break;
+        if (!answered)
             failures << QCoreApplication::translate("Scanner", q.failure);
     }
-    return failures;
+    co_return failures;
 }
 
-bool Scanner::queryRecordCount()
+QCoro::Task<bool> Scanner::queryRecordCount()
 {
     return scannerLink->request(dt::CmdRecordCount,
                                 QString::fromLatin1(dt::StatusQueries[dt::CmdRecordCount]));
 }
 
-bool Scanner::requestMemoryRecord(int number)
+QCoro::Task<bool> Scanner::requestMemoryRecord(int number)
 {
     // Record numbers are 16 bits; a larger one would build a malformed request.
     if (number < 0 || number > MemoryReadout::MaxRecords)
-        return false;
+        co_return false;
     const QString package = buildDTpackage(dt::CmdReadRecord, QString::asprintf("%04X", number));
     if (package.isEmpty())
-        return false;
-    return scannerLink->request(dt::CmdReadRecord, package);
+        co_return false;
+    const bool answered = co_await scannerLink->request(dt::CmdReadRecord, package);
+    co_return answered;
 }
 
 void Scanner::onStoredRecord(int number, bool hasData, const TagRowData &row, const QString &record)
@@ -197,5 +212,8 @@ void Scanner::onDamagedPackage(const QString &package)
 
 BusyGuard Scanner::claim()
 {
-    return BusyGuard(busy, [this](bool b) { emit busyChanged(b); });
+    // The guard may end in an operation that resumes after this is gone.
+    const QPointer<Scanner> self(this);
+    return BusyGuard(
+        busy, [this](bool b) { emit busyChanged(b); }, [self] { return !self.isNull(); });
 }

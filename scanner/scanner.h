@@ -10,24 +10,28 @@
 #include <QString>
 #include <QStringList>
 
+#include <qcoro/qcorotask.h>
+
 class MemoryReadout;
 
 // The scanner as every front end sees it: the link, the dispatcher with the
 // scanner's status, the connection state and the busy flag. Front ends (the
 // windows, a command-line tool) hold one Scanner and run operations on it.
 //
-// Running an operation, the pattern of every front end:
+// Running an operation, the pattern of every front end (in a coroutine):
 //
 //     BusyGuard claim = scanner.claim();   // one operation at a time
-//     if (!claim) return;                  // another one holds the link
-//     if (!scanner.checkConnection()) { show Scanner::disconnectText(); return; }
+//     if (!claim) co_return;               // another one holds the link
+//     if (!co_await scanner.checkConnection()) { show Scanner::disconnectText(); co_return; }
 //     ...the operation (MemoryReadOperation, EraseOperation, SettingsTransfer,
 //        FirmwareUpdate), then show its outcome texts...
 //
-// Every call that talks to the scanner returns when its exchange is over,
-// having slept in local event loops meanwhile: signals (live scans, status
-// answers, connection loss) keep arriving during the call. Without a running
-// QCoreApplication::exec() this works as well (a console front end).
+// Every call that talks to the scanner is a coroutine: it returns at once
+// and its result is awaited; signals (live scans, status answers, connection
+// loss) keep arriving meanwhile, and other Scanners progress on their own.
+// cancel() ends the exchange in progress. The Scanner must outlive what it
+// runs, or cancel it first: a suspended call resumes once after the
+// Scanner is gone and ends without touching it.
 class Scanner : public QObject
 {
     Q_OBJECT
@@ -43,7 +47,8 @@ public:
     // Opens the port (three attempts) and does the handshake; true when the
     // scanner echoed it. On failure openProblem() may say why (else empty).
     // The status is not read here: queryStatus() does that.
-    bool connectTo(const QString &portName);
+    // Cancelled: the port is closed and false returned.
+    QCoro::Task<bool> connectTo(QString portName);
     QString openProblem() const { return problem; }
     // Closes the port; nothing is sent. The status values are kept.
     void disconnectFromScanner();
@@ -51,7 +56,7 @@ public:
     // The port of the current (or last) connection.
     QString portName() const { return connectedPort; }
     // Request and answer of the connection check.
-    bool checkConnection();
+    QCoro::Task<bool> checkConnection();
     // The connection may have been lost while nobody listened to the port
     // (a firmware update reopens it): reports the loss if the port is closed.
     void confirmPortOpen();
@@ -59,16 +64,23 @@ public:
     // --- status ---
     // The fourteen status queries in their fixed order; returns the failure
     // text of each query that was not answered, in that order (empty: all answered).
-    QStringList queryStatus();
+    // A cancel stops it; the queries not made are not named.
+    QCoro::Task<QStringList> queryStatus();
     // The record count alone (0x05); false when not answered.
-    bool queryRecordCount();
+    QCoro::Task<bool> queryRecordCount();
 
     // --- stored records ---
     // Requests one stored record; true when a 0x40 answer ended the wait.
-    bool requestMemoryRecord(int number);
+    QCoro::Task<bool> requestMemoryRecord(int number);
     // While a read-out runs, stored records go through its bookkeeping: a
     // repeated record is not handed out twice and "no data" is counted there.
     void setReadout(MemoryReadout *readout) { activeReadout = readout; }
+
+    // --- cancelling ---
+    // Ends the exchange in progress (connect, status query, an operation's
+    // request or pause): nothing more is sent for it, the link stays usable
+    // (a connect in progress closes the port).
+    void cancel() { scannerLink->cancel(); }
 
     // --- one operation at a time ---
     // Held for the whole of an operation; false (converted) when another holds it.

@@ -2,44 +2,26 @@
 
 #include "scanner.h"
 
-#include <QEventLoop>
-#include <QThread>
-
 #include <memory>
 #include <vector>
 
-QVector<ScannerFinder::Answer> ScannerFinder::find(const QStringList &ports)
+QCoro::Task<QVector<ScannerFinder::Answer>> ScannerFinder::find(QStringList ports)
 {
     QVector<Answer> answers(ports.size());
-    if (ports.isEmpty())
-        return answers;
-
-    QEventLoop wait;
-    int running = 0;
-    std::vector<std::unique_ptr<QThread>> threads;
+    // All the connects start before the first is awaited, so they run side by side.
+    std::vector<std::unique_ptr<Scanner>> scanners;
+    std::vector<QCoro::Task<bool>> connects;
     for (int i = 0; i < ports.size(); ++i) {
-        Answer *answer = &answers[i];
-        answer->port = ports.at(i);
-        // The Scanner lives and dies on its thread: its port, timers and
-        // waits belong to that thread's event loop.
-        std::unique_ptr<QThread> thread(QThread::create([answer] {
-            Scanner scanner;
-            answer->answered = scanner.connectTo(answer->port);
-            answer->problem = scanner.openProblem();
-            scanner.disconnectFromScanner();
-        }));
-        QObject::connect(thread.get(), &QThread::finished, &wait, [&wait, &running] {
-            if (--running == 0)
-                wait.quit();
-        });
-        ++running;
-        thread->start();
-        threads.push_back(std::move(thread));
+        answers[i].port = ports.at(i);
+        scanners.push_back(std::make_unique<Scanner>());
+        connects.push_back(scanners.back()->connectTo(ports.at(i)));
     }
-    wait.exec();
-    for (const auto &thread : threads)
-        thread->wait();
-    return answers;
+    for (int i = 0; i < ports.size(); ++i) {
+        answers[i].answered = co_await std::move(connects[std::size_t(i)]);
+        answers[i].problem = scanners[std::size_t(i)]->openProblem();
+        scanners[std::size_t(i)]->disconnectFromScanner();
+    }
+    co_return answers;
 }
 
 QStringList ScannerFinder::answering(const QVector<Answer> &answers)

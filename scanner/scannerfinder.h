@@ -4,9 +4,12 @@
 #include <QStringList>
 #include <QVector>
 
-// Looks for scanners: tries the connect handshake on several ports at once,
-// each port on a thread of its own (a port without a scanner costs over a
-// second of waiting, so one after the other would add up).
+#include <qcoro/qcorotask.h>
+
+// Looks for scanners: tries the connect handshake on several ports at once
+// (a port without a scanner costs over a second of waiting, so one after the
+// other would add up). Every port has a Scanner of its own, all on the
+// calling thread: their exchanges interleave in its event loop.
 class ScannerFinder
 {
 public:
@@ -16,10 +19,9 @@ public:
         QString problem;       // why the port did not open (empty when it did)
     };
 
-    // One answer per port, in the order given. Returns when every port has
-    // answered or given up; the calling thread sleeps in a local event loop
-    // meanwhile. The ports are closed again afterwards.
-    static QVector<Answer> find(const QStringList &ports);
+    // One answer per port, in the order given, once every port has answered
+    // or given up. The ports are closed again afterwards.
+    static QCoro::Task<QVector<Answer>> find(QStringList ports);
     // The ports of the answers where a scanner answered.
     static QStringList answering(const QVector<Answer> &answers);
 };

@@ -3,10 +3,13 @@
 #include "dtcommands.h"
 #include "logging.h"
 
+#include "linkwaiter.h"
+
 #include <QCoreApplication>
-#include <QEventLoop>
-#include <QThread>
+#include <QPointer>
 #include <QTimer>
+
+#include <qcoro/qcorosignal.h>
 
 namespace
 {
@@ -40,7 +43,11 @@ ScannerLink::ScannerLink(QObject *parent) : QObject(parent), port(new QSerialPor
     connect(port, &QSerialPort::errorOccurred, this, &ScannerLink::onPortError);
 }
 
-ScannerLink::~ScannerLink() = default;
+ScannerLink::~ScannerLink()
+{
+    // Suspended exchanges resume once more, find the link gone and end.
+    wakeAll(LinkWaiter::Cancelled);
+}
 
 bool ScannerLink::openPort(const QString &name)
 {
@@ -69,8 +76,12 @@ void ScannerLink::close()
 {
     if (handshakeTimer)
         handshakeTimer->stop();
-    handshakeWaiting = false;
     port->close();
+    // Waits for an answer end now; a pause runs out on its own time.
+    if (responseWait)
+        responseWait->wake(LinkWaiter::Closed);
+    if (handshakeWait)
+        handshakeWait->wake(LinkWaiter::Closed);
 }
 
 bool ScannerLink::isOpen() const
@@ -140,154 +151,172 @@ void ScannerLink::takeFrames()
             handshakeAcknowledged = true;
             qCDebug(lcLink) << "check_COM_connect";
             if (handshakeWait)
-                handshakeWait->quit();
+                handshakeWait->wake(LinkWaiter::Answered);
             continue;
         }
         emit packageReceived(frame.text);
     }
 }
 
-bool ScannerLink::request(int expectedCode, const QString &package)
+QCoro::Task<bool> ScannerLink::request(int expectedCode, QString package)
 {
-    // A request started from inside the wait of another one would overwrite
-    // its state; the first one keeps the link.
+    // A request started while another one waits would overwrite its state;
+    // the first one keeps the link.
     if (expectedCommand != -1) {
         qCDebug(lcLink) << "Scanner is busy";
-        return false;
+        co_return false;
     }
     if (!resendTimer) {
         resendTimer = new QTimer(this);
         resendTimer->setTimerType(Qt::PreciseTimer);
         connect(resendTimer, &QTimer::timeout, this, &ScannerLink::onTick);
     }
+    const QPointer<ScannerLink> self(this);
+    const quint64 cancelsAtStart = cancels;
     timeoutCount = 0;
-    resendEnabled = 1;
-    responsePending = 1;
+    answered = false;
     expectedCommand = expectedCode;
 
     bool firstAttempt = true;
     for (;;) {
-        QCoreApplication::processEvents();
+        LinkWaiter waiter;
+        // Listening before the write: an answer cannot come before the await.
+        auto woken = qCoro(&waiter, &LinkWaiter::done);
+        responseWait = &waiter;
+        waits.append(&waiter);
         write(package);
         qCDebug(lcWire).noquote() << "Send=" + package;
         if (firstAttempt) {
             resendTimer->start(30);
             firstAttempt = false;
         }
-        tickWaiting = 1;
-        // Sleeps in the event loop until the answer or the next tick wakes it.
-        while (responsePending != 0 && tickWaiting != 0) {
-            QEventLoop wait;
-            responseWait = &wait;
-            const int result = wait.exec();
-            responseWait = nullptr;
-            // The application is quitting: no tick will come to end the wait.
-            if (result != 0) {
-                resendEnabled = 0;
-                break;
-            }
-        }
-        if (resendEnabled == 0 || responsePending == 0)
+        // Woken by the answer, the next tick, a cancel or the port closing;
+        // the flags say which, as more than one may have happened by now.
+        co_await std::move(woken);
+        if (!self)
+            co_return false;
+        waits.removeOne(&waiter);
+        responseWait = nullptr;
+        if (answered || cancels != cancelsAtStart || !port->isOpen() || timeoutCount > 3)
             break;
     }
 
     resendTimer->stop();
     expectedCommand = -1;
     timeoutCount = 0;
-    tickWaiting = 0;
-    resendEnabled = 0;
-    if (responsePending == 0)
-        return true;
-    responsePending = 0;
-    return false;
+    const bool result = answered;
+    answered = false;
+    co_return result;
 }
 
 void ScannerLink::markAnswered()
 {
-    responsePending = 0;
+    answered = true;
     if (responseWait)
-        responseWait->quit();
+        responseWait->wake(LinkWaiter::Answered);
 }
 
 void ScannerLink::onTick()
 {
     ++timeoutCount;
     qCDebug(lcWire).noquote() << "Serialport_TimerCount=" + QString::number(timeoutCount);
-    tickWaiting = 0;
-    if (timeoutCount > 3) {
-        timeoutCount = 0;
-        resendEnabled = 0;
+    if (timeoutCount > 3)
         qCDebug(lcWire) << "Serialport TimerCount";
-    }
     if (responseWait)
-        responseWait->quit();
+        responseWait->wake(LinkWaiter::Tick);
 }
 
-void ScannerLink::delayMsec(int ms)
+QCoro::Task<bool> ScannerLink::pause(int ms)
 {
+    const quint64 cancelsAtStart = cancels;
     if (ms <= 0)
-        return;
-    QEventLoop wait;
-    QTimer::singleShot(ms, Qt::PreciseTimer, &wait, &QEventLoop::quit);
-    wait.exec();
+        co_return true;
+    const QPointer<ScannerLink> self(this);
+    LinkWaiter waiter;
+    QTimer timer;
+    timer.setSingleShot(true);
+    timer.setTimerType(Qt::PreciseTimer);
+    connect(&timer, &QTimer::timeout, &waiter, [&waiter] { waiter.wake(LinkWaiter::Tick); });
+    auto woken = qCoro(&waiter, &LinkWaiter::done);
+    waits.append(&waiter);
+    timer.start(ms);
+    co_await std::move(woken);
+    if (!self)
+        co_return false;
+    waits.removeOne(&waiter);
+    co_return cancels == cancelsAtStart;
 }
 
-bool ScannerLink::handshake()
+QCoro::Task<bool> ScannerLink::handshake()
 {
     if (!handshakeTimer) {
         handshakeTimer = new QTimer(this);
+        handshakeTimer->setSingleShot(true);
         connect(handshakeTimer, &QTimer::timeout, this, &ScannerLink::onHandshakeTick);
     }
-    QThread::msleep(10);
+    const QPointer<ScannerLink> self(this);
+    const quint64 cancelsAtStart = cancels;
+    const bool paused = co_await pause(10);
+    if (!self || !paused)
+        co_return false;
     handshakeWaiting = true;
     handshakeAcknowledged = false;
     write(QString::fromLatin1(dt::ConnectionCheck));
-    handshakeTimedOut = false;
-    handshakeTimer->start(60);
-    int handshakeCount = 9;
-    for (;;) {
-        // Sleeps until the echo or the next timer period wakes it.
-        if (!handshakeAcknowledged && !handshakeTimedOut) {
-            QEventLoop wait;
-            handshakeWait = &wait;
-            const int result = wait.exec();
-            handshakeWait = nullptr;
-            if (result != 0) { // the application is quitting
-                handshakeTimedOut = true;
-                handshakeCount = 0;
-            }
-        }
+    bool acknowledged = false;
+    for (int handshakeCount = 9;; --handshakeCount) {
+        LinkWaiter waiter;
+        auto woken = qCoro(&waiter, &LinkWaiter::done);
+        handshakeWait = &waiter;
+        waits.append(&waiter);
+        handshakeTimer->start(60);
+        // Woken by the echo, the end of the period, a cancel or a close.
+        co_await std::move(woken);
+        if (!self)
+            co_return false;
+        waits.removeOne(&waiter);
+        handshakeWait = nullptr;
         if (handshakeAcknowledged) {
-            handshakeAcknowledged = false;
-            handshakeWaiting = false;
-            handshakeTimer->stop();
-            qCDebug(lcLink) << "COM communication successful";
-            qCDebug(lcLink).noquote() << port->portName() + "is OK";
-            return true;
+            acknowledged = true;
+            break;
         }
-        if (handshakeTimedOut) {
-            handshakeTimer->stop();
-            qCDebug(lcLink).noquote()
-                << "COM communication retry " + QString::number(handshakeCount);
-            if (handshakeCount == 0)
-                break;
-            --handshakeCount;
-            handshakeTimedOut = false;
-            handshakeTimer->start(60);
-        }
+        if (cancels != cancelsAtStart || !port->isOpen())
+            break;
+        qCDebug(lcLink).noquote() << "COM communication retry " + QString::number(handshakeCount);
+        if (handshakeCount == 0)
+            break;
     }
-    handshakeTimedOut = false;
+    handshakeTimer->stop();
+    handshakeAcknowledged = false;
     handshakeWaiting = false;
-    qCDebug(lcLink) << "COM communication fail";
-    return false;
+    if (acknowledged) {
+        qCDebug(lcLink) << "COM communication successful";
+        qCDebug(lcLink).noquote() << port->portName() + "is OK";
+    } else {
+        qCDebug(lcLink) << "COM communication fail";
+    }
+    co_return acknowledged;
 }
 
 void ScannerLink::onHandshakeTick()
 {
-    handshakeTimedOut = true;
     qCDebug(lcLink) << "mw_timeout";
     if (handshakeWait)
-        handshakeWait->quit();
+        handshakeWait->wake(LinkWaiter::Tick);
+}
+
+void ScannerLink::cancel()
+{
+    ++cancels;
+    wakeAll(LinkWaiter::Cancelled);
+}
+
+void ScannerLink::wakeAll(int why)
+{
+    // A copy: a wake resumes nothing at once (the resume is queued), but the
+    // list must not change under the loop either way.
+    const QList<LinkWaiter *> waiting = waits;
+    for (LinkWaiter *w : waiting)
+        w->wake(why);
 }
 
 void ScannerLink::setRawMode(bool on)

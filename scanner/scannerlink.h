@@ -3,11 +3,14 @@
 #include "dtframer.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QObject>
 #include <QSerialPort>
 #include <QString>
 
-class QEventLoop;
+#include <qcoro/qcorotask.h>
+
+class LinkWaiter;
 class QTimer;
 
 // The one owner and the one reader of the serial port. Bytes from the port
@@ -15,8 +18,11 @@ class QTimer;
 // packageReceived; a request waits for its answer with resends; a raw mode
 // hands the bytes out unframed for the boot loader and XModem.
 //
-// Every wait sleeps in a local event loop: other slots (the dispatcher, timers,
-// user input) run while a request or the handshake waits.
+// Nothing here waits inside itself: a request, the handshake and a pause are
+// coroutines that return at once and finish when awaited; the event loop
+// (the dispatcher, timers, other scanners, user input) runs meanwhile.
+// cancel() ends every wait in progress; a suspended exchange then finishes
+// with false and sends nothing more.
 class ScannerLink : public QObject
 {
     Q_OBJECT
@@ -49,18 +55,27 @@ public:
     // expectedCode; resends on a 30 ms tick, four writes in all, and gives up
     // at the fourth tick. A request made while another one waits is refused
     // (false at once): it would overwrite the wait state of the first.
-    bool request(int expectedCode, const QString &package);
+    // False as well when cancelled or when the port closes meanwhile.
+    QCoro::Task<bool> request(int expectedCode, QString package);
     // The code the running request waits for, -1 when none waits.
     int expectedCode() const { return expectedCommand; }
     // The awaited answer came: ends the running request's wait with success.
     void markAnswered();
-    // Sleeps ms milliseconds in the event loop.
-    static void delayMsec(int ms);
+    // Waits ms milliseconds (a precise timer); false when cancelled meanwhile.
+    QCoro::Task<bool> pause(int ms);
 
     // --- handshake ---
-    // Writes the connection check once and waits up to ten 60 ms periods for
-    // its echo, which is consumed here and not dispatched. The port must be open.
-    bool handshake();
+    // After 10 ms writes the connection check once and waits up to ten 60 ms
+    // periods for its echo, which is consumed here and not dispatched. The
+    // port must be open.
+    QCoro::Task<bool> handshake();
+
+    // --- cancelling ---
+    // Ends every request, handshake and pause in progress (they finish with
+    // false) and counts one cancel; an operation that noted cancelCount()
+    // when it began knows it was cancelled when the count has moved.
+    void cancel();
+    quint64 cancelCount() const { return cancels; }
 
     // --- raw mode ---
     // While on, received bytes go to rawDataReceived unframed (boot loader
@@ -89,6 +104,8 @@ private:
     void onHandshakeTick();
     void onPortError(QSerialPort::SerialPortError error);
     void takeFrames();
+    // Wakes every wait in progress (a cancel, the port closing).
+    void wakeAll(int why);
 
     QSerialPort *port;
     DTFramer framer;
@@ -98,17 +115,19 @@ private:
 
     // Request wait state.
     int expectedCommand = -1;
-    int responsePending = 0;
-    int resendEnabled = 0;
-    int tickWaiting = 0;
+    bool answered = false;
     int timeoutCount = 0;
     QTimer *resendTimer = nullptr;
-    QEventLoop *responseWait = nullptr;
+    LinkWaiter *responseWait = nullptr;
 
     // Handshake wait state.
     bool handshakeWaiting = false;
     bool handshakeAcknowledged = false;
-    bool handshakeTimedOut = false;
     QTimer *handshakeTimer = nullptr;
-    QEventLoop *handshakeWait = nullptr;
+    LinkWaiter *handshakeWait = nullptr;
+
+    // Every wait in progress (requests, handshake, pauses), in the frames of
+    // the coroutines that await them.
+    QList<LinkWaiter *> waits;
+    quint64 cancels = 0;
 };

@@ -5,9 +5,10 @@
 #include "scanner.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QVector>
 
-SettingsTransfer::Result SettingsTransfer::run(const settingspackages::SettingsPackages &p)
+QCoro::Task<SettingsTransfer::Result> SettingsTransfer::run(settingspackages::SettingsPackages p)
 {
     struct Entry {
         int code;
@@ -33,20 +34,26 @@ SettingsTransfer::Result SettingsTransfer::run(const settingspackages::SettingsP
         entries.append({dt::CmdSetDateTime, p.dateTime,
                         QT_TRANSLATE_NOOP("SettingsTransfer", "Set Date and time Error")});
 
-    ScannerLink &link = scanner.link();
+    const QPointer<Scanner> alive(&scanner);
+    const quint64 cancelsAtStart = scanner.link().cancelCount();
+    auto stopped = [&] { return !alive || alive->link().cancelCount() != cancelsAtStart; };
     // A connection check still waiting for its echo would make the first set
     // package be refused; let it run out first.
-    if (link.expectedCode() == dt::CmdConnectionCheck)
-        ScannerLink::delayMsec(130);
+    if (scanner.link().expectedCode() == dt::CmdConnectionCheck)
+        co_await scanner.link().pause(130);
 
     Result result;
     for (int i = 0; i < entries.size(); ++i) {
         // A setting left out of this change (empty package) is not sent.
         if (entries[i].package.isEmpty())
             continue;
-        // Once the port is gone (unplugged) every further wait is hopeless;
-        // the rest is reported as not set without costing the operator time.
-        if (!link.isOpen() || !link.request(entries[i].code, entries[i].package)) {
+        // Once the port is gone (unplugged) or the transfer cancelled, every
+        // further wait is hopeless; the rest is reported as not set without
+        // costing the operator time.
+        bool acknowledged = false;
+        if (!stopped() && alive->link().isOpen())
+            acknowledged = co_await alive->link().request(entries[i].code, entries[i].package);
+        if (!acknowledged) {
             qCDebug(lcSettings).noquote() << "i=" + QString::number(i);
             result.failures << QCoreApplication::translate("SettingsTransfer", entries[i].failure);
             result.failedCodes << entries[i].code;
@@ -54,9 +61,9 @@ SettingsTransfer::Result SettingsTransfer::run(const settingspackages::SettingsP
     }
     // What the scanner now holds, whatever was acknowledged; with the port
     // gone there is nothing to read and the loss is reported elsewhere.
-    if (link.isOpen()) {
+    if (!stopped() && alive->link().isOpen()) {
         result.readBack = true;
-        result.readBackFailures = scanner.queryStatus();
+        result.readBackFailures = co_await alive->queryStatus();
     }
-    return result;
+    co_return result;
 }

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <qcoro/qcorotask.h>
+
 class Scanner;
 
 // Sends the set packages of one Save in their fixed order (Bluetooth, sound,
@@ -14,7 +16,8 @@ class Scanner;
 //
 // A front end builds the packages with buildSettingsPackages() (which refuses
 // values the scanner's fields cannot carry, with a message naming the
-// field), calls run(), shows readBackFailures, then failures, one by one.
+// field), awaits run(), shows readBackFailures, then failures, one by one.
+// Scanner::cancel() stops it: what was not sent is named as not set.
 // A package left empty is not sent (a change of some settings only).
 class SettingsTransfer
 {
@@ -28,7 +31,7 @@ public:
 
     explicit SettingsTransfer(Scanner &scanner) : scanner(scanner) {}
 
-    Result run(const settingspackages::SettingsPackages &packages);
+    QCoro::Task<Result> run(settingspackages::SettingsPackages packages);
 
 private:
     Scanner &scanner;

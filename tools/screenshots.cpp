@@ -8,6 +8,7 @@
 #include "historywindow.h"
 #include "mainwindow.h"
 #include "reconnectsetting.h"
+#include "scanner.h"
 #include "registereditor.h"
 #include "scanjournal.h"
 #include "scanner_setting_form.h"
@@ -49,6 +50,10 @@
 #include <cstdio>
 #include <functional>
 
+#include <qcoro/qcorosignal.h>
+
+#include <qcoro/qcorotask.h>
+
 namespace
 {
 
@@ -62,7 +67,9 @@ const QStringList translatedPictures = {QStringLiteral("screenshot-connected.png
 
 void settle(int ms)
 {
-    ScannerLink::delayMsec(ms);
+    QEventLoop wait;
+    QTimer::singleShot(ms, &wait, &QEventLoop::quit);
+    wait.exec();
 }
 
 // The window manager's frame around top-level windows, learnt from the
@@ -285,11 +292,13 @@ int main(int argc, char **argv)
     w.form()->pushButton_ScanData->click();
 
     // Connected, live scans in, the memory read out.
-    w.connectToPort(port);
+    QCoro::waitFor(w.connectToPort(port));
     for (int i = 0; i < 4; ++i)
         scanner.pushLiveScan(vscan::generateRecords(20, 11 + i)[size_t(i)]);
     settle(300);
     w.form()->pushButton_ReadScanMemory->click();
+    if (w.isScannerBusy())
+        QCoro::waitFor(qCoro(&w.scanner(), &Scanner::busyChanged));
     settle(300);
     save(&w, QStringLiteral("screenshot-connected.png"));
 
@@ -336,6 +345,8 @@ int main(int argc, char **argv)
             });
         });
     w.form()->pushButton_ReadScanMemory->click();
+    if (w.isScannerBusy())
+        QCoro::waitFor(qCoro(&w.scanner(), &Scanner::busyChanged));
     scanner.setFaults(vscan::Faults());
     settle(300);
 

@@ -6,8 +6,6 @@
 #include "logging.h"
 #include "portcatalogue.h"
 
-#include <QPointer>
-
 namespace
 {
 void setPixelSize(QWidget *w, int px)
@@ -79,16 +77,25 @@ void com_select_form::AvailableCOMUpdate()
 
 void com_select_form::reject()
 {
-    if (connecting)
-        return;
+    if (connecting) {
+        setConnecting(false);
+        emit connectCancelled();
+    }
     QDialog::reject();
+}
+
+void com_select_form::connectFinished()
+{
+    if (!connecting)
+        return;
+    setConnecting(false);
+    close();
 }
 
 void com_select_form::setConnecting(bool on)
 {
     connecting = on;
     ui->pushButton_ConnectScanner->setEnabled(!on);
-    ui->pushButton_Cannel->setEnabled(!on);
     ui->comboBox_portName->setEnabled(!on);
     if (on) {
         idleHint = ui->label_hint->text();
@@ -104,14 +111,8 @@ void com_select_form::on_pushButton_ConnectScanner_clicked()
 {
     if (connecting)
         return;
-    // The receiver opens the port and waits for the scanner in event loops
-    // before this emit returns; Cancel, Esc and the close button are refused
-    // until then (reject), so nothing deletes the dialog under this slot.
+    // The receiver starts the connect and calls connectFinished() when it
+    // ends; Cancel meanwhile cancels it.
     setConnecting(true);
-    const QPointer<com_select_form> self(this);
     emit connectbutton_signal(ui->comboBox_portName->currentText());
-    if (!self)
-        return;
-    setConnecting(false);
-    close();
 }

@@ -35,12 +35,15 @@ public:
     // Ports named in PELLORIN_EXTRA_PORTS (colon-separated).
     static QStringList extraPorts();
 
-    // Refused while a connect runs: the connect waits inside this dialog's
-    // slot, so the dialog must stay until it returns.
+    // During a connect: cancels it (connectCancelled) and closes.
     void reject() override;
+    // The connect started by connectbutton_signal has ended: closes.
+    void connectFinished();
 
 signals:
     void connectbutton_signal(QString COMName);
+    // Cancel, Esc or the close button while a connect runs.
+    void connectCancelled();
 
 private slots:
     void AvailableCOMUpdate();

@@ -10,6 +10,7 @@
 #include <QDateTime>
 #include <QFont>
 #include <QMessageBox>
+#include <QPointer>
 #include <QRegularExpressionValidator>
 #include <QTimer>
 
@@ -88,10 +89,14 @@ void scanner_setting_form::LoadScannerParameter()
     s.displayBase = status.displayBase;
 }
 
-void scanner_setting_form::UpdateDisplay()
+QCoro::Task<> scanner_setting_form::UpdateDisplay()
 {
+    const QPointer<scanner_setting_form> self(this);
     // Every value read again, one box per value not answered, as after a connect.
-    showPlainBoxes(scanner.queryStatus());
+    const QStringList failures = co_await scanner.queryStatus();
+    if (!self)
+        co_return;
+    showPlainBoxes(failures);
     LoadScannerParameter();
 
     const ParameterSnapshot &s = parameterSnapshot;

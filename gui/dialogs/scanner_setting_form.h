@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <QString>
 
+#include <qcoro/qcorotask.h>
+
 class QTimer;
 class Scanner;
 
@@ -31,6 +33,8 @@ public:
     // Save stays greyed out while a transfer runs, so a second Save cannot
     // rebuild the packages the first one is still sending.
     void setTransferRunning(bool running);
+    // Reads every value again from the scanner, then shows them.
+    QCoro::Task<> UpdateDisplay();
 
     // The scanner's values as last loaded; all empty until the first read.
     struct ParameterSnapshot {
@@ -45,7 +49,6 @@ signals:
     void SettingScannerSignal();
 
 public slots:
-    void UpdateDisplay();
     // Builds the pending set packages from the controls. False, after telling
     // the operator which field is wrong, when a value cannot be sent; the
     // pending packages are then left as they were.

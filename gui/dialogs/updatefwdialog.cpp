@@ -106,18 +106,23 @@ void UpdateFWDialog::on_pbtn_UD_FW_Browse_clicked()
 
 void UpdateFWDialog::on_pbtn_UD_FW_Start_clicked()
 {
+    startUpdate();
+}
+
+QCoro::Task<> UpdateFWDialog::startUpdate()
+{
     if (ending || updateRunning)
-        return;
-    // Inert from the first click until the update ends: the update's waits
-    // run the event loop, and a second click must not start a second one.
+        co_return;
+    // Inert from the first click until the update ends, so a second click
+    // cannot start a second one.
     setUpdateRunning(true);
     const QPointer<UpdateFWDialog> self(this);
     const QString path = ui->ldt_UD_FW_pathbox->text();
-    const FirmwareUpdate::Start outcome = update.start(path);
+    const FirmwareUpdate::Start outcome = co_await update.start(path);
     if (!self || outcome == FirmwareUpdate::Start::Ended || outcome == FirmwareUpdate::Start::Busy)
-        return;
+        co_return;
     if (outcome == FirmwareUpdate::Start::Started)
-        return; // until the transfer ends
+        co_return; // until the transfer ends
     setUpdateRunning(false);
     const QString text = FirmwareUpdate::startText(outcome, path);
     if (outcome == FirmwareUpdate::Start::FileUnreadable)

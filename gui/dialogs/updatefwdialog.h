@@ -7,6 +7,8 @@
 
 #include <functional>
 
+#include <qcoro/qcorotask.h>
+
 class FileThread;
 struct RememberedFolders;
 
@@ -50,6 +52,7 @@ private slots:
     void on_pbtn_UD_FW_Start_clicked();
 
 private:
+    QCoro::Task<> startUpdate();
     void onFinished(FirmwareUpdate::End outcome, const QString &message);
     void setUpdateRunning(bool running);
     void plainBox(const QString &text);

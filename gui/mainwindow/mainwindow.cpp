@@ -65,8 +65,6 @@ MainWindow::MainWindow(QWidget *parent)
     connect(core, &Scanner::statusReceived, this, &MainWindow::showStatus);
     connect(core, &Scanner::noDataInMemory, this, &MainWindow::showNoDataInMemory);
     connect(core, &Scanner::damagedLiveScan, this, &MainWindow::showDamagedLiveScans);
-    connect(this, &MainWindow::updtDispSettingDialogSignal, settingForm,
-            &scanner_setting_form::UpdateDisplay);
     connect(settingForm, &scanner_setting_form::SettingScannerSignal, this,
             &MainWindow::SettingScannerParameter);
 }

@@ -22,6 +22,8 @@
 
 #include <functional>
 
+#include <qcoro/qcorotask.h>
+
 class AlertBanner;
 class AlertSound;
 class CsvImportJob;
@@ -64,15 +66,19 @@ public:
     // The form's widgets, for tests and screenshots, which read and press them.
     Ui::MainWindow *form() const { return ui; }
 
-    // Connects to the port and reads the scanner's status, as Connect
-    // Scanner in the port dialog does (front-end hooks, benchmarks).
-    void connectToPort(const QString &portName) { openSerPort_getScanParameter(portName); }
     bool isConnected() const;
     bool isScannerBusy() const;
     // The connection check before an operation; shows "Scanner disconnect!" when it fails.
-    bool checkConnection();
+    QCoro::Task<bool> checkConnection();
     // Reads the fourteen status values; one box per value not answered, in order.
-    bool GetScannerParameter();
+    QCoro::Task<bool> GetScannerParameter();
+    // What the port dialog's Connect does: opens portName, does the handshake
+    // and reads the status, or says why not ("Incorrect COM Port"); true when
+    // connected. Nothing is said when cancelCurrentOperation() stopped it.
+    QCoro::Task<bool> connectToPort(QString portName);
+    // Stops the exchange in progress (a connect, the read-out, the erase's
+    // counts, the settings transfer); what was received stays.
+    void cancelCurrentOperation();
 
     // --- tags ---
     // The rows of both tables (the tables are views of its models).
@@ -171,7 +177,6 @@ public:
     RememberedFolders &folders() { return rememberedFolders; }
 
 signals:
-    void updtDispSettingDialogSignal();
     // The history's start-up is over, the operator's questions answered;
     // on: scans are recorded.
     void historyStarted(bool on);
@@ -180,7 +185,6 @@ signals:
 
 private slots:
     void openSerPort_getScanParameter(QString COMname);
-    bool openSerialPort(QString COMName);
     void SettingScannerParameter();
     void TableInstant_customContextMenuRequested(QPoint pos);
     void TableMemory_customContextMenuRequested(QPoint pos);
@@ -209,6 +213,12 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // --- operations, each a coroutine the slot of the same purpose starts ---
+    QCoro::Task<> transferSettings();
+    QCoro::Task<> openSettings();
+    QCoro::Task<> readScanMemory();
+    QCoro::Task<> clearMemory();
+
     // --- the scanner's signals ---
     void showConnected(bool connected);
     void reportPortLost();

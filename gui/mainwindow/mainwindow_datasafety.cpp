@@ -4,6 +4,7 @@
 #include "ui_mainwindow.h"
 
 #include "historywindow.h"
+#include "scanner.h"
 #include "scansession.h"
 #include "tagtablemodel.h"
 
@@ -75,6 +76,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    // Whatever exchange runs stops sending; what it received stays.
+    core->cancel();
     // A clean end: nothing of this run is to be offered at the next start.
     scanSession->endCleanly();
     if (historyView)

@@ -11,14 +11,26 @@
 #include "scanner_setting_form.h"
 
 #include <QMessageBox>
+#include <QPointer>
 
-bool MainWindow::checkConnection()
+#include <qcoro/qcorotask.h>
+
+QCoro::Task<bool> MainWindow::checkConnection()
 {
-    if (core->checkConnection())
-        return true;
+    const QPointer<MainWindow> self(this);
+    const bool answered = co_await core->checkConnection();
+    if (!self)
+        co_return false;
+    if (answered)
+        co_return true;
     QMessageBox::critical(this, Scanner::connectionTitle(), Scanner::disconnectText(),
                           QMessageBox::Ok);
-    return false;
+    co_return false;
+}
+
+void MainWindow::cancelCurrentOperation()
+{
+    core->cancel();
 }
 
 void MainWindow::on_pushButton_conscanner_clicked()
@@ -32,6 +44,8 @@ void MainWindow::on_pushButton_conscanner_clicked()
         comSelectForm->setAttribute(Qt::WA_DeleteOnClose);
         connect(comSelectForm, &com_select_form::connectbutton_signal, this,
                 &MainWindow::openSerPort_getScanParameter);
+        connect(comSelectForm, &com_select_form::connectCancelled, this,
+                &MainWindow::cancelCurrentOperation);
         comSelectForm->show();
         return;
     }
@@ -39,6 +53,7 @@ void MainWindow::on_pushButton_conscanner_clicked()
     if (!confirmUnsavedScans())
         return;
     ui->actionUpdateFW->setEnabled(false);
+    core->cancel();
     core->disconnectFromScanner();
     setDisconnectedLook();
     on_pushButton_ScanData_clicked();
@@ -70,26 +85,41 @@ void MainWindow::setDisconnectedLook()
 
 void MainWindow::openSerPort_getScanParameter(QString COMname)
 {
-    BusyGuard guard = core->claim();
-    if (!guard)
-        return;
-    if (openSerialPort(COMname)) {
-        qCDebug(lcLink).noquote() << "Select_COM=" + COMname;
-        GetScannerParameter();
-        settingForm->LoadScannerParameter();
-    } else {
-        QString text = Scanner::incorrectPortText();
-        if (!core->openProblem().isEmpty())
-            text += QLatin1Char('\n') + core->openProblem();
-        QMessageBox box;
-        box.setText(text);
-        box.exec();
-    }
+    const QPointer<com_select_form> dialog(comSelectForm);
+    QCoro::connect(connectToPort(COMname), this, [dialog](bool) {
+        if (dialog)
+            dialog->connectFinished();
+    });
 }
 
-bool MainWindow::openSerialPort(QString COMName)
+QCoro::Task<bool> MainWindow::connectToPort(QString COMname)
 {
-    return core->connectTo(COMName);
+    BusyGuard guard = core->claim();
+    if (!guard)
+        co_return false;
+    const QPointer<MainWindow> self(this);
+    const quint64 cancelsAtStart = core->link().cancelCount();
+    const bool connected = co_await core->connectTo(COMname);
+    if (!self)
+        co_return false;
+    if (connected) {
+        qCDebug(lcLink).noquote() << "Select_COM=" + COMname;
+        co_await GetScannerParameter();
+        if (!self)
+            co_return false;
+        settingForm->LoadScannerParameter();
+        co_return true;
+    }
+    // Cancelled by the operator: the port is closed and there is nothing to tell.
+    if (core->link().cancelCount() != cancelsAtStart)
+        co_return false;
+    QString text = Scanner::incorrectPortText();
+    if (!core->openProblem().isEmpty())
+        text += QLatin1Char('\n') + core->openProblem();
+    QMessageBox box;
+    box.setText(text);
+    box.exec();
+    co_return false;
 }
 
 void MainWindow::reportPortLost()

@@ -8,6 +8,7 @@
 #include "plainboxes.h"
 #include "scanner.h"
 
+#include <QPointer>
 #include <QTextEdit>
 
 void MainWindow::showStatus(int code, bool applied)
@@ -63,9 +64,12 @@ void MainWindow::showStatus(int code, bool applied)
     TextFit::fit(this);
 }
 
-bool MainWindow::GetScannerParameter()
+QCoro::Task<bool> MainWindow::GetScannerParameter()
 {
-    const QStringList failures = core->queryStatus();
+    const QPointer<MainWindow> self(this);
+    const QStringList failures = co_await core->queryStatus();
+    if (!self)
+        co_return false;
     showPlainBoxes(failures);
-    return failures.isEmpty();
+    co_return failures.isEmpty();
 }

@@ -18,7 +18,9 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProgressDialog>
+#include <QScopeGuard>
 #include <QStatusBar>
 #include <QTableView>
 #include <QTextDocument>
@@ -102,12 +104,21 @@ void MainWindow::showNoDataInMemory()
 
 void MainWindow::on_pushButton_ReadScanMemory_clicked()
 {
+    readScanMemory();
+}
+
+QCoro::Task<> MainWindow::readScanMemory()
+{
     BusyGuard guard = core->claim();
     if (!guard)
-        return;
-    if (!checkConnection())
-        return;
-    GetScannerParameter();
+        co_return;
+    const QPointer<MainWindow> self(this);
+    const bool connected = co_await checkConnection();
+    if (!self || !connected)
+        co_return;
+    co_await GetScannerParameter();
+    if (!self)
+        co_return;
     MemoryReadOperation readOut(*core);
     const int total = MemoryReadout::cappedCount(core->status().memoryRecordCount);
     // A read-out the loss of the scanner cut short goes on where it stopped;
@@ -118,18 +129,21 @@ void MainWindow::on_pushButton_ReadScanMemory_clicked()
         const auto answer = QMessageBox::question(
             this, MemoryReadOperation::title(), MemoryReadOperation::resumeText(resume.first()),
             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
-        if (answer == QMessageBox::Cancel)
-            return;
+        if (!self || answer == QMessageBox::Cancel)
+            co_return;
         if (answer == QMessageBox::Yes)
             readOut.setRecords(resume);
     }
     readoutToResume.clear();
     if (total <= 0)
-        return;
+        co_return;
 
     // Non-modal: the tables stay usable and live scans keep arriving.
-    QProgressDialog progress(MemoryReadOperation::progressText(1, total, false), tr("Cancel"), 0,
-                             total, this);
+    // The window deletes the box should it close while the read-out waits.
+    const QPointer<QProgressDialog> progressBox = new QProgressDialog(
+        MemoryReadOperation::progressText(1, total, false), tr("Cancel"), 0, total, this);
+    const auto dropBox = qScopeGuard([&progressBox] { delete progressBox.data(); });
+    QProgressDialog &progress = *progressBox;
     progress.setWindowTitle(MemoryReadOperation::title());
     progress.setWindowModality(Qt::NonModal);
     progress.setAutoClose(false);
@@ -137,14 +151,19 @@ void MainWindow::on_pushButton_ReadScanMemory_clicked()
     progress.setMinimumDuration(500);
     progress.setMinimumWidth(progress.fontMetrics().averageCharWidth() * 40);
     progress.setValue(0);
-    readOut.setCancelCheck([&progress] { return progress.wasCanceled(); });
+    connect(&progress, &QProgressDialog::canceled, &readOut, &MemoryReadOperation::cancel);
     // Closing the window ends the read-out instead of leaving it running.
-    connect(qApp, &QGuiApplication::lastWindowClosed, &progress, &QProgressDialog::cancel);
+    connect(qApp, &QGuiApplication::lastWindowClosed, &readOut, &MemoryReadOperation::cancel);
 
     // The label changes at most ten times a second; the last record always shows.
     QElapsedTimer sinceShown;
     connect(&readOut, &MemoryReadOperation::progress, &progress,
             [&](int number, int count, bool again) {
+                // Cancelled without its signal (cancel() called on the box).
+                if (progress.wasCanceled()) {
+                    readOut.cancel();
+                    return;
+                }
                 const int value = again ? count - 1 : number - 1;
                 if (sinceShown.isValid() && sinceShown.elapsed() < 100 && value < count)
                     return;
@@ -152,13 +171,15 @@ void MainWindow::on_pushButton_ReadScanMemory_clicked()
                 progress.setLabelText(MemoryReadOperation::progressText(number, count, again));
                 progress.setValue(value);
             });
-    const MemoryReadOperation::Result result = readOut.run();
+    const MemoryReadOperation::Result result = co_await readOut.run();
+    if (!self)
+        co_return;
     if (result.rowsOnRetry > 0)
         scanSession->memoryRecords()->sortNewestByNumber(result.recordsRead);
     progress.hide();
 
     if (result.cancelled)
-        return;
+        co_return;
     if (result.portLost) {
         readoutToResume = result.missing;
         readoutTotal = result.total;
@@ -168,7 +189,7 @@ void MainWindow::on_pushButton_ReadScanMemory_clicked()
                     tr("Read offers to go on from record %1 once the scanner is back.")
                         .arg(readoutToResume.first());
         QMessageBox::warning(this, MemoryReadOperation::title(), text);
-        return;
+        co_return;
     }
     if (result.emptyReplies > 0)
         showNoDataInMemory();
@@ -181,22 +202,33 @@ void MainWindow::on_pushButton_ReadScanMemory_clicked()
 
 void MainWindow::on_actionClear_Memory_triggered()
 {
+    clearMemory();
+}
+
+QCoro::Task<> MainWindow::clearMemory()
+{
     BusyGuard guard = core->claim();
     if (!guard)
-        return;
-    if (!checkConnection())
-        return;
+        co_return;
+    const QPointer<MainWindow> self(this);
+    const bool connected = co_await checkConnection();
+    if (!self || !connected)
+        co_return;
 
     // A fresh count, so the question can say what would be lost.
     EraseOperation erase(*core);
-    const int stored = erase.countStored();
+    const int stored = co_await erase.countStored();
+    if (!self)
+        co_return;
     const int inTable = scanSession->memoryRecords()->recordsHeld(stored);
     const auto answer = QMessageBox::question(
         this, EraseOperation::questionTitle(),
         EraseOperation::questionText(stored, inTable, isMemoryTableExported()),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     // An unplug while the question was open has already been reported.
-    const EraseOperation::Outcome outcome = erase.erase(answer == QMessageBox::Yes);
+    const EraseOperation::Outcome outcome = co_await erase.erase(answer == QMessageBox::Yes);
+    if (!self)
+        co_return;
     if (answer == QMessageBox::Yes)
         readoutToResume.clear();
     const QString text = erase.outcomeText(outcome);

@@ -772,6 +772,7 @@ void TestCli::readIsByteIdenticalToTheWindowsExport()
         MessageBoxAnswerer boxes;
         QVERIFY(testsupport::connectWindow(window, port()));
         window.form()->pushButton_ReadScanMemory->click();
+        QVERIFY(testsupport::waitForOperation(window));
         QCOMPARE(testsupport::rowCount(window.form()->tableWidget_ScanMemory), 120);
         window.setCsvFileChooser([&](bool, const QString &) { return windowFile; });
         QVERIFY(window.exportTableToCsv(testsupport::model(window.form()->tableWidget_ScanMemory)));

@@ -15,6 +15,8 @@
 #include <QSerialPort>
 #include <QtTest>
 
+#include <qcoro/qcorotask.h>
+
 class TestConnect : public QObject
 {
     Q_OBJECT
@@ -200,7 +202,7 @@ void TestConnect::connectionCheckFailureKeepsState()
     vscan::Faults faults;
     faults.silent = true;
     scanner->setFaults(faults);
-    QVERIFY(!window->checkConnection());
+    QVERIFY(!QCoro::waitFor(window->checkConnection()));
     QCOMPARE(boxes.texts, QStringList{QStringLiteral("Scanner disconnect!")});
     QCOMPARE(boxes.titles, QStringList{QStringLiteral("Connection")});
     QVERIFY(window->isConnected());

@@ -176,6 +176,7 @@ void TestFaultMatrix::readOutAndBurst()
 
     // --- read-out ---
     window.form()->pushButton_ReadScanMemory->click();
+    QVERIFY(testsupport::waitForOperation(window));
     const int readTicks = readStall.ticks;
     QVERIFY(!window.isScannerBusy());
     if (fault == SilentMidRead || fault == UnplugMidRead)

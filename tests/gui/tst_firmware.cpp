@@ -26,6 +26,8 @@
 #include <atomic>
 #include <functional>
 
+#include <qcoro/qcorotask.h>
+
 namespace
 {
 const char bootRequest[] = ":05F0FFAA5500FD0D#";
@@ -189,7 +191,7 @@ void TestFirmware::transferArrivesIntact()
     QCOMPARE(dCount.load(), 1);
     QCOMPARE(barAtEnd, size ? 100 : 0);
     // The normal receive path has the port back.
-    QVERIFY(window->checkConnection());
+    QVERIFY(QCoro::waitFor(window->checkConnection()));
     QVERIFY(window->isConnected());
     QVERIFY(window->form()->actionUpdateFW->isEnabled());
 }
@@ -258,7 +260,7 @@ void TestFirmware::failuresEndInClearMessages()
     QCOMPARE(scanner->lastTransfer().outcome, vscan::TransferOutcome::Completed);
     if (faults.bootNeverAnswer)
         QCOMPARE(scanner->countReceived(bootRequest), 6);
-    QVERIFY(window->checkConnection());
+    QVERIFY(QCoro::waitFor(window->checkConnection()));
 }
 
 void TestFirmware::startChecks_data()
@@ -369,7 +371,7 @@ void TestFirmware::closingMidTransferCancelsAndJoins()
     QTRY_VERIFY_WITH_TIMEOUT(scanner->transfersEnded() == 1, 10000);
     QCOMPARE(scanner->lastTransfer().outcome, vscan::TransferOutcome::CancelledBySender);
     QVERIFY(answerer->texts.isEmpty());
-    QVERIFY(window->checkConnection());
+    QVERIFY(QCoro::waitFor(window->checkConnection()));
 }
 
 void TestFirmware::escapeDuringBootRequestEndsIt()
@@ -388,13 +390,13 @@ void TestFirmware::escapeDuringBootRequestEndsIt()
             return true;
         });
         startWith(d, path);
-        QVERIFY(!d.isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(requestsAtEscape >= 0 && !d.isVisible(), 30000);
     });
     QVERIFY(answerer->texts.isEmpty());
     // Bytes go to the normal receive path again.
-    QVERIFY(window->checkConnection());
-    // Start returned because the dialog went away: no request after the
-    // Escape (one may have been on its way), not the five attempts.
+    QVERIFY(QCoro::waitFor(window->checkConnection()));
+    // The boot requests ended with the dialog: no request after the Escape
+    // (one may have been on its way), not the five attempts.
     QVERIFY2(requestsAtEscape >= 2 && scanner->countReceived(bootRequest) <= requestsAtEscape + 1,
              qPrintable(QString::number(scanner->countReceived(bootRequest))));
 }

@@ -155,6 +155,7 @@ void TestHistoryInWindow::scansAppearInTheHistoryWindow()
     // The read-out is recorded too, and is no part of the session's live scans.
     // (The scanner keeps its live scans in its memory as well.)
     window->form()->pushButton_ReadScanMemory->click();
+    QVERIFY(testsupport::waitForOperation(*window));
     QCOMPARE(testsupport::rowCount(window->form()->tableWidget_ScanMemory), 5);
     QTRY_COMPARE_WITH_TIMEOUT(committed.total, 7, 10000);
     QCOMPARE(window->sessionText(), QStringLiteral("Session: 2 scans, 1 animal"));

@@ -25,7 +25,8 @@ private slots:
     void extraPortsFromEnvironment();
     void connectEmitsChoiceAndCloses();
     void cancelEmitsNothing();
-    void cancelWhileConnectingIsRefused();
+    void cancelWhileConnectingCancelsIt_data();
+    void cancelWhileConnectingCancelsIt();
 };
 
 static QStringList items(const com_select_form &dialog)
@@ -110,7 +111,12 @@ void TestPortSelect::connectEmitsChoiceAndCloses()
     connectButton->click();
     QCOMPARE(spy.count(), 1);
     QCOMPARE(spy.at(0).at(0).toString(), QStringLiteral("COM Select"));
+    // Open, greyed, until the receiver says the attempt is over.
+    QVERIFY(dialog.isVisible());
+    QVERIFY(!connectButton->isEnabled());
+    dialog.connectFinished();
     QVERIFY(!dialog.isVisible());
+    QVERIFY(connectButton->isEnabled());
 
     // A typed device path is what gets emitted.
     dialog.show();
@@ -133,11 +139,19 @@ void TestPortSelect::cancelEmitsNothing()
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
 }
 
-// The connect runs inside the dialog's Connect slot and waits in event loops;
-// Cancel, Esc or the close button pressed meanwhile must not free the dialog
-// under that slot (it deletes itself on close).
-void TestPortSelect::cancelWhileConnectingIsRefused()
+void TestPortSelect::cancelWhileConnectingCancelsIt_data()
 {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Cancel button") << "button";
+    QTest::newRow("Esc") << "escape";
+    QTest::newRow("close button") << "close";
+}
+
+// Cancel, Esc or the close button during a connect cancel the connect: the
+// port is closed, the window stays disconnected, nothing is said.
+void TestPortSelect::cancelWhileConnectingCancelsIt()
+{
+    QFETCH(QString, how);
     vscan::VirtualScanner scanner;
     QVERIFY(scanner.start());
     vscan::Faults silent;
@@ -157,39 +171,35 @@ void TestPortSelect::cancelWhileConnectingIsRefused()
     auto *hint = dialog->findChild<QLabel *>(QStringLiteral("label_hint"));
     combo->setCurrentIndex(combo->findText(path));
 
-    bool acted = false, cancelEnabled = true, connectEnabled = true, stayedOpen = false;
-    QString hintText;
-    // While the handshake waits for an echo that never comes.
-    Poller poller([&] {
-        if (!window.scanner().link().isOpen() || !dialog)
-            return false;
-        acted = true;
-        cancelEnabled = cancel->isEnabled();
-        connectEnabled = connectButton->isEnabled();
-        hintText = hint->text();
-        QTest::mouseClick(cancel, Qt::LeftButton);
-        if (dialog)
-            QTest::keyClick(dialog, Qt::Key_Escape);
-        if (dialog)
-            dialog->close();
-        // The clicks above may have queued the dialog's deletion.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        stayedOpen = dialog && dialog->isVisible();
-        return true;
-    });
     QTest::mouseClick(connectButton, Qt::LeftButton);
+    // While the handshake waits for an echo that never comes.
+    QVERIFY(QTest::qWaitFor([&] { return scanner.countReceived(":0100FFFF#") >= 1; }, 30000));
+    QVERIFY(window.scanner().link().isOpen());
+    QVERIFY(cancel->isEnabled());
+    QVERIFY(!connectButton->isEnabled());
+    QCOMPARE(hint->text(), QStringLiteral("Connecting…"));
+    if (how == "button")
+        QTest::mouseClick(cancel, Qt::LeftButton);
+    else if (how == "escape")
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    else
+        dialog->close();
 
-    QVERIFY(acted);
-    QVERIFY(!cancelEnabled);
-    QVERIFY(!connectEnabled);
-    QCOMPARE(hintText, QStringLiteral("Connecting…"));
-    QVERIFY(stayedOpen);
-    // The attempt ran to its end and said so; then the dialog closed and went.
-    QCOMPARE(boxes.texts, QStringList{QStringLiteral("Incorrect COM Port")});
-    QCOMPARE(scanner.countReceived(":0100FFFF#"), 2);
+    QVERIFY(testsupport::waitForOperation(window));
+    QVERIFY(!window.scanner().link().isOpen());
+    const int checks = scanner.countReceived(":0100FFFF#");
+    QTest::qWait(200);
+    // No second attempt, no box; the window shows no connection.
+    QCOMPARE(scanner.countReceived(":0100FFFF#"), checks);
+    QCOMPARE(boxes.count(), 0);
     QVERIFY(!window.isConnected());
+    QCOMPARE(window.form()->pushButton_conscanner->text(), QStringLiteral("Connect Scanner"));
     QTRY_VERIFY(!dialog);
     QVERIFY(!openPortDialog());
+
+    // The port is free again: a new connect works.
+    scanner.setFaults(vscan::Faults());
+    QVERIFY(testsupport::connectWindow(window, path));
 }
 
 QTEST_MAIN(TestPortSelect)

@@ -22,6 +22,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <qcoro/qcorotask.h>
 
 class TestReconnect : public QObject
 {
@@ -100,10 +101,11 @@ void TestReconnect::idleLossWaitsAndRefillsThePanel()
     QVERIFY(scanner->start());
     QTRY_COMPARE_WITH_TIMEOUT(ui->label_DeviceName->text(), QStringLiteral("Gate 2"), 30000);
     QTRY_COMPARE(ui->label_Batterylevel->text(), QStringLiteral("41%"));
-    QCOMPARE(ui->label_Reconnecting->text(), QString());
+    // The attempt ends once the status is read: the waiting line goes then.
+    QTRY_COMPARE(ui->label_Reconnecting->text(), QString());
     QCOMPARE(ui->pushButton_conscanner->text(), QStringLiteral("Disconnect Scanner"));
     QVERIFY(ui->actionUpdateFW->isEnabled());
-    QVERIFY(window->checkConnection());
+    QVERIFY(QCoro::waitFor(window->checkConnection()));
     QCOMPARE(boxes.count(), 1);
 }
 
@@ -210,6 +212,7 @@ void TestReconnect::readOutResumesFromTheFirstMissingRecord()
             scanner->hangUp();
     });
     window->form()->pushButton_ReadScanMemory->click();
+    QVERIFY(testsupport::waitForOperation(*window));
     disconnect(pull);
     const int kept = table->rowCount();
     QVERIFY(kept >= 120 && kept < 300);
@@ -227,6 +230,7 @@ void TestReconnect::readOutResumesFromTheFirstMissingRecord()
     scanner->clearReceived();
     boxes.setAnswer(MessageBoxAnswerer::Yes);
     window->form()->pushButton_ReadScanMemory->click();
+    QVERIFY(testsupport::waitForOperation(*window));
     QVERIFY(boxes.texts.contains(MemoryReadOperation::resumeText(kept + 1)));
     // The first record asked for is the first one missing; the table holds
     // every record once, in order.

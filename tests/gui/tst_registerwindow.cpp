@@ -517,6 +517,7 @@ void TestRegisterWindow::groupCheck()
 
     // The read-out holds the stored animal (and the live scans again).
     window->form()->pushButton_ReadScanMemory->click();
+    QVERIFY(testsupport::waitForOperation(*window));
     QTRY_COMPARE_WITH_TIMEOUT(check->presentText(), QStringLiteral("3 of 4 present"), 10000);
     QCOMPARE(check->outsideText(), QStringLiteral("2 not in this group"));
     QTRY_COMPARE_WITH_TIMEOUT(missingIds(), QStringList{idOf(tags.at(2))}, 10000);
@@ -624,6 +625,7 @@ void TestRegisterWindow::xlsxFromTheWindows()
     TagTableModel *live = window->session().liveScans();
     QTRY_COMPARE_WITH_TIMEOUT(live->rowCount(), int(stored.size()), 10000);
     window->form()->pushButton_ReadScanMemory->click();
+    QVERIFY(testsupport::waitForOperation(*window));
     TagTableModel *memory = window->session().memoryRecords();
     QTRY_VERIFY_WITH_TIMEOUT(memory->rowCount() >= int(stored.size()), 10000);
     auto ids = [](TagTableModel *table) {

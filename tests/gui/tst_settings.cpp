@@ -76,12 +76,14 @@ void TestSettings::cleanup()
 void TestSettings::openDialog()
 {
     window->form()->actionSetting->trigger();
+    QVERIFY(testsupport::waitForOperation(*window));
 }
 
 void TestSettings::save()
 {
     QVERIFY(dialog->isVisible());
     form->pushButton_setting->click();
+    QVERIFY(testsupport::waitForOperation(*window));
 }
 
 QStringList TestSettings::receivedSince(std::size_t from) const

@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QtTest>
 
+#include <qcoro/qcorotask.h>
+
 class TestStatus : public QObject
 {
     Q_OBJECT
@@ -84,7 +86,8 @@ void TestStatus::panel()
     vscan::Faults faults;
     faults.wrongPayload[code] = payload.toStdString();
     fixture.scanner()->setFaults(faults);
-    QVERIFY(fixture.window()->GetScannerParameter()); // answered even when the value is unknown
+    QVERIFY(QCoro::waitFor(
+        fixture.window()->GetScannerParameter())); // answered even when the value is unknown
     QCOMPARE(l->text(), labelText);
     QCOMPARE(boxes.count(), 0);
 }

@@ -140,6 +140,7 @@ void TestTables::readOutRequestsEachRecordInOrder()
     QVERIFY(connectWith({"0124031514300503E7000001E240", "0224031514300503845A00012345",
                          "04240315143005000000075BCD15"}));
     window->form()->pushButton_ReadScanMemory->click();
+    QVERIFY(testsupport::waitForOperation(*window));
     const QStringList requests = withoutResends(recordRequests(*scanner));
     QCOMPARE(requests, (QStringList{":03400001FFBC#", ":03400002FFBB#", ":03400003FFBA#"}));
     // The connection check and the status read-out come first.
@@ -169,6 +170,7 @@ void TestTables::recordAnsweredOnRetryIsNotReported()
         }
     });
     window->form()->pushButton_ReadScanMemory->click();
+    QVERIFY(testsupport::waitForOperation(*window));
     scanner->setLogger({});
     QCOMPARE(scanner->countReceived(":03400002FFBB#"), 5);
     // The retried record arrives last but is put back in its place.
@@ -184,6 +186,7 @@ void TestTables::recordsNeverAnsweredAreReported()
     f.ignoreCodes = {0x40};
     scanner->setFaults(f);
     window->form()->pushButton_ReadScanMemory->click();
+    QVERIFY(testsupport::waitForOperation(*window));
     // Four writes per try, two tries each. The last write went unanswered,
     // so nothing says the scanner has read it yet; the others came before it.
     QTRY_COMPARE(scanner->countReceived(":03400002FFBB#"), 8);
@@ -204,6 +207,7 @@ void TestTables::strayRepliesAddNoDuplicates()
     f.wrongPayload[0x40] = "000101" + records[0];
     scanner->setFaults(f);
     window->form()->pushButton_ReadScanMemory->click();
+    QVERIFY(testsupport::waitForOperation(*window));
     QCOMPARE(column(window->session().memoryRecords(), 0), QStringList{"1"});
     QCOMPARE(scanner->countReceived(":03400003FFBA#"), 4); // asked again at once, then retried
     QCOMPARE(boxes.count(), 1);
@@ -219,6 +223,7 @@ void TestTables::noDataFlagEndsTheWaitAtOnce()
     f.wrongPayload[0x05] = "0003";
     QVERIFY(connectWith({}, f));
     window->form()->pushButton_ReadScanMemory->click();
+    QVERIFY(testsupport::waitForOperation(*window));
     QCOMPARE(withoutResends(recordRequests(*scanner)),
              (QStringList{":03400001FFBC#", ":03400002FFBB#", ":03400003FFBA#"}));
     // Each "no data" ended its wait: none ran out its four writes.
@@ -260,15 +265,20 @@ void TestTables::cancelKeepsRowsAndBlocksOtherOperations()
         return true;
     });
     window->form()->pushButton_ReadScanMemory->click();
+    QVERIFY(testsupport::waitForOperation(*window));
     QVERIFY(busySeen);
     QCOMPARE(checksAfter, checksBefore);
-    // Cancel stops after the record under way: at most that one more row.
+    // Cancel stops at once: at most the answer to the record under way follows.
+    const int requested = withoutResends(recordRequests(*scanner)).size();
+    QTest::qWait(100);
     const int rows = table->rowCount();
     QVERIFY2(rows >= rowsAtCancel && rows <= rowsAtCancel + 1,
              qPrintable(QStringLiteral("%1 rows, %2 at cancel").arg(rows).arg(rowsAtCancel)));
     QCOMPARE(instant->rowCount(), 1);
-    // Nothing was asked for beyond the rows read.
-    QCOMPARE(withoutResends(recordRequests(*scanner)).size(), rows);
+    // Nothing was asked for beyond the record under way at the cancel.
+    QVERIFY2(requested == rows || requested == rows + 1,
+             qPrintable(QStringLiteral("%1 requested, %2 rows").arg(requested).arg(rows)));
+    QCOMPARE(withoutResends(recordRequests(*scanner)).size(), requested);
     QCOMPARE(column(table, 0).last(), QStringLiteral("1"));
     QCOMPARE(column(table, 0).first(), QString::number(rows));
     QCOMPARE(boxes.count(), 0);
@@ -296,6 +306,7 @@ void TestTables::unplugEndsTheReadOut()
         return false;
     });
     window->form()->pushButton_ReadScanMemory->click();
+    QVERIFY(testsupport::waitForOperation(*window));
     // The read-out ended with the port: only the request under way at the
     // unplug ran out its resends, not one for each of the other records.
     QVERIFY2(waitsWhileClosed <= 1, qPrintable(QString::number(waitsWhileClosed)));
@@ -322,6 +333,7 @@ void TestTables::eraseOnlyOnYes()
     MessageBoxAnswerer boxes(yes ? MessageBoxAnswerer::Yes : MessageBoxAnswerer::No);
     QVERIFY(connectWith(vscan::generateRecords(3, 5)));
     window->form()->actionClear_Memory->trigger();
+    QVERIFY(testsupport::waitForOperation(*window));
     QCOMPARE(scanner->countReceived(":05420055AAFFFDBB#"), yes ? 1 : 0);
     QCOMPARE(boxes.titles, QStringList{"Warnning"});
     const QStringList lines = boxes.texts.first().split('\n');
@@ -340,10 +352,12 @@ void TestTables::eraseThatDidNotTakeIsReported()
     QVERIFY(connectWith(vscan::generateRecords(3, 5)));
     // Read them first: the question then only warns that they were not exported.
     window->form()->pushButton_ReadScanMemory->click();
+    QVERIFY(testsupport::waitForOperation(*window));
     vscan::Faults f;
     f.ignoreCodes = {0x42};
     scanner->setFaults(f);
     window->form()->actionClear_Memory->trigger();
+    QVERIFY(testsupport::waitForOperation(*window));
     QCOMPARE(scanner->countReceived(":05420055AAFFFDBB#"), 1);
     QCOMPARE(boxes.titles, (QStringList{"Warnning", "Clear Memory"}));
     QVERIFY2(boxes.texts[0].contains("3 records will be erased. They are in the Scanner Memory "

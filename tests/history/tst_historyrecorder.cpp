@@ -23,6 +23,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <qcoro/qcorotask.h>
+
 class TestHistoryRecorder : public QObject
 {
     Q_OBJECT
@@ -64,12 +66,12 @@ void TestHistoryRecorder::recordsLiveScansAndReadOut()
     // or doubled replies; the repeats are not handed out, so not recorded.
     {
         BusyGuard claim = scanner.claim();
-        QVERIFY(scanner.queryRecordCount());
+        QVERIFY(QCoro::waitFor(scanner.queryRecordCount()));
         vscan::Faults f;
         f.wrongPayload[0x40] = "000101" + stored[0];
         virtualScanner.setFaults(f);
         MemoryReadOperation read(scanner);
-        QCOMPARE(read.run().recordsRead, 1);
+        QCOMPARE(QCoro::waitFor(read.run()).recordsRead, 1);
         virtualScanner.setFaults(vscan::Faults());
     }
     for (const std::string &record : live)

@@ -14,6 +14,8 @@
 
 #include <atomic>
 
+#include <qcoro/qcorotask.h>
+
 namespace
 {
 const char bootRequest[] = ":05F0FFAA5500FD0D#";
@@ -132,7 +134,7 @@ void TestFirmwareUpdate::transferArrivesIntact()
     QSignalSpy finished(&update, &FirmwareUpdate::finished);
     QSignalSpy progress(&update, &FirmwareUpdate::progress);
     update.begin();
-    QCOMPARE(update.start(writeImage(image)), FirmwareUpdate::Start::Started);
+    QCOMPARE(QCoro::waitFor(update.start(writeImage(image))), FirmwareUpdate::Start::Started);
     QVERIFY(update.isTransferring());
     QVERIFY(finished.wait(30000));
     QCOMPARE(finished.at(0).at(0).value<FirmwareUpdate::End>(), FirmwareUpdate::End::Completed);
@@ -148,7 +150,7 @@ void TestFirmwareUpdate::transferArrivesIntact()
     QCOMPARE(dCount.load(), 1);
     // The link has its packages back.
     QVERIFY(!scanner->link().rawMode());
-    QVERIFY(scanner->checkConnection());
+    QVERIFY(QCoro::waitFor(scanner->checkConnection()));
 }
 
 void TestFirmwareUpdate::transferEndings_data()
@@ -189,7 +191,7 @@ void TestFirmwareUpdate::transferEndings()
     FirmwareUpdate update(scanner->link(), scanner->portName());
     QSignalSpy finished(&update, &FirmwareUpdate::finished);
     update.begin();
-    QCOMPARE(update.start(path), FirmwareUpdate::Start::Started);
+    QCOMPARE(QCoro::waitFor(update.start(path)), FirmwareUpdate::Start::Started);
     QVERIFY(finished.wait(30000));
     QCOMPARE(finished.at(0).at(0).value<FirmwareUpdate::End>(), outcome);
     QCOMPARE(finished.at(0).at(1).toString(), message);
@@ -199,7 +201,7 @@ void TestFirmwareUpdate::transferEndings()
 
     // Once the fault is gone, starting again succeeds.
     virtualScanner->setFaults(vscan::Faults());
-    QCOMPARE(update.start(path), FirmwareUpdate::Start::Started);
+    QCOMPARE(QCoro::waitFor(update.start(path)), FirmwareUpdate::Start::Started);
     QVERIFY(finished.wait(30000));
     QCOMPARE(finished.at(1).at(0).value<FirmwareUpdate::End>(), FirmwareUpdate::End::Completed);
     QCOMPARE(virtualScanner->lastTransfer().outcome, vscan::TransferOutcome::Completed);
@@ -214,7 +216,7 @@ void TestFirmwareUpdate::noBootAnswerAfterFiveRequests()
     update.begin();
     QElapsedTimer clock;
     clock.start();
-    const FirmwareUpdate::Start outcome = update.start(writeImage(imageOf(500)));
+    const FirmwareUpdate::Start outcome = QCoro::waitFor(update.start(writeImage(imageOf(500))));
     QCOMPARE(outcome, FirmwareUpdate::Start::NoBootAnswer);
     QCOMPARE(FirmwareUpdate::startText(outcome, QString()),
              QStringLiteral("Please connect the Scanner"));
@@ -266,7 +268,7 @@ void TestFirmwareUpdate::startChecks()
         scanner->link().close();
     FirmwareUpdate update(scanner->link(), scanner->portName());
     update.begin();
-    QCOMPARE(update.start(path), outcome);
+    QCOMPARE(QCoro::waitFor(update.start(path)), outcome);
     QCOMPARE(FirmwareUpdate::startText(outcome, path), text);
     QCOMPARE(virtualScanner->countReceived(bootRequest), 0);
     QCOMPARE(scanner->link().isOpen(), portOpen);
@@ -277,7 +279,7 @@ void TestFirmwareUpdate::failedReopenLeavesThePortClosed()
     const QString path = writeImage(imageOf(500));
     FirmwareUpdate update(scanner->link(), dir.filePath(QStringLiteral("no-such-tty")));
     update.begin();
-    QCOMPARE(update.start(path), FirmwareUpdate::Start::ReopenFailed);
+    QCOMPARE(QCoro::waitFor(update.start(path)), FirmwareUpdate::Start::ReopenFailed);
     QCOMPARE(FirmwareUpdate::startText(FirmwareUpdate::Start::ReopenFailed, path),
              QStringLiteral("The COM does not exist!!!"));
     QVERIFY(!scanner->link().isOpen());
@@ -299,11 +301,10 @@ void TestFirmwareUpdate::secondStartWhileRunningIsRefused()
     QSignalSpy finished(&update, &FirmwareUpdate::finished);
     update.begin();
     // Pressed again during the boot request, and again during the transfer.
-    FirmwareUpdate::Start during = FirmwareUpdate::Start::Started;
-    QTimer::singleShot(50, &update, [&] { during = update.start(path); });
-    QCOMPARE(update.start(path), FirmwareUpdate::Start::Started);
-    QCOMPARE(during, FirmwareUpdate::Start::Busy);
-    QCOMPARE(update.start(path), FirmwareUpdate::Start::Busy);
+    QCoro::Task<FirmwareUpdate::Start> first = update.start(path);
+    QCOMPARE(QCoro::waitFor(update.start(path)), FirmwareUpdate::Start::Busy);
+    QCOMPARE(QCoro::waitFor(first), FirmwareUpdate::Start::Started);
+    QCOMPARE(QCoro::waitFor(update.start(path)), FirmwareUpdate::Start::Busy);
     QVERIFY(finished.wait(30000));
     QCOMPARE(finished.count(), 1);
     QCOMPARE(finished.at(0).at(0).value<FirmwareUpdate::End>(), FirmwareUpdate::End::Completed);
@@ -320,7 +321,8 @@ void TestFirmwareUpdate::endMidTransferTellsTheScanner()
     QSignalSpy workerEnded(update.senderThread(), &QThread::finished);
     QSignalSpy finished(&update, &FirmwareUpdate::finished);
     update.begin();
-    QCOMPARE(update.start(writeImage(imageOf(14336))), FirmwareUpdate::Start::Started);
+    QCOMPARE(QCoro::waitFor(update.start(writeImage(imageOf(14336)))),
+             FirmwareUpdate::Start::Started);
     QTRY_VERIFY_WITH_TIMEOUT(update.progressPercent() >= 10, 10000);
     QVERIFY(update.progressPercent() < 100);
     update.end();
@@ -330,7 +332,7 @@ void TestFirmwareUpdate::endMidTransferTellsTheScanner()
     QCOMPARE(finished.count(), 0);
     QTRY_VERIFY_WITH_TIMEOUT(virtualScanner->transfersEnded() == 1, 10000);
     QCOMPARE(virtualScanner->lastTransfer().outcome, vscan::TransferOutcome::CancelledBySender);
-    QVERIFY(scanner->checkConnection());
+    QVERIFY(QCoro::waitFor(scanner->checkConnection()));
 }
 
 // The boot loader's word may come torn over two reads, in any case.
@@ -350,7 +352,8 @@ void TestFirmwareUpdate::bootAnswerSplitOverReads()
     });
     FirmwareUpdate update(scanner->link(), scanner->portName());
     update.begin();
-    QCOMPARE(update.start(writeImage(imageOf(200))), FirmwareUpdate::Start::Started);
+    QCOMPARE(QCoro::waitFor(update.start(writeImage(imageOf(200)))),
+             FirmwareUpdate::Start::Started);
     QCOMPARE(virtualScanner->countReceived(bootRequest), 1);
     update.end();
 }

@@ -15,6 +15,8 @@
 
 #include <atomic>
 
+#include <qcoro/qcorotask.h>
+
 using coresupport::recordRequests;
 using coresupport::withoutResends;
 
@@ -32,7 +34,7 @@ private slots:
     void strayRepliesAddNoDuplicates();
     void noDataIsCountedOnceAtTheEnd();
     void strayNoDataOutsideAReadOut();
-    void cancelStopsAfterTheCurrentRecord();
+    void cancelStopsAtOnce();
     void unplugEndsTheReadOut();
     void eraseOnlyWhenConfirmed_data();
     void eraseOnlyWhenConfirmed();
@@ -76,9 +78,9 @@ bool TestMemory::connectWith(const std::vector<std::string> &records, const vsca
     virtualScanner->setRecords(records);
     virtualScanner->setFaults(faults);
     if (!virtualScanner->start() ||
-        !scanner->connectTo(QString::fromStdString(virtualScanner->portPath())))
+        !QCoro::waitFor(scanner->connectTo(QString::fromStdString(virtualScanner->portPath()))))
         return false;
-    scanner->queryStatus();
+    QCoro::waitFor(scanner->queryStatus());
     virtualScanner->clearReceived();
     return true;
 }
@@ -86,7 +88,7 @@ bool TestMemory::connectWith(const std::vector<std::string> &records, const vsca
 MemoryReadOperation::Result TestMemory::readOut(MemoryReadOperation *op)
 {
     MemoryReadOperation own(*scanner);
-    return (op ? op : &own)->run();
+    return QCoro::waitFor((op ? op : &own)->run());
 }
 
 void TestMemory::readsEachRecordInOrder()
@@ -95,7 +97,7 @@ void TestMemory::readsEachRecordInOrder()
                          "04240315143005000000075BCD15"}));
     MemoryReadOperation op(*scanner);
     QSignalSpy progress(&op, &MemoryReadOperation::progress);
-    const MemoryReadOperation::Result result = op.run();
+    const MemoryReadOperation::Result result = QCoro::waitFor(op.run());
     QCOMPARE(withoutResends(recordRequests(*virtualScanner)),
              (QStringList{":03400001FFBC#", ":03400002FFBB#", ":03400003FFBA#"}));
     QCOMPARE(rows, (QStringList{"1|FDX-B|999 000000123456", "2|FDX-B|900 386547131205",
@@ -207,7 +209,7 @@ void TestMemory::strayNoDataOutsideAReadOut()
     QCOMPARE(noData.count(), 1);
 }
 
-void TestMemory::cancelStopsAfterTheCurrentRecord()
+void TestMemory::cancelStopsAtOnce()
 {
     QVERIFY(connectWith(vscan::generateRecords(300, 3)));
     MemoryReadOperation op(*scanner);
@@ -228,11 +230,16 @@ void TestMemory::cancelStopsAfterTheCurrentRecord()
         return true;
     });
     BusyGuard claim = scanner->claim();
-    const MemoryReadOperation::Result result = op.run();
+    const MemoryReadOperation::Result result = QCoro::waitFor(op.run());
     QVERIFY(result.cancelled);
     QVERIFY(busyRefused);
     QVERIFY2(rows.size() >= 5 && rows.size() <= 6, qPrintable(QString::number(rows.size())));
-    QCOMPARE(withoutResends(recordRequests(*virtualScanner)).size(), rows.size());
+    // The request in flight at the cancel may stay unanswered; none follows it.
+    const int requested = withoutResends(recordRequests(*virtualScanner)).size();
+    QVERIFY2(requested == rows.size() || requested == rows.size() + 1,
+             qPrintable(QString::number(requested)));
+    QTest::qWait(100);
+    QCOMPARE(withoutResends(recordRequests(*virtualScanner)).size(), requested);
     QCOMPARE(scans.count(), 1);
     QCOMPARE(virtualScanner->countReceived(":0100FFFF#"), 0);
 }
@@ -280,14 +287,14 @@ void TestMemory::eraseOnlyWhenConfirmed()
     QFETCH(bool, yes);
     QVERIFY(connectWith(vscan::generateRecords(3, 5)));
     EraseOperation erase(*scanner);
-    const int stored = erase.countStored();
+    const int stored = QCoro::waitFor(erase.countStored());
     QCOMPARE(stored, 3);
     const QString question = EraseOperation::questionText(stored, 0, false);
     QCOMPARE(question.split('\n').first(), QStringLiteral("Do you want to clear memory?"));
     QVERIFY2(question.contains("3 records will be erased. None of them has been read into the "
                                "Scanner Memory table."),
              qPrintable(question));
-    const EraseOperation::Outcome outcome = erase.erase(yes);
+    const EraseOperation::Outcome outcome = QCoro::waitFor(erase.erase(yes));
     QCOMPARE(virtualScanner->countReceived(":05420055AAFFFDBB#"), yes ? 1 : 0);
     QCOMPARE(virtualScanner->state().records.size(), yes ? size_t(0) : size_t(3));
     QCOMPARE(outcome, yes ? EraseOperation::Outcome::Erased : EraseOperation::Outcome::NotErased);
@@ -302,8 +309,8 @@ void TestMemory::eraseThatDidNotTakeIsReported()
     f.ignoreCodes = {0x42};
     virtualScanner->setFaults(f);
     EraseOperation erase(*scanner);
-    QCOMPARE(erase.countStored(), 3);
-    const EraseOperation::Outcome outcome = erase.erase(true);
+    QCOMPARE(QCoro::waitFor(erase.countStored()), 3);
+    const EraseOperation::Outcome outcome = QCoro::waitFor(erase.erase(true));
     QCOMPARE(virtualScanner->countReceived(":05420055AAFFFDBB#"), 1);
     QCOMPARE(outcome, EraseOperation::Outcome::NotCleared);
     QCOMPARE(erase.remaining(), 3);
@@ -314,8 +321,8 @@ void TestMemory::eraseThatDidNotTakeIsReported()
     // A scanner that stops answering after the erase: the count is unknown.
     f.ignoreCodes = {0x42, 0x05};
     virtualScanner->setFaults(f);
-    QCOMPARE(erase.countStored(), -1);
-    QCOMPARE(erase.erase(true), EraseOperation::Outcome::CountUnknown);
+    QCOMPARE(QCoro::waitFor(erase.countStored()), -1);
+    QCOMPARE(QCoro::waitFor(erase.erase(true)), EraseOperation::Outcome::CountUnknown);
     QVERIFY(erase.outcomeText(EraseOperation::Outcome::CountUnknown)
                 .startsWith(QLatin1String("The scanner did not report its record count")));
 }

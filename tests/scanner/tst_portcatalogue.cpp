@@ -8,6 +8,8 @@
 #include <QSerialPort>
 #include <QtTest>
 
+#include <qcoro/qcorotask.h>
+
 class TestPortCatalogue : public QObject
 {
     Q_OBJECT
@@ -89,7 +91,7 @@ void TestPortCatalogue::finderNamesEveryAnsweringPort()
     const QStringList ports = {QString::fromStdString(one.portPath()),
                                QString::fromStdString(silent.portPath()),
                                coresupport::missingPort(), QString::fromStdString(two.portPath())};
-    const QVector<ScannerFinder::Answer> answers = ScannerFinder::find(ports);
+    const QVector<ScannerFinder::Answer> answers = QCoro::waitFor(ScannerFinder::find(ports));
     QCOMPARE(answers.size(), 4);
     QCOMPARE(ScannerFinder::answering(answers), (QStringList{ports[0], ports[3]}));
     QCOMPARE(answers[1].problem, QString());

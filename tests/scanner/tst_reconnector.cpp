@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <qcoro/qcorotask.h>
 
 #include <memory>
 
@@ -99,7 +100,8 @@ void TestReconnector::cleanup()
 
 bool TestReconnector::connectThroughLink()
 {
-    return scanner->connectTo(link) && scanner->queryStatus().isEmpty();
+    return QCoro::waitFor(scanner->connectTo(link)) &&
+           QCoro::waitFor(scanner->queryStatus()).isEmpty();
 }
 
 void TestReconnector::candidate_data()
@@ -228,7 +230,7 @@ void TestReconnector::comesBackOnAnotherPortOfTheSameAdapter()
     QVector<Reconnector::Port> ports{usbPort(first, 0x0403, 0x6001, "A1"),
                                      usbPort(second, 0x0403, 0x6001, "ZZ")};
     reconnector->setPortLister([&ports] { return ports; });
-    QVERIFY(scanner->connectTo(first));
+    QVERIFY(QCoro::waitFor(scanner->connectTo(first)));
     QSignalSpy back(reconnector.get(), &Reconnector::reconnected);
     virtualScanner->hangUp();
     QVERIFY(QTest::qWaitFor([&] { return reconnector->isWaiting(); }, 10000));

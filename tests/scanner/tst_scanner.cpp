@@ -10,6 +10,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <qcoro/qcorotask.h>
+
 class TestScanner : public QObject
 {
     Q_OBJECT
@@ -59,11 +61,11 @@ void TestScanner::cleanup()
 void TestScanner::connectReadsEveryValue()
 {
     QSignalSpy connected(scanner, &Scanner::connectedChanged);
-    QVERIFY(scanner->connectTo(port));
+    QVERIFY(QCoro::waitFor(scanner->connectTo(port)));
     QCOMPARE(connected.count(), 1);
     QVERIFY(scanner->isConnected());
     QCOMPARE(scanner->portName(), port);
-    QCOMPARE(scanner->queryStatus(), QStringList());
+    QCOMPARE(QCoro::waitFor(scanner->queryStatus()), QStringList());
     const ScannerStatus &s = scanner->status();
     QCOMPARE(s.deviceName, QStringLiteral("ABC"));
     QCOMPARE(s.batteryLevel, QStringLiteral("100%"));
@@ -97,7 +99,7 @@ void TestScanner::lateHandshakeStillConnects()
     vscan::Faults faults;
     faults.handshakeAfterTries = 1;
     virtualScanner->setFaults(faults);
-    QVERIFY(scanner->connectTo(port));
+    QVERIFY(QCoro::waitFor(scanner->connectTo(port)));
 }
 
 void TestScanner::silentScannerFailsAndClosesThePort()
@@ -108,7 +110,7 @@ void TestScanner::silentScannerFailsAndClosesThePort()
     QSignalSpy connected(scanner, &Scanner::connectedChanged);
     QElapsedTimer wall;
     wall.start();
-    QVERIFY(!scanner->connectTo(port));
+    QVERIFY(!QCoro::waitFor(scanner->connectTo(port)));
     const qint64 elapsed = wall.elapsed();
     QVERIFY(!scanner->link().isOpen());
     QVERIFY(!scanner->isConnected());
@@ -119,17 +121,17 @@ void TestScanner::silentScannerFailsAndClosesThePort()
     QCOMPARE(virtualScanner->countReceived(":0100FFFF#"), 2);
     // Connecting again after the failure works.
     virtualScanner->setFaults({});
-    QVERIFY(scanner->connectTo(port));
+    QVERIFY(QCoro::waitFor(scanner->connectTo(port)));
 }
 
 void TestScanner::missingOrBusyPortSaysWhy()
 {
-    QVERIFY(!scanner->connectTo(coresupport::missingPort()));
+    QVERIFY(!QCoro::waitFor(scanner->connectTo(coresupport::missingPort())));
     QCOMPARE(scanner->openProblem(), QStringLiteral("There is no such port."));
     QSerialPort other;
     other.setPortName(port);
     QVERIFY(other.open(QIODevice::ReadWrite));
-    QVERIFY(!scanner->connectTo(port));
+    QVERIFY(!QCoro::waitFor(scanner->connectTo(port)));
     QVERIFY2(scanner->openProblem().contains(QStringLiteral("busy")),
              qPrintable(scanner->openProblem()));
     QCOMPARE(Scanner::incorrectPortText(), QStringLiteral("Incorrect COM Port"));
@@ -140,8 +142,8 @@ void TestScanner::unansweredCodesReportedInOrder()
     vscan::Faults faults;
     faults.ignoreCodes = {0x0E, 0x03, 0x07};
     virtualScanner->setFaults(faults);
-    QVERIFY(scanner->connectTo(port));
-    QCOMPARE(scanner->queryStatus(),
+    QVERIFY(QCoro::waitFor(scanner->connectTo(port)));
+    QCOMPARE(QCoro::waitFor(scanner->queryStatus()),
              (QStringList{QStringLiteral("Get BT address Error"),
                           QStringLiteral("Get Date and time Error"),
                           QStringLiteral("Get FDXB tag display base Error")}));
@@ -151,7 +153,7 @@ void TestScanner::unansweredCodesReportedInOrder()
     vscan::Faults silent;
     silent.silent = true;
     virtualScanner->setFaults(silent);
-    const QStringList all = scanner->queryStatus();
+    const QStringList all = QCoro::waitFor(scanner->queryStatus());
     QCOMPARE(all.size(), 14);
     QCOMPARE(all.first(), QStringLiteral("Get Battery level Error"));
     QCOMPARE(all.at(4), QStringLiteral("Get last Error"));
@@ -161,11 +163,11 @@ void TestScanner::unansweredCodesReportedInOrder()
 void TestScanner::connectionCheck()
 {
     QVERIFY(coresupport::connectTo(*scanner, *virtualScanner));
-    QVERIFY(scanner->checkConnection());
+    QVERIFY(QCoro::waitFor(scanner->checkConnection()));
     vscan::Faults faults;
     faults.silent = true;
     virtualScanner->setFaults(faults);
-    QVERIFY(!scanner->checkConnection());
+    QVERIFY(!QCoro::waitFor(scanner->checkConnection()));
     // A failed check leaves the connection as it was.
     QVERIFY(scanner->isConnected());
     QVERIFY(scanner->link().isOpen());

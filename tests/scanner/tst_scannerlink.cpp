@@ -10,6 +10,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <qcoro/qcorotask.h>
+
 class TestScannerLink : public QObject
 {
     Q_OBJECT
@@ -20,16 +22,17 @@ private slots:
     void cleanup();
     void answeredRequestReturnsTrue();
     void silentScannerGetsFourWritesWithoutSpinning();
-    void nestedRequestIsRefused();
-    void delayDoesNotSpin();
+    void concurrentRequestIsRefused();
+    void pauseDoesNotSpin();
     void receivePath_data();
     void receivePath();
     void handshakeEchoIsConsumed();
     void rawModeHandsOutBytesUnframed();
     void openFailuresSayWhy();
     void unplugClosesAtOnceAndTellsOnce();
-    // Must stay last: after the quit no event loop of this process runs again.
-    void waitEndsWhenApplicationQuits();
+    void cancelEndsEveryWait_data();
+    void cancelEndsEveryWait();
+    void linkDestroyedMidRequest();
 
 private:
     vscan::VirtualScanner *scanner = nullptr;
@@ -65,7 +68,7 @@ void TestScannerLink::cleanup()
 
 void TestScannerLink::answeredRequestReturnsTrue()
 {
-    QVERIFY(link->request(0x00, QStringLiteral(":0100FFFF#")));
+    QVERIFY(QCoro::waitFor(link->request(0x00, QStringLiteral(":0100FFFF#"))));
     QCOMPARE(link->expectedCode(), -1);
     QCOMPARE(scanner->countReceived(":0100FFFF#"), 1);
 }
@@ -79,7 +82,7 @@ void TestScannerLink::silentScannerGetsFourWritesWithoutSpinning()
     WakeupCounter passes;
     QElapsedTimer wall;
     wall.start();
-    QVERIFY(!link->request(0x00, QStringLiteral(":0100FFFF#")));
+    QVERIFY(!QCoro::waitFor(link->request(0x00, QStringLiteral(":0100FFFF#"))));
     const qint64 elapsed = wall.elapsed();
     const int loopPasses = passes.count();
 
@@ -92,30 +95,24 @@ void TestScannerLink::silentScannerGetsFourWritesWithoutSpinning()
     QVERIFY2(loopPasses <= 100, qPrintable(QString::number(loopPasses)));
 }
 
-// A request started from inside the wait of another must not take over its state.
-void TestScannerLink::nestedRequestIsRefused()
+// A request started while another waits must not take over its state.
+void TestScannerLink::concurrentRequestIsRefused()
 {
     vscan::Faults faults;
     faults.answerDelayMs = 20;
     scanner->setFaults(faults);
-    bool innerResult = true;
-    bool innerRan = false;
-    QTimer::singleShot(5, link, [&]() {
-        innerRan = true;
-        innerResult = link->request(0x01, QStringLiteral(":0101FFFE#"));
-    });
-    QVERIFY(link->request(0x00, QStringLiteral(":0100FFFF#")));
-    QVERIFY(innerRan);
-    QVERIFY(!innerResult);
+    QCoro::Task<bool> first = link->request(0x00, QStringLiteral(":0100FFFF#"));
+    QVERIFY(!QCoro::waitFor(link->request(0x01, QStringLiteral(":0101FFFE#"))));
+    QVERIFY(QCoro::waitFor(first));
     QCOMPARE(scanner->countReceived(":0101FFFE#"), 0);
 }
 
-void TestScannerLink::delayDoesNotSpin()
+void TestScannerLink::pauseDoesNotSpin()
 {
     WakeupCounter passes;
     QElapsedTimer wall;
     wall.start();
-    ScannerLink::delayMsec(200);
+    QVERIFY(QCoro::waitFor(link->pause(200)));
     QVERIFY(wall.elapsed() >= 195);
     // One timer wakes it; nothing else is going on in this thread.
     QVERIFY2(passes.count() <= 10, qPrintable(QString::number(passes.count())));
@@ -160,10 +157,10 @@ void TestScannerLink::receivePath()
 void TestScannerLink::handshakeEchoIsConsumed()
 {
     QSignalSpy packages(link, &ScannerLink::packageReceived);
-    QVERIFY(link->handshake());
+    QVERIFY(QCoro::waitFor(link->handshake()));
     QCOMPARE(packages.count(), 0);
     // The same echo outside a handshake is an ordinary package.
-    QVERIFY(link->request(0x00, QStringLiteral(":0100FFFF#")));
+    QVERIFY(QCoro::waitFor(link->request(0x00, QStringLiteral(":0100FFFF#"))));
     QCOMPARE(packages.count(), 1);
 
     vscan::Faults faults;
@@ -171,7 +168,7 @@ void TestScannerLink::handshakeEchoIsConsumed()
     scanner->setFaults(faults);
     QElapsedTimer wall;
     wall.start();
-    QVERIFY(!link->handshake());
+    QVERIFY(!QCoro::waitFor(link->handshake()));
     QVERIFY2(wall.elapsed() >= 550, qPrintable(QString::number(wall.elapsed())));
 }
 
@@ -190,7 +187,7 @@ void TestScannerLink::rawModeHandsOutBytesUnframed()
     QTRY_COMPARE(rawBytes(), QByteArray(":0101FFFE#"));
     QCOMPARE(packages.count(), 0);
     link->setRawMode(false);
-    QVERIFY(link->request(0x00, QStringLiteral(":0100FFFF#")));
+    QVERIFY(QCoro::waitFor(link->request(0x00, QStringLiteral(":0100FFFF#"))));
 }
 
 void TestScannerLink::openFailuresSayWhy()
@@ -218,22 +215,59 @@ void TestScannerLink::unplugClosesAtOnceAndTellsOnce()
     QVERIFY2(passes.count() <= 1000, qPrintable(QString::number(passes.count())));
     // A request on the closed port gives up after its ticks, asleep meanwhile.
     WakeupCounter requestPasses;
-    QVERIFY(!link->request(0x00, QStringLiteral(":0100FFFF#")));
+    QVERIFY(!QCoro::waitFor(link->request(0x00, QStringLiteral(":0100FFFF#"))));
     QVERIFY2(requestPasses.count() <= 100, qPrintable(QString::number(requestPasses.count())));
 }
 
-void TestScannerLink::waitEndsWhenApplicationQuits()
+void TestScannerLink::cancelEndsEveryWait_data()
+{
+    QTest::addColumn<QString>("wait");
+    QTest::newRow("request") << "request";
+    QTest::newRow("handshake") << "handshake";
+    QTest::newRow("pause") << "pause";
+}
+
+// A cancel ends the wait in progress at once: nothing more is written, and
+// the link takes the next request.
+void TestScannerLink::cancelEndsEveryWait()
+{
+    QFETCH(QString, wait);
+    vscan::Faults faults;
+    faults.silent = true;
+    scanner->setFaults(faults);
+    QCoro::Task<bool> task = wait == "request" ? link->request(0x00, QStringLiteral(":0100FFFF#"))
+                             : wait == "handshake" ? link->handshake()
+                                                   : link->pause(60000);
+    // Cancelled from the event loop, as a button or Ctrl-C does, after the first write.
+    QTimer::singleShot(wait == "handshake" ? 40 : 5, link, [this] { link->cancel(); });
+    QElapsedTimer wall;
+    wall.start();
+    QVERIFY(!QCoro::waitFor(task));
+    // Well short of the four resends, the ten handshake periods, the minute.
+    QVERIFY2(wall.elapsed() < 30000, qPrintable(QString::number(wall.elapsed())));
+    QCOMPARE(link->expectedCode(), -1);
+    const std::size_t written = scanner->receivedPackages().size();
+    QTest::qWait(200);
+    QCOMPARE(scanner->receivedPackages().size(), written);
+
+    scanner->setFaults(vscan::Faults());
+    QVERIFY(QCoro::waitFor(link->request(0x00, QStringLiteral(":0100FFFF#"))));
+}
+
+// The link destroyed under a suspended request: the request ends with
+// false, touching nothing of it.
+void TestScannerLink::linkDestroyedMidRequest()
 {
     vscan::Faults faults;
     faults.silent = true;
     scanner->setFaults(faults);
-    QTimer::singleShot(10, []() { QCoreApplication::exit(0); });
-    WakeupCounter passes;
-    QVERIFY(!link->request(0x00, QStringLiteral(":0100FFFF#")));
-    // It gave up at the quit: after it no tick can come, and a wait still
-    // looking for one would pass through the dead loop without end.
-    QVERIFY2(passes.count() <= 20, qPrintable(QString::number(passes.count())));
-    QCOMPARE(link->expectedCode(), -1);
+    QCoro::Task<bool> task = link->request(0x00, QStringLiteral(":0100FFFF#"));
+    QTimer::singleShot(5, [this] {
+        delete link;
+        link = nullptr;
+    });
+    QVERIFY(!QCoro::waitFor(task));
+    QVERIFY(!link);
 }
 
 QTEST_GUILESS_MAIN(TestScannerLink)

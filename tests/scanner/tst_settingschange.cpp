@@ -8,6 +8,8 @@
 
 #include <QtTest>
 
+#include <qcoro/qcorotask.h>
+
 class TestSettingsChange : public QObject
 {
     Q_OBJECT
@@ -160,7 +162,8 @@ void TestSettingsChange::onlyTheGivenSettingsAreSent()
     SettingsChange change;
     QCOMPARE(change.add(QStringLiteral("auto-off=60")), QString());
     QCOMPARE(change.add(QStringLiteral("sound=off")), QString());
-    const SettingsTransfer::Result result = SettingsTransfer(scanner).run(change.packages());
+    const SettingsTransfer::Result result =
+        QCoro::waitFor(SettingsTransfer(scanner).run(change.packages()));
 
     QStringList sets;
     for (const std::string &p : virtualScanner.receivedPackages())

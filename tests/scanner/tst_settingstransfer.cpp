@@ -10,6 +10,8 @@
 
 #include <atomic>
 
+#include <qcoro/qcorotask.h>
+
 using namespace settingspackages;
 
 class TestSettingsTransfer : public QObject
@@ -93,7 +95,8 @@ void TestSettingsTransfer::sendsInOrderAndReadsBack()
     input.deviceName = QStringLiteral("Barn 7");
     input.clockMode = ClockMode(clockMode);
     input.clockText = QStringLiteral("2018-05-08 15:41:50");
-    const SettingsTransfer::Result result = SettingsTransfer(*scanner).run(build(input));
+    const SettingsTransfer::Result result =
+        QCoro::waitFor(SettingsTransfer(*scanner).run(build(input)));
 
     const QStringList sent = receivedSince(0);
     QCOMPARE(sent.mid(0, packages.size()), packages);
@@ -122,7 +125,8 @@ void TestSettingsTransfer::refusedSettingIsTheOnlyFailure()
     SettingsInput input;
     input.autoOffText = QStringLiteral("30");
     input.deviceName = QStringLiteral("Refused");
-    const SettingsTransfer::Result result = SettingsTransfer(*scanner).run(build(input));
+    const SettingsTransfer::Result result =
+        QCoro::waitFor(SettingsTransfer(*scanner).run(build(input)));
     QCOMPARE(result.failures, QStringList{QStringLiteral("Set Device Name Error")});
     // Four writes of the refused package, the six others once, then the read-back.
     QCOMPARE(receivedSince(0).size(), 4 + 6 + 14);
@@ -144,7 +148,8 @@ void TestSettingsTransfer::lateAcknowledgementChangesNothing()
     });
     SettingsInput input;
     input.autoOffText = QStringLiteral("30");
-    const SettingsTransfer::Result result = SettingsTransfer(*scanner).run(build(input));
+    const SettingsTransfer::Result result =
+        QCoro::waitFor(SettingsTransfer(*scanner).run(build(input)));
     virtualScanner->setLogger({});
     QVERIFY(answered);
     QCOMPARE(result.failures, (QStringList{QStringLiteral("Set Device Name Error"),
@@ -170,7 +175,8 @@ void TestSettingsTransfer::unplugStopsWaiting()
     poll.start(5);
     SettingsInput input;
     input.autoOffText = QStringLiteral("30");
-    const SettingsTransfer::Result result = SettingsTransfer(*scanner).run(build(input));
+    const SettingsTransfer::Result result =
+        QCoro::waitFor(SettingsTransfer(*scanner).run(build(input)));
     // No read-back of a scanner that is gone, and the last setting is reported.
     QVERIFY(!result.readBack);
     QVERIFY(!result.failures.isEmpty());

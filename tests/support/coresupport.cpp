@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include <qcoro/qcorotask.h>
+
 namespace coresupport
 {
 bool widgetsLoaded()
@@ -21,9 +23,9 @@ bool connectTo(Scanner &scanner, vscan::VirtualScanner &virtualScanner)
 {
     if (!virtualScanner.isRunning() && !virtualScanner.start())
         return false;
-    if (!scanner.connectTo(QString::fromStdString(virtualScanner.portPath())))
+    if (!QCoro::waitFor(scanner.connectTo(QString::fromStdString(virtualScanner.portPath()))))
         return false;
-    return scanner.queryStatus().isEmpty();
+    return QCoro::waitFor(scanner.queryStatus()).isEmpty();
 }
 
 QString missingPort()

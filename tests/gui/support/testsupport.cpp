@@ -2,17 +2,20 @@
 
 #include "com_select_form.h"
 #include "mainwindow.h"
+#include "scanner.h"
 #include "tagtablemodel.h"
 #include "ui_mainwindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QEventLoop>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 MessageBoxAnswerer::MessageBoxAnswerer(Answer a, QObject *parent) : QObject(parent), answer(a)
 {
@@ -107,6 +110,27 @@ bool connectWindow(MainWindow &window, const QString &portPath)
     if (!QTest::qWaitFor([&dialog] { return !dialog || !dialog->isVisible(); }, 60000))
         QTest::qVerify(false, "connectWindow", "the port dialog never closed", __FILE__, __LINE__);
     return window.isConnected();
+}
+
+bool waitForOperation(const MainWindow &window)
+{
+    // An event loop of its own, so the operation runs at its own pace meanwhile.
+    QEventLoop wait;
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, &wait, &QEventLoop::quit);
+    QObject::connect(&window.scanner(), &Scanner::busyChanged, &wait, [&wait](bool busy) {
+        if (!busy)
+            wait.quit();
+    });
+    if (window.isScannerBusy()) {
+        guard.start(120000);
+        wait.exec();
+    }
+    if (!window.isScannerBusy())
+        return true;
+    QTest::qVerify(false, "waitForOperation", "the operation never ended", __FILE__, __LINE__);
+    return false;
 }
 
 int rowCount(const QTableView *table)

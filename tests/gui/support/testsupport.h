@@ -56,6 +56,9 @@ namespace testsupport
 // has closed (the handshake and the status read-out are over).
 // Message boxes shown on the way must be answered by a MessageBoxAnswerer.
 bool connectWindow(MainWindow &window, const QString &portPath);
+// Waits until the operation a button started (read-out, erase, settings)
+// has ended, boxes and all: the scanner is no longer claimed.
+bool waitForOperation(const MainWindow &window);
 
 // What a table shows: its rows, one cell's text, and its cells, top row
 // first, one "a|b|c|d|e|f" per row (all read through the view's model).
