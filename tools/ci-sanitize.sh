@@ -23,7 +23,10 @@ if [[ $steps == *" build "* ]]; then
     step=$SECONDS
     # -O1 with line tables only: quicker to build than full debug information,
     # and reports still name file and line.
-    sanitize="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+    # clang 14's function-type check cannot place its prologue data on the
+    # split parts of a coroutine ("Cannot represent a difference across
+    # sections"), so that one check of the undefined group is left out.
+    sanitize="-fsanitize=address,undefined -fno-sanitize=function -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
     CC=clang-14 CXX=clang++-14 pellorin_build "$BUILD" \
         -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
         -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
