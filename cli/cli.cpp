@@ -17,7 +17,7 @@
 Cli::Cli(Console &c, SignalWatcher &watcher) : console(c), signalWatcher(watcher)
 {
     connect(&signalWatcher, &SignalWatcher::caught, this, &Cli::onSignal);
-    connect(&scanner, &Scanner::connectionLost, this, &Cli::reportLost);
+    connect(&scanner, &Scanner::connectionLost, this, [this] { reportLost(&scanner); });
 }
 
 Cli::~Cli() = default;
@@ -63,8 +63,10 @@ QCoro::Task<int> Cli::run(QStringList arguments)
         {"erase", &Cli::erase},       {"watch", &Cli::watch},   {"settings", &Cli::settings},
         {"firmware", &Cli::firmware},
     };
-    // What read and watch get from the scanner goes into the history too.
     const QString name = commandLine.command()->name;
+    if (name == QLatin1String("watch"))
+        addScanners(commandLine.values(QStringLiteral("port")));
+    // What read and watch get from the scanner goes into the history too.
     if ((name == QLatin1String("read") || name == QLatin1String("watch")) &&
         !commandLine.isSet(QStringLiteral("no-history"))) {
         const ExitCode started = startRecording();
@@ -80,7 +82,8 @@ QCoro::Task<int> Cli::run(QStringList arguments)
             code = co_await (this->*handler.run)();
     stopRecording();
     claimed.reset();
-    scanner.disconnectFromScanner();
+    for (Scanner *s : scanners())
+        s->disconnectFromScanner();
     co_return exitcodes::value(code);
 }
 
@@ -121,12 +124,17 @@ QCoro::Task<ExitCode> Cli::connectScanner()
         console.note(tr("the scanner is on %1").arg(port));
     }
 
-    const bool connected = co_await scanner.connectTo(port);
+    co_return co_await connectScanner(&scanner, port);
+}
+
+QCoro::Task<ExitCode> Cli::connectScanner(Scanner *on, QString port)
+{
+    const bool connected = co_await on->connectTo(port);
     // Ctrl-C cancelled the connect: the port is closed, nothing more to say.
     if (interrupted)
         co_return ExitCode::Interrupted;
     if (!connected) {
-        const QString problem = scanner.openProblem();
+        const QString problem = on->openProblem();
         if (!problem.isEmpty()) {
             console.error(Scanner::incorrectPortText() +
                           QStringLiteral(" %1: %2").arg(port, problem));
@@ -185,27 +193,58 @@ QCoro::Task<ExitCode> Cli::openScanner()
     co_return checked;
 }
 
-void Cli::reportLost()
+void Cli::reportLost(const Scanner *lost)
 {
     // The loss may be seen twice (the port's signal, a failed exchange): said once.
-    if (!lostReported)
-        console.error(Scanner::disconnectText());
-    lostReported = true;
+    if (moreScanners.empty()) {
+        if (!lostReported)
+            console.error(Scanner::disconnectText());
+        lostReported = true;
+        return;
+    }
+    if (!lostSaid.contains(lost)) {
+        console.error(aboutScanner(lost, Scanner::disconnectText()));
+        lostSaid << lost;
+    }
 }
 
-QCoro::Task<ExitCode> Cli::checkConnection()
+QCoro::Task<ExitCode> Cli::checkConnection(Scanner *on)
 {
-    const bool answered = co_await scanner.checkConnection();
+    const bool answered = co_await on->checkConnection();
     if (answered)
         co_return ExitCode::Success;
-    reportLost();
+    reportLost(on);
     co_return ExitCode::NoScanner;
 }
 
-QCoro::Task<bool> Cli::queryStatus()
+QCoro::Task<bool> Cli::queryStatus(Scanner *on)
 {
-    const QStringList failures = co_await scanner.queryStatus();
+    const QStringList failures = co_await on->queryStatus();
     for (const QString &failure : failures)
-        console.error(failure);
+        console.error(aboutScanner(on, failure));
     co_return failures.isEmpty();
+}
+
+void Cli::addScanners(const QStringList &ports)
+{
+    for (int i = 1; i < ports.size(); ++i) {
+        moreScanners.push_back(std::make_unique<Scanner>());
+        Scanner *added = moreScanners.back().get();
+        connect(added, &Scanner::connectionLost, this, [this, added] { reportLost(added); });
+    }
+}
+
+QVector<Scanner *> Cli::scanners()
+{
+    QVector<Scanner *> all{&scanner};
+    for (const auto &s : moreScanners)
+        all << s.get();
+    return all;
+}
+
+QString Cli::aboutScanner(const Scanner *on, const QString &text) const
+{
+    if (moreScanners.empty())
+        return text;
+    return tr("%1: %2", "a port, then what is said about its scanner").arg(on->portName(), text);
 }

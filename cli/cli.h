@@ -8,9 +8,11 @@
 
 #include <QObject>
 #include <QStringList>
+#include <QVector>
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include <qcoro/qcorotask.h>
 
@@ -70,17 +72,32 @@ private:
     // where a scanner answered. NoPort or NoScanner (said on stderr) when none.
     QCoro::Task<ExitCode> findScanners(QStringList *found);
     static QString noPortText();
+    // Opens port on one scanner and does the handshake; the outcome is
+    // said on stderr unless it is Success.
+    QCoro::Task<ExitCode> connectScanner(Scanner *on, QString port);
     // Connects, claims the scanner for the rest of the command and checks
     // the connection, as the window does before an operation.
     QCoro::Task<ExitCode> openScanner();
     // The connection check ("Scanner disconnect!" when it fails).
-    QCoro::Task<ExitCode> checkConnection();
-    // "Scanner disconnect!", once per run.
-    void reportLost();
+    QCoro::Task<ExitCode> checkConnection(Scanner *on);
+    QCoro::Task<ExitCode> checkConnection() { return checkConnection(&scanner); }
+    // "Scanner disconnect!", once per loss (and run, with one scanner);
+    // with several it names the port.
+    void reportLost(const Scanner *lost);
+    void reportLost() { reportLost(&scanner); }
     // Asks on the terminal; true for y or yes.
     QCoro::Task<bool> confirm(QString question);
-    // Reads the status; the failure texts go to stderr. False if any failed.
-    QCoro::Task<bool> queryStatus();
+    // Reads the status; the failure texts go to stderr (after the port,
+    // with several scanners). False if any failed.
+    QCoro::Task<bool> queryStatus(Scanner *on);
+    QCoro::Task<bool> queryStatus() { return queryStatus(&scanner); }
+    // watch with --port given more than once: a scanner for each port
+    // after the first. Every scanner of the command, the first first.
+    void addScanners(const QStringList &ports);
+    QVector<Scanner *> scanners();
+    // What stderr says about one scanner: the text, after its port when
+    // there are several.
+    QString aboutScanner(const Scanner *on, const QString &text) const;
 
     void onSignal();
     // Records what the scanner hands out into the history until
@@ -118,6 +135,11 @@ private:
     SignalWatcher &signalWatcher;
     CommandLine commandLine;
     Scanner scanner;
+    // The scanners on the other ports of a watch, each with the recorder
+    // and run (for its own log) that keep its scans.
+    std::vector<std::unique_ptr<Scanner>> moreScanners;
+    std::vector<std::unique_ptr<HistoryRecorder>> moreRecorders;
+    std::vector<std::unique_ptr<HistoryRun>> moreRuns;
     // The command's own reaction to Ctrl-C; empty: end the program at once.
     std::function<void()> onInterrupt;
     std::unique_ptr<BusyGuard> claimed;
@@ -131,4 +153,5 @@ private:
     bool typingFailed = false;
     bool interrupted = false;
     bool lostReported = false;
+    QVector<const Scanner *> lostSaid; // with several scanners: lost and said so
 };

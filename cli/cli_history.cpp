@@ -69,6 +69,16 @@ ExitCode Cli::startRecording()
     recorder = std::make_unique<HistoryRecorder>(scanner);
     recorder->setWriter(historyWriter.get());
     recorder->setStation(station);
+    // Each further scanner of a watch has a recorder of its own.
+    for (const auto &more : moreScanners) {
+        auto extra = std::make_unique<HistoryRecorder>(*more);
+        extra->setWriter(historyWriter.get());
+        extra->setStation(station);
+        connect(extra.get(), &HistoryRecorder::logFailed, this, [this](const QString &reason) {
+            console.error(tr("the scans are not logged: %1").arg(reason));
+        });
+        moreRecorders.push_back(std::move(extra));
+    }
     auto warn = [this](const QString &message) {
         console.error(tr("the scans are not kept in the history: %1").arg(message));
     };
@@ -104,6 +114,16 @@ ExitCode Cli::startRecording()
     connect(recorder.get(), &HistoryRecorder::logFailed, this, [this](const QString &reason) {
         console.error(tr("the scans are not logged: %1").arg(reason));
     });
+    // The first run has taken the runs left behind; each further scanner
+    // logs into a run of its own (a log has one writer), opened after it.
+    for (const auto &extra : moreRecorders) {
+        auto run = std::make_unique<HistoryRun>();
+        if (!run->open(HistoryLocation::dataFolder(), HistoryRun::Kind::RecordOnly))
+            console.error(tr("the scans are not logged: %1").arg(run->errorString()));
+        else if (!extra->setLog(run->logPath(run->id())))
+            console.error(tr("the scans are not logged: %1").arg(extra->logError()));
+        moreRuns.push_back(std::move(run));
+    }
     const QStringList runs = historyRun->leftBehind();
     if (runs.isEmpty())
         return ExitCode::Success;
@@ -122,11 +142,16 @@ ExitCode Cli::startRecording()
 void Cli::stopRecording()
 {
     recorder.reset();
-    // Writes what is queued before the program ends; the log goes after.
+    moreRecorders.clear();
+    // Writes what is queued before the program ends; the logs go after.
     historyWriter.reset();
     if (historyRun)
         historyRun->finish();
     historyRun.reset();
+    for (const auto &run : moreRuns)
+        if (run->isOpen())
+            run->finish();
+    moreRuns.clear();
 }
 
 ExitCode Cli::history()

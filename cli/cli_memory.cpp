@@ -17,6 +17,7 @@
 #include "tagrows.h"
 #include "tagxlsx.h"
 
+#include <QQueue>
 #include <QSaveFile>
 #include <QSocketNotifier>
 
@@ -272,19 +273,44 @@ QCoro::Task<ExitCode> Cli::watch()
     if (const ExitCode typing = startTyping(); typing != ExitCode::Success)
         co_return typing;
 
+    // One scanner, or one on each --port given: their scans interleave as
+    // they arrive, each line ending with its port when there are several.
+    const QVector<Scanner *> watched = scanners();
+    const bool several = watched.size() > 1;
+    const QStringList ports = commandLine.values(QStringLiteral("port"));
+
     // Woken once, when watching ends (perhaps before it is awaited).
     LinkWaiter wait;
     auto stop = [&wait] { wait.wake(LinkWaiter::Answered); };
     // Ctrl-C is the usual way to stop watching; during the connect it ends that.
     onInterrupt = [&] {
-        scanner.cancel();
+        for (Scanner *s : watched)
+            s->cancel();
         stop();
     };
-    // Before connecting: it learns the scanner's port from the connect.
-    std::unique_ptr<Reconnector> reconnector;
+    // Before connecting: each learns its scanner's port from the connect.
+    std::vector<std::unique_ptr<Reconnector>> reconnectors;
     if (commandLine.isSet(QStringLiteral("reconnect")))
-        reconnector = std::make_unique<Reconnector>(scanner);
-    ExitCode code = co_await openScanner();
+        for (Scanner *s : watched)
+            reconnectors.push_back(std::make_unique<Reconnector>(*s));
+    // The claim on each scanner for as long as it is watched (the first
+    // scanner's is the one every command holds).
+    std::vector<std::unique_ptr<BusyGuard>> moreClaims(watched.size());
+    auto claimOf = [&](int i) -> std::unique_ptr<BusyGuard> & {
+        return i == 0 ? claimed : moreClaims[i];
+    };
+    ExitCode code = ExitCode::Success;
+    if (!several) {
+        code = co_await openScanner();
+    } else {
+        for (int i = 0; i < watched.size() && code == ExitCode::Success && !interrupted; ++i) {
+            code = co_await connectScanner(watched[i], ports.at(i));
+            if (code == ExitCode::Success) {
+                claimOf(i).reset(new BusyGuard(watched[i]->claim()));
+                code = co_await checkConnection(watched[i]);
+            }
+        }
+    }
     // The IDs being typed are typed to their end before watch ends.
     bool finishing = false;
     auto finish = [&] {
@@ -310,12 +336,16 @@ QCoro::Task<ExitCode> Cli::watch()
         co_return interrupted ? ExitCode::Success : code;
     }
     // The unit and the display base decide how the scans are decoded.
-    co_await queryStatus();
+    for (Scanner *s : watched)
+        co_await queryStatus(s);
 
     // Each scan is printed with its animal's name, group and alert from the
     // register of the history it is recorded in.
     LiveAnimals animals(historyWriter ? std::optional<HistoryLocation>(historyWriter->location())
                                       : std::nullopt);
+    // The port of each scan waiting for its animal, in the order taken
+    // (the order they come out in).
+    QQueue<QString> portsWaiting;
     // Ctrl-C prints the scans still waiting for their entry without it.
     onInterrupt = [&] {
         animals.flush();
@@ -324,20 +354,67 @@ QCoro::Task<ExitCode> Cli::watch()
     int scans = 0;
     int printed = 0;
     bool ending = false;
-    connect(&scanner, &Scanner::liveScan, &wait, [&](TagRowData row, const QString &record) {
-        if (limit > 0 && scans >= limit)
-            return;
-        typeScan(row, record);
-        row.Index = QString::number(++scans);
-        animals.take(row, record, scanner.status());
-    });
+    int watching = watched.size();
+    for (int i = 0; i < watched.size(); ++i) {
+        Scanner *s = watched[i];
+        connect(s, &Scanner::liveScan, &wait, [&, s, i](TagRowData row, const QString &record) {
+            if (limit > 0 && scans >= limit)
+                return;
+            typeScan(row, record);
+            row.Index = QString::number(++scans);
+            portsWaiting.enqueue(several ? ports.at(i) : QString());
+            animals.take(row, record, s->status());
+        });
+        // --reconnect: a lost scanner is waited for on its port, and
+        // watching goes on once it is back.
+        if (!reconnectors.empty()) {
+            connect(reconnectors[i].get(), &Reconnector::reconnected, &wait,
+                    [&, s, i](const QString &back, const QStringList &failures) {
+                        for (const QString &failure : failures)
+                            console.error(aboutScanner(s, failure));
+                        console.error(tr("the scanner is back on %1; watching again").arg(back));
+                        lostReported = false;
+                        lostSaid.removeAll(s);
+                        claimOf(i).reset(new BusyGuard(s->claim()));
+                    });
+        }
+        connect(s, &Scanner::connectionLost, &wait, [&, i] {
+            if (!reconnectors.empty() && reconnectors[i]->isEnabled()) {
+                console.error(tr("waiting for the scanner to come back on %1; Ctrl-C stops")
+                                  .arg(reconnectors[i]->lostPort()));
+                // The waiting takes the scanner when it is back.
+                claimOf(i).reset();
+                return;
+            }
+            // With several, watching goes on while any scanner is left.
+            if (--watching > 0)
+                return;
+            code = ExitCode::NoScanner;
+            // The scans already taken are printed first.
+            ending = true;
+            if (animals.pending() == 0)
+                finish();
+        });
+        connect(s, &Scanner::damagedLiveScan, &wait, [this, s](int total) {
+            console.error(
+                aboutScanner(s, Scanner::damagedLiveScansText(total, s->status().writeEnable)));
+        });
+    }
     connect(&animals, &LiveAnimals::ready, &wait,
             [&](const TagRowData &row, const AnimalEntry &animal) {
+                const QString port = portsWaiting.isEmpty() ? QString() : portsWaiting.dequeue();
                 QByteArray line;
-                if (json)
-                    line = registerexport::withAnimal(jsonformat::rowObject(row), animal) + '\n';
-                else
+                if (json) {
+                    line = registerexport::withAnimal(jsonformat::rowObject(row), animal);
+                    if (several)
+                        line = jsonformat::withMember(line, "port", port);
+                    line += '\n';
+                } else if (several) {
+                    csvformat::appendRow(line, row, QByteArray());
+                    csvformat::appendCells(line, {port}, csvformat::nativeLineEnd());
+                } else {
                     csvformat::appendRow(line, row, csvformat::nativeLineEnd());
+                }
                 ++printed;
                 if (!console.out(line)) {
                     // A reader that has gone (e.g. head) is done with the scans.
@@ -359,37 +436,15 @@ QCoro::Task<ExitCode> Cli::watch()
     connect(&animals, &LiveAnimals::unreadable, &wait, [this] {
         console.error(tr("the animal register cannot be read; scans are printed without names"));
     });
-    // --reconnect: a lost scanner is waited for on its port, and watching
-    // goes on once it is back.
-    if (reconnector) {
-        connect(reconnector.get(), &Reconnector::reconnected, &wait,
-                [&](const QString &back, const QStringList &failures) {
-                    for (const QString &failure : failures)
-                        console.error(failure);
-                    console.error(tr("the scanner is back on %1; watching again").arg(back));
-                    lostReported = false;
-                    claimed.reset(new BusyGuard(scanner.claim()));
-                });
-    }
-    connect(&scanner, &Scanner::connectionLost, &wait, [&] {
-        if (reconnector && reconnector->isEnabled()) {
-            console.error(tr("waiting for the scanner to come back on %1; Ctrl-C stops")
-                              .arg(reconnector->lostPort()));
-            // The waiting takes the scanner when it is back.
-            claimed.reset();
-            return;
-        }
-        code = ExitCode::NoScanner;
-        // The scans already taken are printed first.
-        ending = true;
-        if (animals.pending() == 0)
-            finish();
-    });
-    connect(&scanner, &Scanner::damagedLiveScan, &wait, [this](int total) {
-        console.error(Scanner::damagedLiveScansText(total, scanner.status().writeEnable));
-    });
-    console.note(tr("watching %1 for live scans; Ctrl-C stops").arg(scanner.portName()));
-    if (!scanner.isConnected())
+    QStringList names;
+    for (Scanner *s : watched)
+        names << s->portName();
+    console.note(
+        tr("watching %1 for live scans; Ctrl-C stops").arg(names.join(QLatin1String(", "))));
+    bool allConnected = true;
+    for (Scanner *s : watched)
+        allConnected = allConnected && s->isConnected();
+    if (!allConnected)
         code = ExitCode::NoScanner;
     else if (!interrupted && !wait.isWoken())
         co_await qCoro(&wait, &LinkWaiter::done);

@@ -262,7 +262,14 @@ const QVector<CommandSpec> &CommandLine::commands()
                     "/dev/serial/by-id link, /dev/rfcomm0) or, for a USB adapter, on the port "
                     "of the adapter with the same vendor, product and serial number; no other "
                     "port is sent anything. When the scanner answers again stderr says so and "
-                    "the scans go on. Only Ctrl-C or N scans end it then."),
+                    "the scans go on. Only Ctrl-C or N scans end it then.") +
+                 QStringLiteral("\n\n") +
+                 tr("--port may be given more than once, e.g. for a race reader and a handheld "
+                    "at one crush: watch then connects to the scanner on each port, prints the "
+                    "scans of all of them as they arrive, numbered in one sequence, and ends each "
+                    "line with the port it came from (a last CSV field, or the JSON key port). "
+                    "Messages about one scanner start with its port. Watching goes on while any "
+                    "scanner is left; when the last one goes away it ends with 4."),
              {jsonOption(QT_TRANSLATE_NOOP("CommandLine", "JSON Lines instead of CSV.")),
               QCommandLineOption({QStringLiteral("n"), QStringLiteral("count")},
                                  tr("Stop after N scans."), tr("N")),
@@ -459,6 +466,11 @@ QString CommandLine::value(const QString &name) const
     return parser.value(name);
 }
 
+QStringList CommandLine::values(const QString &name) const
+{
+    return parser.values(name);
+}
+
 CommandLine::Outcome CommandLine::parse(const QStringList &args)
 {
     // The command is the first word that is no option (nor the value of
@@ -519,6 +531,25 @@ CommandLine::Outcome CommandLine::parse(const QStringList &args)
         error =
             tr("%1: unexpected argument '%2'.").arg(spec->name, positional.at(spec->maxArguments));
         return Outcome::Error;
+    }
+    // Only watch follows several scanners; elsewhere a second --port would
+    // silently win over the first.
+    if (spec->usesPort && parser.values(QStringLiteral("port")).size() > 1) {
+        const QStringList ports = parser.values(QStringLiteral("port"));
+        if (spec->name != QLatin1String("watch")) {
+            error = tr("%1 talks to one scanner: give --port once.").arg(spec->name);
+            return Outcome::Error;
+        }
+        for (int i = 0; i < ports.size(); ++i) {
+            if (ports.at(i) == QLatin1String("auto")) {
+                error = tr("--port auto finds one scanner: name each port when watching several.");
+                return Outcome::Error;
+            }
+            if (ports.indexOf(ports.at(i)) < i) {
+                error = tr("--port %1 is given twice.").arg(ports.at(i));
+                return Outcome::Error;
+            }
+        }
     }
     return Outcome::Run;
 }

@@ -43,7 +43,10 @@ public:
     const CommandSpec *command() const { return spec; }
     QString errorText() const { return error; }
     bool isSet(const QString &name) const;
+    // The last value given (or the default).
     QString value(const QString &name) const;
+    // Every value given, in order (or the default).
+    QStringList values(const QString &name) const;
     QStringList arguments() const { return positional; }
 
     // The help of the command, or of the program for null.

@@ -85,4 +85,13 @@ QByteArray rowObject(const TagRowData &row)
     return out;
 }
 
+QByteArray withMember(const QByteArray &object, const char *key, const QString &value)
+{
+    QByteArray out = object;
+    if (out.endsWith('}'))
+        out.chop(1);
+    appendMember(out, key, value, false);
+    return out + '}';
+}
+
 } // namespace jsonformat

@@ -23,4 +23,7 @@ QByteArray quoted(const QString &text);
 // tag carries none.
 QByteArray rowObject(const TagRowData &row);
 
+// The object with one more string member at its end.
+QByteArray withMember(const QByteArray &object, const char *key, const QString &value);
+
 } // namespace jsonformat

@@ -446,6 +446,11 @@
         <source>waiting for the scanner to come back on %1; Ctrl-C stops</source>
         <translation>es wird gewartet, bis das Lesegerät an %1 zurückkommt; Strg+C beendet</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a port, then what is said about its scanner</comment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -848,6 +853,22 @@ animals set ID KEY=VALUE... setzt die angegebenen Felder eines Tieres (neu angel
     <message>
         <source>Wait for the scanner to come back when it goes away.</source>
         <translation>Warten, bis das Lesegerät zurückkommt, wenn es weggeht.</translation>
+    </message>
+    <message>
+        <source>--port may be given more than once, e.g. for a race reader and a handheld at one crush: watch then connects to the scanner on each port, prints the scans of all of them as they arrive, numbered in one sequence, and ends each line with the port it came from (a last CSV field, or the JSON key port). Messages about one scanner start with its port. Watching goes on while any scanner is left; when the last one goes away it ends with 4.</source>
+        <translation>--port kann mehrmals angegeben werden, z. B. für ein Treibgang-Lesegerät und ein Handlesegerät am selben Fangstand: watch verbindet sich dann mit dem Lesegerät an jedem Port, gibt die Scans aller Geräte aus, sobald sie eintreffen, in einer gemeinsamen Nummerierung, und beendet jede Zeile mit dem Port, von dem sie kam (ein letztes CSV-Feld oder der JSON-Schlüssel port). Meldungen über ein Lesegerät beginnen mit seinem Port. Die Beobachtung läuft weiter, solange noch ein Lesegerät da ist; geht das letzte weg, endet sie mit 4.</translation>
+    </message>
+    <message>
+        <source>%1 talks to one scanner: give --port once.</source>
+        <translation>%1 spricht mit einem Lesegerät: --port nur einmal angeben.</translation>
+    </message>
+    <message>
+        <source>--port auto finds one scanner: name each port when watching several.</source>
+        <translation>--port auto findet ein Lesegerät: beim Beobachten mehrerer jeden Port angeben.</translation>
+    </message>
+    <message>
+        <source>--port %1 is given twice.</source>
+        <translation>--port %1 ist doppelt angegeben.</translation>
     </message>
 </context>
 <context>

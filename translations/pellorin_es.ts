@@ -446,6 +446,11 @@
         <source>waiting for the scanner to come back on %1; Ctrl-C stops</source>
         <translation>esperando a que el lector vuelva en %1; Ctrl-C para detener</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a port, then what is said about its scanner</comment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -848,6 +853,22 @@ animals set ID KEY=VALUE... fija los campos indicados de un animal (que se añad
     <message>
         <source>Wait for the scanner to come back when it goes away.</source>
         <translation>Esperar a que el lector vuelva cuando desaparece.</translation>
+    </message>
+    <message>
+        <source>--port may be given more than once, e.g. for a race reader and a handheld at one crush: watch then connects to the scanner on each port, prints the scans of all of them as they arrive, numbered in one sequence, and ends each line with the port it came from (a last CSV field, or the JSON key port). Messages about one scanner start with its port. Watching goes on while any scanner is left; when the last one goes away it ends with 4.</source>
+        <translation>--port puede darse más de una vez, p. ej. para un lector de manga y uno de mano en el mismo cepo: watch se conecta entonces al lector de cada puerto, muestra las lecturas de todos según llegan, numeradas en una sola serie, y termina cada línea con el puerto del que vino (un último campo CSV, o la clave JSON port). Los mensajes sobre un lector empiezan con su puerto. La vigilancia sigue mientras quede algún lector; cuando se va el último, termina con 4.</translation>
+    </message>
+    <message>
+        <source>%1 talks to one scanner: give --port once.</source>
+        <translation>%1 habla con un solo lector: indique --port una sola vez.</translation>
+    </message>
+    <message>
+        <source>--port auto finds one scanner: name each port when watching several.</source>
+        <translation>--port auto encuentra un solo lector: nombre cada puerto al vigilar varios.</translation>
+    </message>
+    <message>
+        <source>--port %1 is given twice.</source>
+        <translation>--port %1 se ha indicado dos veces.</translation>
     </message>
 </context>
 <context>

@@ -446,6 +446,11 @@
         <source>waiting for the scanner to come back on %1; Ctrl-C stops</source>
         <translation>attente du retour du lecteur sur %1 ; Ctrl-C pour arrêter</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a port, then what is said about its scanner</comment>
+        <translation>%1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -848,6 +853,22 @@ animals set ID KEY=VALUE... définit les champs donnés d&apos;un animal (ajout�
     <message>
         <source>Wait for the scanner to come back when it goes away.</source>
         <translation>Attendre le retour du lecteur quand il disparaît.</translation>
+    </message>
+    <message>
+        <source>--port may be given more than once, e.g. for a race reader and a handheld at one crush: watch then connects to the scanner on each port, prints the scans of all of them as they arrive, numbered in one sequence, and ends each line with the port it came from (a last CSV field, or the JSON key port). Messages about one scanner start with its port. Watching goes on while any scanner is left; when the last one goes away it ends with 4.</source>
+        <translation>--port peut être donné plusieurs fois, p. ex. pour un lecteur de couloir et un lecteur portable au même poste de contention : watch se connecte alors au lecteur sur chaque port, affiche les lectures de tous au fur et à mesure, numérotées en une seule suite, et termine chaque ligne par le port d&apos;où elle vient (un dernier champ CSV, ou la clé JSON port). Les messages sur un lecteur commencent par son port. La surveillance continue tant qu&apos;il reste un lecteur ; quand le dernier s&apos;en va, elle se termine avec 4.</translation>
+    </message>
+    <message>
+        <source>%1 talks to one scanner: give --port once.</source>
+        <translation>%1 parle à un seul lecteur : donnez --port une seule fois.</translation>
+    </message>
+    <message>
+        <source>--port auto finds one scanner: name each port when watching several.</source>
+        <translation>--port auto trouve un seul lecteur : nommez chaque port pour en surveiller plusieurs.</translation>
+    </message>
+    <message>
+        <source>--port %1 is given twice.</source>
+        <translation>--port %1 est donné deux fois.</translation>
     </message>
 </context>
 <context>

@@ -446,6 +446,11 @@
         <source>waiting for the scanner to come back on %1; Ctrl-C stops</source>
         <translation>wachten tot de scanner terugkomt op %1; Ctrl-C stopt</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a port, then what is said about its scanner</comment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -848,6 +853,22 @@ animals set ID KEY=VALUE... stelt de gegeven velden van één dier in (toegevoeg
     <message>
         <source>Wait for the scanner to come back when it goes away.</source>
         <translation>Wachten tot de scanner terugkomt als hij wegvalt.</translation>
+    </message>
+    <message>
+        <source>--port may be given more than once, e.g. for a race reader and a handheld at one crush: watch then connects to the scanner on each port, prints the scans of all of them as they arrive, numbered in one sequence, and ends each line with the port it came from (a last CSV field, or the JSON key port). Messages about one scanner start with its port. Watching goes on while any scanner is left; when the last one goes away it ends with 4.</source>
+        <translation>--port mag meer dan eens worden opgegeven, bv. voor een doorloopreader en een handscanner bij één behandelbox: watch maakt dan verbinding met de scanner op elke poort, toont de scans van allemaal zodra ze binnenkomen, doorlopend genummerd, en sluit elke regel af met de poort waar hij vandaan kwam (een laatste CSV-veld, of de JSON-sleutel port). Meldingen over één scanner beginnen met zijn poort. Het volgen gaat door zolang er een scanner over is; als de laatste wegvalt, eindigt het met 4.</translation>
+    </message>
+    <message>
+        <source>%1 talks to one scanner: give --port once.</source>
+        <translation>%1 praat met één scanner: geef --port één keer op.</translation>
+    </message>
+    <message>
+        <source>--port auto finds one scanner: name each port when watching several.</source>
+        <translation>--port auto vindt één scanner: noem elke poort bij het volgen van meerdere.</translation>
+    </message>
+    <message>
+        <source>--port %1 is given twice.</source>
+        <translation>--port %1 is twee keer opgegeven.</translation>
     </message>
 </context>
 <context>

@@ -446,6 +446,11 @@
         <source>waiting for the scanner to come back on %1; Ctrl-C stops</source>
         <translation>aguardando o leitor voltar em %1; Ctrl-C encerra</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a port, then what is said about its scanner</comment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -848,6 +853,22 @@ animals set ID KEY=VALUE... define os campos dados de um animal (adicionado quan
     <message>
         <source>Wait for the scanner to come back when it goes away.</source>
         <translation>Aguarda o leitor voltar quando ele some.</translation>
+    </message>
+    <message>
+        <source>--port may be given more than once, e.g. for a race reader and a handheld at one crush: watch then connects to the scanner on each port, prints the scans of all of them as they arrive, numbered in one sequence, and ends each line with the port it came from (a last CSV field, or the JSON key port). Messages about one scanner start with its port. Watching goes on while any scanner is left; when the last one goes away it ends with 4.</source>
+        <translation>--port pode ser dado mais de uma vez, p. ex. para um leitor de corredor e um leitor de mão no mesmo tronco: watch então se conecta ao leitor em cada porta, mostra as leituras de todos à medida que chegam, numeradas numa só sequência, e termina cada linha com a porta de onde veio (um último campo CSV, ou a chave JSON port). Mensagens sobre um leitor começam com sua porta. A observação continua enquanto restar algum leitor; quando o último sai, termina com 4.</translation>
+    </message>
+    <message>
+        <source>%1 talks to one scanner: give --port once.</source>
+        <translation>%1 fala com um leitor: dê --port uma vez só.</translation>
+    </message>
+    <message>
+        <source>--port auto finds one scanner: name each port when watching several.</source>
+        <translation>--port auto encontra um leitor: nomeie cada porta ao observar vários.</translation>
+    </message>
+    <message>
+        <source>--port %1 is given twice.</source>
+        <translation>--port %1 foi dado duas vezes.</translation>
     </message>
 </context>
 <context>

@@ -139,6 +139,7 @@ private slots:
     void watchPrintsEachScanAtOnce();
     void watchEndsWhenTheScannerGoesAway();
     void watchReconnectKeepsEveryScan();
+    void watchFollowsSeveralScanners();
     void killedWatchLosesNoPrintedScan();
     void readCutShort_data();
     void readCutShort();
@@ -340,6 +341,18 @@ void TestCli::commands_data()
         << (QStringList{"watch", "--type", "--type-form", "octal"} + p) << none << 2 << ""
         << "^pellorin-cli: --type-form takes decimal, digits, hex or shown, not 'octal'.\n$"
         << true;
+    // Several --port are for watch alone, each a port of its own.
+    QTest::newRow("read with two ports")
+        << (QStringList{"read"} + p + QStringList{"-p", "/dev/ttyUSB9"}) << none << 2 << ""
+        << "^pellorin-cli: read talks to one scanner: give --port once.\n"
+        << true;
+    QTest::newRow("watch with auto among ports")
+        << (QStringList{"watch", "-p", "auto"} + p) << none << 2 << ""
+        << "^pellorin-cli: --port auto finds one scanner: name each port when watching several.\n"
+        << true;
+    QTest::newRow("watch with a port twice") << (QStringList{"watch"} + p + p) << none << 2 << ""
+                                             << "^pellorin-cli: --port /dev/\\S+ is given twice.\n"
+                                             << true;
     QTest::newRow("unknown command") << QStringList{"download"} << none << 2 << ""
                                      << "^pellorin-cli: 'download' is not a command; " << true;
     QTest::newRow("unknown option") << QStringList{"read", "--fast"} << none << 2 << ""
@@ -613,6 +626,82 @@ void TestCli::watchReconnectKeepsEveryScan()
             decodeTagRecord(QString::fromStdString(sent.at(size_t(i))), "C", "Dec");
         QVERIFY2(lines[i].contains(want.ID.toUtf8()), lines[i].constData());
     }
+}
+
+// watch on two ports: the scans of both come out as they arrive, numbered
+// in one sequence, each line ending with its port; one scanner going away
+// leaves the other watched, the last one ends it with 4; both scanners'
+// scans are kept in the history.
+void TestCli::watchFollowsSeveralScanners()
+{
+    vscan::VirtualScanner other;
+    std::string error;
+    QVERIFY2(other.start(&error), error.c_str());
+    const QString first = port();
+    const QString second = QString::fromStdString(other.portPath());
+    QProcessEnvironment env = cliEnvironment();
+    env.insert(QStringLiteral("PELLORIN_DATABASE_URL"),
+               QStringLiteral("sqlite://") + dir.filePath(QStringLiteral("history-two.sqlite")));
+
+    QProcess process;
+    startCli(process,
+             {QStringLiteral("watch"), QStringLiteral("-p"), first, QStringLiteral("-p"), second},
+             env);
+    QByteArray err, out;
+    QVERIFY2(waitForOutput(process, err, "for live scans"), err.constData());
+    QVERIFY2(err.contains((first + QStringLiteral(", ") + second).toUtf8()), err.constData());
+    const QByteArray rowA = ",FDX-B,2024-03-15,14:30:05,\"999 000000123456\",NULL,";
+    const QByteArray rowB = ",Trovan,2024-03-15,14:30:05,\"000 000123456789\",NULL,";
+    // Each line is out before the next scan is taken, whichever scanner sends it.
+    const struct {
+        vscan::VirtualScanner *from;
+        const char *record;
+        QByteArray line;
+    } scans[] = {
+        {virtualScanner, "0124031514300503E7000001E240", "1" + rowA + first.toUtf8() + ",\n"},
+        {&other, "04240315143005000000075BCD15", "2" + rowB + second.toUtf8() + ",\n"},
+        {virtualScanner, "0124031514300503E7000001E240", "3" + rowA + first.toUtf8() + ",\n"},
+    };
+    for (const auto &scan : scans) {
+        scan.from->pushLiveScan(scan.record);
+        QVERIFY2(waitForOutput(process, out, scan.line, true), out.constData());
+    }
+    virtualScanner->hangUp();
+    QVERIFY2(waitForOutput(process, err, first.toUtf8() + ": Scanner disconnect!\n"),
+             err.constData());
+    QCOMPARE(process.state(), QProcess::Running);
+    other.pushLiveScan("04240315143005000000075BCD15");
+    QVERIFY2(waitForOutput(process, out, "4" + rowB + second.toUtf8() + ",\n", true),
+             out.constData());
+    other.hangUp();
+    Run run = finish(process);
+    run.out.prepend(out);
+    run.err.prepend(err);
+    QVERIFY2(run.exitCode == 4, qPrintable(describe(run)));
+    QCOMPARE(lineCount(run.out), 4);
+    QVERIFY2(run.err.endsWith(second.toUtf8() + ": Scanner disconnect!\n"), run.err.constData());
+
+    const Run kept = runCli({QStringLiteral("history"), QStringLiteral("--source"),
+                             QStringLiteral("live"), QStringLiteral("-q")},
+                            env);
+    QVERIFY2(kept.exitCode == 0, qPrintable(describe(kept)));
+    QCOMPARE(lineCount(kept.out), 4);
+
+    // JSON names the port as a member of each object.
+    QVERIFY(virtualScanner->start());
+    QVERIFY(other.start());
+    QProcess json;
+    startCli(json,
+             {QStringLiteral("watch"), QStringLiteral("--json"), QStringLiteral("--no-history"),
+              QStringLiteral("-n"), QStringLiteral("1"), QStringLiteral("-p"), port(),
+              QStringLiteral("-p"), QString::fromStdString(other.portPath())});
+    err.clear();
+    QVERIFY2(waitForOutput(json, err, "for live scans"), err.constData());
+    other.pushLiveScan("04240315143005000000075BCD15");
+    run = finish(json);
+    QVERIFY2(run.exitCode == 0, qPrintable(describe(run)));
+    QVERIFY2(run.out.endsWith(QByteArray(",\"port\":\"") + other.portPath().c_str() + "\"}\n"),
+             run.out.constData());
 }
 
 // watch killed the moment it has printed the last scan of a burst at line
