@@ -1,5 +1,6 @@
 #include "updatefwdialog.h"
 
+#include "repaintthrottle.h"
 #include "textfit.h"
 #include "ui_updatefwdialog.h"
 
@@ -19,7 +20,14 @@ UpdateFWDialog::UpdateFWDialog(FirmwareUpdate &u, RememberedFolders &f, QWidget 
     : QDialog(parent), ui(new Ui::UpdateFWDialog), update(u), folders(f)
 {
     ui->setupUi(this);
-    connect(&update, &FirmwareUpdate::progress, ui->pgb_file_transfer, &QProgressBar::setValue);
+    // A block goes out every 12 ms or so; the bar is painted at most every
+    // 50 ms, so painting never stands between an ACK and the next block.
+    RepaintThrottle *throttle = RepaintThrottle::of(ui->pgb_file_transfer);
+    connect(&update, &FirmwareUpdate::progress, ui->pgb_file_transfer,
+            [this, throttle](int percent) {
+                throttle->beforeChange();
+                ui->pgb_file_transfer->setValue(percent);
+            });
     connect(&update, &FirmwareUpdate::finished, this, &UpdateFWDialog::onFinished);
     ui->pbtn_UD_FW_Start->setEnabled(true);
     TextFit::fit(this);
