@@ -46,7 +46,7 @@ QCoro::Task<MemoryReadOperation::Result> MemoryReadOperation::run()
     bool gone = false;
     // One record: a reply for another record (late, or an answer to a
     // resend) may have ended the wait; then this record is asked for once
-    // more. Then the 10 ms pause before the next one.
+    // more. Then the 10 ms pause before the next one, from the answer.
     auto fetch = [&](int number) -> QCoro::Task<> {
         const bool answered = co_await scanner.requestMemoryRecord(number);
         if (!self || !scannerAlive) {
@@ -61,7 +61,7 @@ QCoro::Task<MemoryReadOperation::Result> MemoryReadOperation::run()
             }
         }
         if (!cancelRequested)
-            co_await scanner.link().pause(10);
+            co_await scanner.link().pauseAfterAnswer(10);
         if (!self || !scannerAlive)
             gone = true;
     };

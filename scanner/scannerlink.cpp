@@ -175,6 +175,7 @@ QCoro::Task<bool> ScannerLink::request(int expectedCode, QString package)
     const quint64 cancelsAtStart = cancels;
     timeoutCount = 0;
     answered = false;
+    lastRequestAnswered = false;
     expectedCommand = expectedCode;
 
     bool firstAttempt = true;
@@ -206,11 +207,14 @@ QCoro::Task<bool> ScannerLink::request(int expectedCode, QString package)
     timeoutCount = 0;
     const bool result = answered;
     answered = false;
+    lastRequestAnswered = result;
     co_return result;
 }
 
 void ScannerLink::markAnswered()
 {
+    if (!answered)
+        answeredAt.start();
     answered = true;
     if (responseWait)
         responseWait->wake(LinkWaiter::Answered);
@@ -245,6 +249,13 @@ QCoro::Task<bool> ScannerLink::pause(int ms)
         co_return false;
     waits.removeOne(&waiter);
     co_return cancels == cancelsAtStart;
+}
+
+QCoro::Task<bool> ScannerLink::pauseAfterAnswer(int ms)
+{
+    // elapsed() rounds down, so what is left is rounded up: never shorter.
+    const int since = lastRequestAnswered && answeredAt.isValid() ? int(answeredAt.elapsed()) : 0;
+    co_return co_await pause(std::max(0, ms - since));
 }
 
 QCoro::Task<bool> ScannerLink::handshake()

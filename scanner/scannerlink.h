@@ -3,6 +3,7 @@
 #include "dtframer.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
 #include <QSerialPort>
@@ -63,6 +64,10 @@ public:
     void markAnswered();
     // Waits ms milliseconds (a precise timer); false when cancelled meanwhile.
     QCoro::Task<bool> pause(int ms);
+    // The pause after a request, counted from its answer's arrival when the
+    // last request was answered (so the time its receivers took is part of
+    // it), else from now. The line stays quiet at least ms either way.
+    QCoro::Task<bool> pauseAfterAnswer(int ms);
 
     // --- handshake ---
     // After 10 ms writes the connection check once and waits up to ten 60 ms
@@ -116,6 +121,9 @@ private:
     // Request wait state.
     int expectedCommand = -1;
     bool answered = false;
+    // When the last request's answer came, and whether it was answered.
+    QElapsedTimer answeredAt;
+    bool lastRequestAnswered = false;
     int timeoutCount = 0;
     QTimer *resendTimer = nullptr;
     LinkWaiter *responseWait = nullptr;

@@ -3,6 +3,7 @@
 // check after the erase.
 #include "coresupport.h"
 #include "eraseoperation.h"
+#include "logging.h"
 #include "memoryreadoperation.h"
 #include "poller.h"
 #include "scanner.h"
@@ -10,6 +11,7 @@
 #include "virtualscanner.h"
 
 #include <QElapsedTimer>
+#include <QLoggingCategory>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -29,6 +31,7 @@ private slots:
     void init();
     void cleanup();
     void readsEachRecordInOrder();
+    void nextRequestComesTenMillisecondsAfterTheAnswer();
     void recordAnsweredOnRetryIsNotMissing();
     void recordsNeverAnsweredAreMissing();
     void strayRepliesAddNoDuplicates();
@@ -113,6 +116,55 @@ void TestMemory::readsEachRecordInOrder()
              QStringLiteral("Reading record 2 of 3"));
     QCOMPARE(MemoryReadOperation::missingText(result), QString());
     QCOMPARE(MemoryReadOperation::portLostText(result), QString());
+}
+
+namespace
+{
+// When the link wrote each record request and read each chunk of bytes,
+// from its wire log, in ns since the clock's start.
+QElapsedTimer wireClock;
+QVector<QPair<qint64, bool>> wireEvents; // (time, true for a request)
+void wireTimes(QtMsgType, const QMessageLogContext &context, const QString &text)
+{
+    if (qstrcmp(context.category, "pellorin.wire") != 0)
+        return;
+    if (text.startsWith(QLatin1String("Send=:0340")))
+        wireEvents.append({wireClock.nsecsElapsed(), true});
+    else if (text.startsWith(QLatin1String("Receive = ")))
+        wireEvents.append({wireClock.nsecsElapsed(), false});
+}
+} // namespace
+
+// The line stays quiet at least 10 ms after each record's answer, also when
+// the record's receivers take a good part of that time.
+void TestMemory::nextRequestComesTenMillisecondsAfterTheAnswer()
+{
+    QVERIFY(connectWith(vscan::generateRecords(20, 5)));
+    connect(scanner, &Scanner::memoryRecord, this, [] {
+        QElapsedTimer busy;
+        busy.start();
+        while (busy.nsecsElapsed() < 4000000) {
+        }
+    });
+    // The suite switches debug lines off; this category is switched on alone.
+    QLoggingCategory &wire = const_cast<QLoggingCategory &>(lcWire());
+    wire.setEnabled(QtDebugMsg, true);
+    wireEvents.clear();
+    wireClock.start();
+    const QtMessageHandler previous = qInstallMessageHandler(wireTimes);
+    const MemoryReadOperation::Result result = readOut();
+    qInstallMessageHandler(previous);
+    wire.setEnabled(QtDebugMsg, false);
+    QCOMPARE(result.recordsRead, 20);
+    int gaps = 0;
+    for (int i = 1; i < wireEvents.size(); ++i) {
+        if (wireEvents[i].second && !wireEvents[i - 1].second) {
+            const qint64 quiet = wireEvents[i].first - wireEvents[i - 1].first;
+            QVERIFY2(quiet >= 10000000, qPrintable(QString::number(quiet)));
+            ++gaps;
+        }
+    }
+    QVERIFY(gaps >= 19); // a late answer may bring one more
 }
 
 void TestMemory::recordAnsweredOnRetryIsNotMissing()
