@@ -39,6 +39,8 @@ public:
     using PortLister = std::function<QVector<Port>()>;
 
     explicit Reconnector(Scanner &scanner, QObject *parent = nullptr);
+    // Joins a port listing still under way (it takes tens of milliseconds).
+    ~Reconnector() override;
 
     // Off: a lost scanner stays lost until the operator connects again.
     void setEnabled(bool on);
@@ -53,7 +55,11 @@ public:
     void stop();
 
     // Replaces the system's port list (tests).
-    void setPortLister(PortLister lister) { listPorts = std::move(lister); }
+    void setPortLister(PortLister lister)
+    {
+        listPorts = std::move(lister);
+        systemLister = false;
+    }
     // The system's serial ports with their USB identities.
     static QVector<Port> systemPorts();
 
@@ -76,12 +82,17 @@ signals:
 
 private:
     void onConnectedChanged(bool connected);
+    // Takes the adapter behind canonical from ports.
+    void noteAdapter(const QString &canonical, const QVector<Port> &ports);
     void onConnectionLost();
     QCoro::Task<> attempt();
     void setWaiting(bool on);
 
     Scanner &scanner;
     PortLister listPorts;
+    bool systemLister = true;
+    // Counts the connects; a port list read for an earlier one is dropped.
+    quint64 connects = 0;
     QTimer timer;
     QElapsedTimer sinceLoss;
     QString portName;
