@@ -131,14 +131,17 @@ void TestTwoScanners::cancellingOneLeavesTheOtherReading()
     Running other(second.scanner);
     QSignalSpy progress(&one.op, &MemoryReadOperation::progress);
     QTRY_VERIFY_WITH_TIMEOUT(progress.count() >= 10, 60000);
+    const int fetching = progress.last().at(0).toInt();
     one.op.cancel();
     QTRY_VERIFY_WITH_TIMEOUT(one.finished(), 60000);
     QVERIFY(one.result->cancelled);
     QVERIFY(one.result->recordsRead < total);
-    // Nothing more is asked of the cancelled scanner, and its link is usable.
-    const int asked = recordRequests(first.virtualScanner).size();
     QTRY_VERIFY_WITH_TIMEOUT(other.finished(), 120000);
-    QCOMPARE(recordRequests(first.virtualScanner).size(), asked);
+    // Nothing past the record under way at the cancel was asked of the
+    // cancelled scanner (a request already on the line may arrive after
+    // the cancel), and its link is usable.
+    for (const QString &request : recordRequests(first.virtualScanner))
+        QVERIFY2(request.mid(5, 4).toInt(nullptr, 16) <= fetching, qPrintable(request));
     QCOMPARE(QCoro::waitFor(first.scanner.queryStatus()), QStringList());
 
     QCOMPARE(other.result->recordsRead, total);
