@@ -152,11 +152,11 @@ QString exitStatusText()
 
 } // namespace
 
-const QVector<CommandSpec> &CommandLine::commands()
+const QVector<CommandEntry> &CommandLine::commands()
 {
     // name, synopsis, summary, description, options, usesPort, arguments (min, max; -1: any)
-    static const QVector<CommandSpec> all = [] {
-        QVector<CommandSpec> c = {
+    static const QVector<CommandEntry> all = [] {
+        QVector<CommandEntry> c = {
             {QStringLiteral("ports"),
              QStringLiteral("[--all]"),
              tr("List the serial ports that can be opened."),
@@ -435,22 +435,22 @@ const QVector<CommandSpec> &CommandLine::commands()
              1,
              1},
         };
-        for (CommandSpec &spec : c)
-            spec.options << commonOptions(spec.usesPort);
+        for (CommandEntry &entry : c)
+            entry.options << commonOptions(entry.usesPort);
         return c;
     }();
     return all;
 }
 
-const CommandSpec *CommandLine::find(const QString &name)
+const CommandEntry *CommandLine::find(const QString &name)
 {
-    for (const CommandSpec &c : commands())
+    for (const CommandEntry &c : commands())
         if (c.name == name)
             return &c;
     return nullptr;
 }
 
-QString CommandLine::helpHint(const CommandSpec *command)
+QString CommandLine::helpHint(const CommandEntry *command)
 {
     return command ? tr("Try '%1 %2 --help'.").arg(program, command->name)
                    : tr("Try '%1 --help'.").arg(program);
@@ -492,11 +492,11 @@ CommandLine::Outcome CommandLine::parse(const QStringList &args)
 
     QStringList rest = args;
     if (at >= 0) {
-        spec = find(args.at(at));
-        if (!spec) {
+        chosen = find(args.at(at));
+        if (!chosen) {
             error = tr("'%1' is not a command; the commands are %2.").arg(args.at(at), [] {
                 QStringList names;
-                for (const CommandSpec &c : commands())
+                for (const CommandEntry &c : commands())
                     names << c.name;
                 return names.join(QStringLiteral(", "));
             }());
@@ -507,7 +507,7 @@ CommandLine::Outcome CommandLine::parse(const QStringList &args)
             rest.removeAt(at - 1);
     }
 
-    QList<QCommandLineOption> options = spec ? spec->options : commonOptions(true);
+    QList<QCommandLineOption> options = chosen ? chosen->options : commonOptions(true);
     options << versionOption();
     parser.addOptions(options);
     if (!parser.parse(QStringList{program} + rest)) {
@@ -518,26 +518,26 @@ CommandLine::Outcome CommandLine::parse(const QStringList &args)
         return Outcome::ShowHelp;
     if (parser.isSet(QStringLiteral("version")))
         return Outcome::ShowVersion;
-    if (!spec) {
+    if (!chosen) {
         error = tr("no command given.");
         return Outcome::Error;
     }
     positional = parser.positionalArguments();
-    if (positional.size() < spec->minArguments) {
-        error = tr("%1: %2 expected.").arg(spec->name, spec->synopsis);
+    if (positional.size() < chosen->minArguments) {
+        error = tr("%1: %2 expected.").arg(chosen->name, chosen->synopsis);
         return Outcome::Error;
     }
-    if (spec->maxArguments >= 0 && positional.size() > spec->maxArguments) {
-        error =
-            tr("%1: unexpected argument '%2'.").arg(spec->name, positional.at(spec->maxArguments));
+    if (chosen->maxArguments >= 0 && positional.size() > chosen->maxArguments) {
+        error = tr("%1: unexpected argument '%2'.")
+                    .arg(chosen->name, positional.at(chosen->maxArguments));
         return Outcome::Error;
     }
     // Only watch follows several scanners; elsewhere a second --port would
     // silently win over the first.
-    if (spec->usesPort && parser.values(QStringLiteral("port")).size() > 1) {
+    if (chosen->usesPort && parser.values(QStringLiteral("port")).size() > 1) {
         const QStringList ports = parser.values(QStringLiteral("port"));
-        if (spec->name != QLatin1String("watch")) {
-            error = tr("%1 talks to one scanner: give --port once.").arg(spec->name);
+        if (chosen->name != QLatin1String("watch")) {
+            error = tr("%1 talks to one scanner: give --port once.").arg(chosen->name);
             return Outcome::Error;
         }
         for (int i = 0; i < ports.size(); ++i) {
@@ -559,7 +559,7 @@ QString CommandLine::versionText()
     return program + QLatin1Char(' ') + QCoreApplication::applicationVersion() + QLatin1Char('\n');
 }
 
-QString CommandLine::helpText(const CommandSpec *command)
+QString CommandLine::helpText(const CommandEntry *command)
 {
     QString text;
     auto optionList = [](const QList<QCommandLineOption> &options) {
@@ -590,7 +590,7 @@ QString CommandLine::helpText(const CommandSpec *command)
                           "to stdout, messages to stderr.")) +
             QLatin1Char('\n');
         text += tr("Commands:") + QLatin1Char('\n');
-        for (const CommandSpec &c : commands())
+        for (const CommandEntry &c : commands())
             text += wrapped(QStringLiteral("  ") + c.name, c.summary, 14);
         text += QLatin1Char('\n') + tr("Options:") + QLatin1Char('\n');
         text += optionList(commonOptions(true) << versionOption());

@@ -14,7 +14,7 @@
 //
 // Adding a command: one entry in commands() (commandline.cpp) and its
 // handler in Cli::run.
-struct CommandSpec {
+struct CommandEntry {
     QString name;
     QString synopsis;                  // what follows "pellorin-cli NAME", e.g. "[options] FILE"
     QString summary;                   // one line for the program's help
@@ -40,7 +40,7 @@ public:
     // arguments without the program's name.
     Outcome parse(const QStringList &arguments);
 
-    const CommandSpec *command() const { return spec; }
+    const CommandEntry *command() const { return chosen; }
     QString errorText() const { return error; }
     bool isSet(const QString &name) const;
     // The last value given (or the default).
@@ -50,16 +50,16 @@ public:
     QStringList arguments() const { return positional; }
 
     // The help of the command, or of the program for null.
-    static QString helpText(const CommandSpec *command);
+    static QString helpText(const CommandEntry *command);
     static QString versionText();
-    static const QVector<CommandSpec> &commands();
-    static const CommandSpec *find(const QString &name);
+    static const QVector<CommandEntry> &commands();
+    static const CommandEntry *find(const QString &name);
     // How to get the help, for the line after a usage error.
-    static QString helpHint(const CommandSpec *command);
+    static QString helpHint(const CommandEntry *command);
 
 private:
     QCommandLineParser parser;
-    const CommandSpec *spec = nullptr;
+    const CommandEntry *chosen = nullptr;
     QString error;
     QStringList positional;
 };
