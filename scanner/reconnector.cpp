@@ -7,9 +7,6 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QSerialPortInfo>
-#include <QThread>
-
-#include <memory>
 
 bool Reconnector::Port::sameAdapter(const Port &other) const
 {
@@ -26,12 +23,6 @@ Reconnector::Reconnector(Scanner &s, QObject *parent)
     connect(&timer, &QTimer::timeout, this, [this] { attempt(); });
     connect(&scanner, &Scanner::connectedChanged, this, &Reconnector::onConnectedChanged);
     connect(&scanner, &Scanner::connectionLost, this, &Reconnector::onConnectionLost);
-}
-
-Reconnector::~Reconnector()
-{
-    for (QThread *lister : findChildren<QThread *>(QString(), Qt::FindDirectChildrenOnly))
-        lister->wait();
 }
 
 QVector<Reconnector::Port> Reconnector::systemPorts()
@@ -122,28 +113,7 @@ void Reconnector::onConnectedChanged(bool connected)
     portName = scanner.portName();
     adapter = Port();
     const QString canonical = QFileInfo(portName).canonicalFilePath();
-    const quint64 connect = ++connects;
-    if (!systemLister) {
-        noteAdapter(canonical, listPorts());
-        return;
-    }
-    // The system's list takes tens of milliseconds (every port is looked up):
-    // it is read on a thread of its own, so the status query after the
-    // connect is not held up. A loss within that time finds no adapter yet,
-    // and the first attempt comes a second later.
-    auto ports = std::make_shared<QVector<Port>>();
-    QThread *lister = QThread::create([ports] { *ports = systemPorts(); });
-    lister->setParent(this);
-    QObject::connect(lister, &QThread::finished, lister, &QObject::deleteLater);
-    QObject::connect(lister, &QThread::finished, this, [this, connect, canonical, ports] {
-        if (connect == connects)
-            noteAdapter(canonical, *ports);
-    });
-    lister->start();
-}
-
-void Reconnector::noteAdapter(const QString &canonical, const QVector<Port> &ports)
-{
+    const QVector<Port> ports = listPorts();
     for (const Port &p : ports) {
         if (p.location == canonical && p.usb) {
             adapter = p;

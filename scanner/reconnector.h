@@ -39,8 +39,6 @@ public:
     using PortLister = std::function<QVector<Port>()>;
 
     explicit Reconnector(Scanner &scanner, QObject *parent = nullptr);
-    // Joins a port listing still under way (it takes tens of milliseconds).
-    ~Reconnector() override;
 
     // Off: a lost scanner stays lost until the operator connects again.
     void setEnabled(bool on);
@@ -55,11 +53,7 @@ public:
     void stop();
 
     // Replaces the system's port list (tests).
-    void setPortLister(PortLister lister)
-    {
-        listPorts = std::move(lister);
-        systemLister = false;
-    }
+    void setPortLister(PortLister lister) { listPorts = std::move(lister); }
     // The system's serial ports with their USB identities.
     static QVector<Port> systemPorts();
 
@@ -82,17 +76,12 @@ signals:
 
 private:
     void onConnectedChanged(bool connected);
-    // Takes the adapter behind canonical from ports.
-    void noteAdapter(const QString &canonical, const QVector<Port> &ports);
     void onConnectionLost();
     QCoro::Task<> attempt();
     void setWaiting(bool on);
 
     Scanner &scanner;
     PortLister listPorts;
-    bool systemLister = true;
-    // Counts the connects; a port list read for an earlier one is dropped.
-    quint64 connects = 0;
     QTimer timer;
     QElapsedTimer sinceLoss;
     QString portName;
