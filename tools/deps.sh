@@ -3,12 +3,13 @@
 # (help2man writes pellorin-cli's man page from its --help; Ninja builds;
 # libxlsxwriter writes the XLSX files; typing IDs into other programs needs
 # X11/XTest, xkbcommon and libevdev; Qt's Linguist tools make the .qm
-# catalogs, qttranslations its own; Qt Multimedia plays the alert sound).
+# catalogs, qttranslations its own; Qt Multimedia plays the alert sound;
+# lld links the test programs in a fraction of GNU ld's time).
 PELLORIN_PACKAGES=(build-essential cmake ninja-build pkg-config qtbase5-dev qtbase5-dev-tools
                    libqt5serialport5-dev libqt5sql5-sqlite fonts-dejavu-core fonts-droid-fallback lrzsz
                    help2man qcoro-qt5-dev libxlsxwriter-dev
                    libx11-dev libxtst-dev libxkbcommon-dev libevdev-dev
-                   qttools5-dev qttools5-dev-tools qttranslations5-l10n qtmultimedia5-dev)
+                   qttools5-dev qttools5-dev-tools qttranslations5-l10n qtmultimedia5-dev lld)
 # The history tests also need a PostgreSQL server and Qt's driver for it.
 PELLORIN_DATABASE_PACKAGES=(postgresql libqt5sql5-psql)
 
