@@ -8,12 +8,6 @@
 #include <QPointer>
 #include <QSerialPortInfo>
 
-bool Reconnector::Port::sameAdapter(const Port &other) const
-{
-    return usb && other.usb && vendor == other.vendor && product == other.product &&
-           !serialNumber.isEmpty() && serialNumber == other.serialNumber;
-}
-
 Reconnector::Reconnector(Scanner &s, QObject *parent)
     : QObject(parent), scanner(s), listPorts(&Reconnector::systemPorts)
 {
@@ -27,6 +21,9 @@ Reconnector::Reconnector(Scanner &s, QObject *parent)
 
 QVector<Reconnector::Port> Reconnector::systemPorts()
 {
+    if (const auto ports = SysfsSerialPorts().ports())
+        return *ports;
+    // No sysfs to read: Qt's listing of every port.
     QVector<Port> ports;
     const QList<QSerialPortInfo> infos = QSerialPortInfo::availablePorts();
     for (const QSerialPortInfo &info : infos) {
@@ -39,6 +36,22 @@ QVector<Reconnector::Port> Reconnector::systemPorts()
         ports << p;
     }
     return ports;
+}
+
+Reconnector::Port Reconnector::identify(const QString &canonical) const
+{
+    // The one port connected to, read from sysfs: listing every port here
+    // would hold up the status query that follows the connect.
+    if (systemLister) {
+        if (const auto port = SysfsSerialPorts().port(canonical))
+            return *port;
+    }
+    const QVector<Port> ports = listPorts();
+    for (const Port &p : ports) {
+        if (p.location == canonical)
+            return p;
+    }
+    return Port();
 }
 
 QString Reconnector::candidate(const QString &path, const QString &canonical, const Port &adapter,
@@ -111,15 +124,11 @@ void Reconnector::onConnectedChanged(bool connected)
     // Whoever connected, this is now the scanner to come back to.
     setWaiting(false);
     portName = scanner.portName();
-    adapter = Port();
     const QString canonical = QFileInfo(portName).canonicalFilePath();
-    const QVector<Port> ports = listPorts();
-    for (const Port &p : ports) {
-        if (p.location == canonical && p.usb) {
-            adapter = p;
-            break;
-        }
-    }
+    adapter = canonical.isEmpty() ? Port() : identify(canonical);
+    // Only a USB adapter's identity is looked for elsewhere.
+    if (!adapter.usb)
+        adapter = Port();
 }
 
 void Reconnector::onConnectionLost()

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "sysfsserialports.h"
+
 #include <QElapsedTimer>
 #include <QObject>
-
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -26,16 +27,7 @@ class Reconnector : public QObject
 
 public:
     // What identifies a serial port: where it is and, for a USB adapter, what it is.
-    struct Port {
-        QString location; // the device file, e.g. /dev/ttyUSB0
-        bool usb = false;
-        quint16 vendor = 0;
-        quint16 product = 0;
-        QString serialNumber;
-        // Same adapter: vendor, product and a serial number that is not empty
-        // (adapters without one cannot be told apart).
-        bool sameAdapter(const Port &other) const;
-    };
+    using Port = SerialPortIdentity;
     using PortLister = std::function<QVector<Port>()>;
 
     explicit Reconnector(Scanner &scanner, QObject *parent = nullptr);
@@ -53,7 +45,11 @@ public:
     void stop();
 
     // Replaces the system's port list (tests).
-    void setPortLister(PortLister lister) { listPorts = std::move(lister); }
+    void setPortLister(PortLister lister)
+    {
+        listPorts = std::move(lister);
+        systemLister = false;
+    }
     // The system's serial ports with their USB identities.
     static QVector<Port> systemPorts();
 
@@ -77,11 +73,14 @@ signals:
 private:
     void onConnectedChanged(bool connected);
     void onConnectionLost();
+    // The port at `canonical`, with its USB identity if it has one.
+    Port identify(const QString &canonical) const;
     QCoro::Task<> attempt();
     void setWaiting(bool on);
 
     Scanner &scanner;
     PortLister listPorts;
+    bool systemLister = true;
     QTimer timer;
     QElapsedTimer sinceLoss;
     QString portName;

@@ -4,6 +4,7 @@
 #include "reconnector.h"
 #include "reconnectsetting.h"
 #include "scanner.h"
+#include "sysfsserialports.h"
 #include "virtualscanner.h"
 #include "wakeupcounter.h"
 
@@ -59,6 +60,7 @@ private slots:
     void neverTriesAPortOfAnotherAdapter();
     void offOrStoppedDoesNotWait();
     void waitingDoesNotSpin();
+    void sysfsIdentities();
 
 private:
     bool connectThroughLink();
@@ -304,6 +306,82 @@ void TestReconnector::waitingDoesNotSpin()
         QVERIFY(ticks.wait(30000));
     const int seen = ticks.count() - before;
     QVERIFY2(passes.count() <= 20 * seen, qPrintable(QString::number(passes.count())));
+}
+
+namespace
+{
+
+// Writes `text` to `path`, making the folders on the way.
+bool writeFile(const QString &path, const QByteArray &text)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
+}
+
+// /sys/class/tty/<name> -> the tty's folder, and its device link, as the
+// kernel lays them out.
+bool addTty(const QString &sys, const QString &name, const QString &deviceDir)
+{
+    const QString ttyDir =
+        deviceDir.isEmpty() ? sys + "/devices/virtual/tty/" + name : deviceDir + "/tty/" + name;
+    if (!QDir().mkpath(ttyDir) || !QFile::link(ttyDir, sys + "/class/tty/" + name))
+        return false;
+    return deviceDir.isEmpty() || QFile::link(deviceDir, ttyDir + "/device");
+}
+
+} // namespace
+
+// The USB identity of a port is read from sysfs; a sample tree shows the
+// kernel's layouts: a USB serial converter (its port below the interface),
+// a CDC ACM device (the interface itself), one without a serial number, a
+// built-in UART and a virtual console.
+void TestReconnector::sysfsIdentities()
+{
+    QTemporaryDir tree;
+    QVERIFY(tree.isValid());
+    const QString sys = tree.filePath("sys");
+    QVERIFY(QDir().mkpath(sys + "/class/tty"));
+    const QString hub = sys + "/devices/pci0000:00/0000:00:14.0/usb1";
+    QVERIFY(writeFile(hub + "/idVendor", "1d6b\n") && writeFile(hub + "/idProduct", "0002\n"));
+    QVERIFY(writeFile(hub + "/1-1/idVendor", "0403\n") &&
+            writeFile(hub + "/1-1/idProduct", "6001\n") &&
+            writeFile(hub + "/1-1/serial", "A50285BI\n"));
+    QVERIFY(addTty(sys, "ttyUSB0", hub + "/1-1/1-1:1.0/ttyUSB0"));
+    QVERIFY(writeFile(hub + "/1-2/idVendor", "2341\n") &&
+            writeFile(hub + "/1-2/idProduct", "0043\n"));
+    QVERIFY(addTty(sys, "ttyACM0", hub + "/1-2/1-2:1.0"));
+    QVERIFY(addTty(sys, "ttyS0", sys + "/devices/platform/serial8250"));
+    QVERIFY(addTty(sys, "tty1", QString()));
+
+    const SysfsSerialPorts ports(sys, "/dev");
+    const auto all = ports.ports();
+    QVERIFY(all);
+    QStringList locations;
+    for (const SerialPortIdentity &p : *all)
+        locations << p.location;
+    locations.sort();
+    QCOMPARE(locations, QStringList({"/dev/ttyACM0", "/dev/ttyS0", "/dev/ttyUSB0"}));
+
+    const auto usb = ports.port("/dev/ttyUSB0");
+    QVERIFY(usb && usb->usb);
+    QCOMPARE(usb->location, QString("/dev/ttyUSB0"));
+    QCOMPARE(usb->vendor, quint16(0x0403));
+    QCOMPARE(usb->product, quint16(0x6001));
+    QCOMPARE(usb->serialNumber, QString("A50285BI"));
+    const auto acm = ports.port("/dev/ttyACM0");
+    QVERIFY(acm && acm->usb);
+    QCOMPARE(acm->vendor, quint16(0x2341));
+    QVERIFY(acm->serialNumber.isEmpty());
+    for (const char *plain : {"/dev/ttyS0", "/dev/tty1", "/dev/pts/3", "/dev/ttyUSB9"}) {
+        const auto p = ports.port(plain);
+        QVERIFY(p);
+        QVERIFY2(!p->usb, plain);
+        QCOMPARE(p->location, QString(plain));
+    }
+    // A system without sysfs: the caller falls back to Qt's listing.
+    const SysfsSerialPorts none(tree.filePath("nothing"), "/dev");
+    QVERIFY(!none.ports() && !none.port("/dev/ttyUSB0"));
 }
 
 QTEST_GUILESS_MAIN(TestReconnector)
