@@ -5,7 +5,7 @@
 # libraries go without: their sources are small, and loading a header image
 # of 100 MB or more costs them as much as it saves. Included at the end of
 # the top-level CMakeLists.txt, once every target exists.
-if(NOT PELLORIN_PCH OR NOT TARGET pellorin_testsupport OR CMAKE_VERSION VERSION_LESS 3.18)
+if(NOT PELLORIN_PCH OR NOT TARGET pellorin_coretestsupport OR CMAKE_VERSION VERSION_LESS 3.18)
   return()
 endif()
 
@@ -27,6 +27,9 @@ set(core_headers <QtTest/QtTest> <QtSerialPort/QSerialPort>)
 
 foreach(dir core scanner history gui cli)
   if(dir STREQUAL "gui" OR dir STREQUAL "cli")
+    if(NOT TARGET pellorin_gui)
+      continue() # built without the window
+    endif()
     set(headers ${widget_headers})
   else()
     set(headers ${core_headers})
