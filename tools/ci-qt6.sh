@@ -16,8 +16,10 @@ tests="${PELLORIN_QT6_TESTS:-ON}"
 if [[ $steps == *" build "* ]]; then
     step=$SECONDS
     # This build shows that the code compiles and passes on Qt 6; -O1 without
-    # debug information does that and builds much sooner than -O2 -g.
+    # debug information does that and builds much sooner than -O2 -g. The
+    # fuzz replays are built and run by the other builds.
     pellorin_build "$dir" -DPELLORIN_QT6=ON -DPELLORIN_BUILD_BENCH=OFF -DPELLORIN_BUILD_TESTS="$tests" \
+        -DPELLORIN_BUILD_FUZZ=OFF \
         -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -DNDEBUG"
     pellorin_stage_done "Qt 6: build" "$step"
 fi

@@ -8,6 +8,8 @@
 #   FUZZ_SECONDS=600 bash tools/ci-sanitize.sh     # longer fuzzing
 #   PELLORIN_ASAN_BUILD=/tmp/asan bash tools/ci-sanitize.sh
 #   PELLORIN_STEPS="build" bash tools/ci-sanitize.sh  # some of build, test, fuzz
+#   PELLORIN_SANITIZE_GUI=OFF bash tools/ci-sanitize.sh  # without the window
+#     and its tests (CI: the layers below it, pellorin-cli and the fuzzers)
 set -euo pipefail
 PELLORIN_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$PELLORIN_ROOT/tools/deps.sh"
@@ -32,7 +34,8 @@ if [[ $steps == *" build "* ]]; then
         -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
         -DCMAKE_C_FLAGS="$sanitize" -DCMAKE_CXX_FLAGS="$sanitize" \
         -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
-        -DPELLORIN_BUILD_BENCH=OFF -DPELLORIN_BUILD_FUZZ=ON -DPELLORIN_TEST_TIME_SCALE=2
+        -DPELLORIN_BUILD_BENCH=OFF -DPELLORIN_BUILD_FUZZ=ON -DPELLORIN_TEST_TIME_SCALE=2 \
+        -DPELLORIN_BUILD_GUI="${PELLORIN_SANITIZE_GUI:-ON}"
     pellorin_stage_done "sanitizers: build" "$step"
 fi
 
