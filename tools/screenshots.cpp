@@ -49,6 +49,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <memory>
 
 #include <qcoro/qcorosignal.h>
 
@@ -243,18 +244,32 @@ int main(int argc, char **argv)
         if (dialog) {
             dialog->findChild<QComboBox *>()->setEditText(port);
             settle(300);
-            auto *cancel = dialog->findChild<QPushButton *>(QStringLiteral("pushButton_Cannel"));
-            when([cancel] { return !cancel->isEnabled(); },
+            // The dialog closes itself (and is deleted) when a connect
+            // succeeds: nothing of it is held by a bare pointer.
+            QPointer<QPushButton> connectButton =
+                dialog->findChild<QPushButton *>(QStringLiteral("pushButton_ConnectScanner"));
+            when([connectButton] { return connectButton && !connectButton->isEnabled(); },
                  [dialog] {
                      QTimer::singleShot(300, [dialog] {
                          if (dialog)
                              save(dialog, QStringLiteral("screenshot-portselect-connecting.png"));
                      });
                  });
+            const auto answered = std::make_shared<bool>(false);
             when([] { return shownWidget<QMessageBox>() != nullptr; },
-                 [] { shownWidget<QMessageBox>()->accept(); });
-            // Returns once the attempt has failed and its box is answered.
-            dialog->findChild<QPushButton *>(QStringLiteral("pushButton_ConnectScanner"))->click();
+                 [answered] {
+                     shownWidget<QMessageBox>()->accept();
+                     *answered = true;
+                 });
+            connectButton->click();
+            // The connect runs on; it fails against the silent scanner, and
+            // its box is answered above. Only then may the scanner answer.
+            for (int i = 0; i < 1500 && !*answered; ++i)
+                settle(20);
+            if (!*answered)
+                ++failures;
+            if (dialog)
+                dialog->close();
         }
         scanner.setFaults(vscan::Faults());
         settle(100);
