@@ -4,6 +4,7 @@
 #include "logging.h"
 
 #include "linkwaiter.h"
+#include "precisetimer.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -232,18 +233,21 @@ void ScannerLink::onTick()
 
 QCoro::Task<bool> ScannerLink::pause(int ms)
 {
+    return pauseNsecs(qint64(ms) * 1000000);
+}
+
+QCoro::Task<bool> ScannerLink::pauseNsecs(qint64 nsecs)
+{
     const quint64 cancelsAtStart = cancels;
-    if (ms <= 0)
+    if (nsecs <= 0)
         co_return true;
     const QPointer<ScannerLink> self(this);
     LinkWaiter waiter;
-    QTimer timer;
-    timer.setSingleShot(true);
-    timer.setTimerType(Qt::PreciseTimer);
-    connect(&timer, &QTimer::timeout, &waiter, [&waiter] { waiter.wake(LinkWaiter::Tick); });
+    PreciseTimer timer;
+    connect(&timer, &PreciseTimer::timeout, &waiter, [&waiter] { waiter.wake(LinkWaiter::Tick); });
     auto woken = qCoro(&waiter, &LinkWaiter::done);
     waits.append(&waiter);
-    timer.start(ms);
+    timer.start(nsecs);
     co_await std::move(woken);
     if (!self)
         co_return false;
@@ -253,9 +257,10 @@ QCoro::Task<bool> ScannerLink::pause(int ms)
 
 QCoro::Task<bool> ScannerLink::pauseAfterAnswer(int ms)
 {
-    // elapsed() rounds down, so what is left is rounded up: never shorter.
-    const int since = lastRequestAnswered && answeredAt.isValid() ? int(answeredAt.elapsed()) : 0;
-    co_return co_await pause(std::max(0, ms - since));
+    // To the microsecond: the whole pause after the answer, and no longer.
+    const qint64 since =
+        lastRequestAnswered && answeredAt.isValid() ? answeredAt.nsecsElapsed() : 0;
+    return pauseNsecs(qint64(ms) * 1000000 - since);
 }
 
 QCoro::Task<bool> ScannerLink::handshake()

@@ -62,7 +62,7 @@ public:
     int expectedCode() const { return expectedCommand; }
     // The awaited answer came: ends the running request's wait with success.
     void markAnswered();
-    // Waits ms milliseconds (a precise timer); false when cancelled meanwhile.
+    // Waits ms milliseconds (to the microsecond); false when cancelled meanwhile.
     QCoro::Task<bool> pause(int ms);
     // The pause after a request, counted from its answer's arrival when the
     // last request was answered (so the time its receivers took is part of
@@ -104,6 +104,7 @@ signals:
     void portLost(const QString &reason);
 
 private:
+    QCoro::Task<bool> pauseNsecs(qint64 nsecs);
     void readPort();
     void onTick();
     void onHandshakeTick();

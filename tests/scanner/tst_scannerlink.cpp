@@ -1,6 +1,7 @@
 // The link alone: requests and their resends, the receive path fed with and
 // without a port, the handshake, raw mode and the loss of the port.
 #include "coresupport.h"
+#include "precisetimer.h"
 #include "scannerlink.h"
 #include "virtualscanner.h"
 #include "wakeupcounter.h"
@@ -24,6 +25,7 @@ private slots:
     void silentScannerGetsFourWritesWithoutSpinning();
     void concurrentRequestIsRefused();
     void pauseDoesNotSpin();
+    void preciseTimerStopsAndRearms();
     void receivePath_data();
     void receivePath();
     void handshakeEchoIsConsumed();
@@ -113,9 +115,29 @@ void TestScannerLink::pauseDoesNotSpin()
     QElapsedTimer wall;
     wall.start();
     QVERIFY(QCoro::waitFor(link->pause(200)));
-    QVERIFY(wall.elapsed() >= 195);
+    QVERIFY2(wall.elapsed() >= 200, qPrintable(QString::number(wall.elapsed())));
     // One timer wakes it; nothing else is going on in this thread.
     QVERIFY2(passes.count() <= 10, qPrintable(QString::number(passes.count())));
+}
+
+// The pauses' timer: a stopped one stays quiet, and one started again fires
+// once, for the last start.
+void TestScannerLink::preciseTimerStopsAndRearms()
+{
+    PreciseTimer timer;
+    QSignalSpy fired(&timer, &PreciseTimer::timeout);
+    timer.start(5 * 1000000);
+    timer.stop();
+    QTest::qWait(100);
+    QCOMPARE(fired.count(), 0);
+    QElapsedTimer wall;
+    wall.start();
+    timer.start(5 * 1000000);
+    timer.start(50 * 1000000);
+    QVERIFY(fired.wait(10000));
+    QVERIFY2(wall.elapsed() >= 50, qPrintable(QString::number(wall.elapsed())));
+    QTest::qWait(100);
+    QCOMPARE(fired.count(), 1);
 }
 
 void TestScannerLink::receivePath_data()
