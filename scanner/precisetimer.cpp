@@ -41,10 +41,10 @@ void PreciseTimer::start(qint64 nsecs)
     nsecs = qMax<qint64>(nsecs, 1);
 #ifdef Q_OS_LINUX
     if (fd >= 0) {
-        itimerspec spec{};
-        spec.it_value.tv_sec = time_t(nsecs / 1000000000);
-        spec.it_value.tv_nsec = long(nsecs % 1000000000);
-        ::timerfd_settime(fd, 0, &spec, nullptr);
+        itimerspec expiry{};
+        expiry.it_value.tv_sec = time_t(nsecs / 1000000000);
+        expiry.it_value.tv_nsec = long(nsecs % 1000000000);
+        ::timerfd_settime(fd, 0, &expiry, nullptr);
         notifier->setEnabled(true);
         return;
     }
