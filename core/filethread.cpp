@@ -12,6 +12,9 @@ FileThread::FileThread()
     timer = new QTimer(this);
     timer->setInterval(TickMs);
     connect(timer, &QTimer::timeout, this, &FileThread::onTimerUpdate);
+    // Emitted by the worker, stored on the GUI thread (the object lives there).
+    connect(this, &FileThread::ackReplyReady, this, &FileThread::storeAckReply,
+            Qt::QueuedConnection);
     start();
 }
 
@@ -73,6 +76,33 @@ void FileThread::readData(QByteArray array)
     post(Data, array);
 }
 
+bool FileThread::answerAck(const std::function<void(const QByteArray &)> &send)
+{
+    if (ackReply.isEmpty() || ackReplyTaken != posted)
+        return false;
+    const QByteArray reply = ackReply;
+    ackReply.clear();
+    // Sent before the worker is woken: the receiver is waiting for it.
+    send(reply);
+    post(AckAnswered);
+    return true;
+}
+
+void FileThread::storeAckReply(const QByteArray &reply, quint64 madeAfter)
+{
+    ackReply = reply;
+    ackReplyTaken = madeAfter;
+}
+
+void FileThread::offerAckReply()
+{
+    if (!file || !sender)
+        return;
+    const QByteArray reply = sender->replyToAck();
+    if (!reply.isEmpty())
+        emit ackReplyReady(reply, taken);
+}
+
 void FileThread::onTimerUpdate()
 {
     post(Tick);
@@ -94,6 +124,9 @@ void FileThread::post(int command, const QByteArray &data)
         QMutexLocker lock(&mutex);
         mailbox.enqueue(Mail{command, data});
     }
+    ++posted;
+    // Whatever the worker offered before this command may no longer hold.
+    ackReply.clear();
     semaphore.release();
 }
 
@@ -125,6 +158,7 @@ void FileThread::run()
             QMutexLocker lock(&mutex);
             mail = mailbox.dequeue();
         }
+        ++taken;
         switch (mail.command) {
         case Start:
             tickCount = 0;
@@ -138,6 +172,9 @@ void FileThread::run()
         case Data:
             dataStep(mail.data);
             break;
+        case AckAnswered:
+            dataStep(mail.data, true);
+            break;
         case Tick:
             tickStep();
             break;
@@ -147,6 +184,7 @@ void FileThread::run()
         default:
             break;
         }
+        offerAckReply();
     }
 }
 
@@ -192,7 +230,7 @@ void FileThread::cancelStep()
     endTransfer();
 }
 
-void FileThread::dataStep(const QByteArray &data)
+void FileThread::dataStep(const QByteArray &data, bool answered)
 {
     int mode, proto;
     {
@@ -200,11 +238,12 @@ void FileThread::dataStep(const QByteArray &data)
         mode = transMode;
         proto = protocol;
     }
-    if (mode != 1 || proto != 0 || !file || !sender || data.isEmpty())
+    if (mode != 1 || proto != 0 || !file || !sender || (data.isEmpty() && !answered))
         return;
     silentTicks = 0;
     qint64 sent = sentBytes.load();
-    const XModemSender::Outcome outcome = sender->handleByte(data.at(0), sent);
+    const XModemSender::Outcome outcome =
+        answered ? sender->handleAckAlreadyAnswered(sent) : sender->handleByte(data.at(0), sent);
     sentBytes = sent;
     switch (outcome) {
     case XModemSender::Outcome::Running:

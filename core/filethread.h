@@ -8,6 +8,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 class QFile;
@@ -18,12 +19,19 @@ class XModemSender;
 // thread posts commands (start, cancel, received bytes, watchdog ticks,
 // stop) into a queue; the worker sleeps on a semaphore between them and
 // answers only through queued signals, so the port stays on the GUI thread.
+//
+// To spare each block the two thread hops, the worker also hands the GUI
+// thread the reply to the next ACK ahead of time (ackReplyReady); the GUI
+// thread sends it the moment a lone ACK arrives (answerAck) and tells the
+// worker, which then moves on without sending it again. A reply is only
+// taken while the worker made it after every command posted so far, so the
+// worker's state is still the one it was made in.
 class FileThread : public QThread
 {
     Q_OBJECT
 
 public:
-    enum Command { None = 0, Start = 1, Cancel = 2, Data = 3, Tick = 4, Stop = 5 };
+    enum Command { None = 0, Start = 1, Cancel = 2, Data = 3, Tick = 4, Stop = 5, AckAnswered = 6 };
 
     // Watchdog period, ticks allowed while waiting for the first "C", and
     // ticks of silence before an outstanding block is sent again.
@@ -64,6 +72,17 @@ signals:
 public slots:
     void readData(QByteArray array);
 
+public:
+    // GUI thread, on a lone ACK from the receiver: when the worker's reply to
+    // it is ready and still holds, hands it to `send` and counts the ACK as
+    // received and answered; false when the ACK has to go through readData().
+    bool answerAck(const std::function<void(const QByteArray &)> &send);
+
+signals:
+    // Worker to GUI thread: the reply to the next ACK, made after `taken`
+    // commands.
+    void ackReplyReady(QByteArray reply, quint64 taken);
+
 private slots:
     void onTimerUpdate();
 
@@ -77,9 +96,11 @@ private:
     };
 
     void post(int command, const QByteArray &data = QByteArray());
+    void storeAckReply(const QByteArray &reply, quint64 taken);
+    void offerAckReply();
     bool startStep();
     void cancelStep();
-    void dataStep(const QByteArray &data);
+    void dataStep(const QByteArray &data, bool answered = false);
     void tickStep();
     void closeFile();
     void endTransfer();
@@ -101,4 +122,11 @@ private:
     std::atomic<qint64> sentBytes{0};
     QTimer *timer = nullptr;
     bool joined = false;
+
+    // GUI-thread side of the early reply.
+    quint64 posted = 0;
+    QByteArray ackReply;
+    quint64 ackReplyTaken = 0;
+    // Worker side: commands taken so far.
+    quint64 taken = 0;
 };

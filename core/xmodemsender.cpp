@@ -41,6 +41,7 @@ void XModemSender::startTransmit()
     currentState = WaitingForC;
     retries = 0;
     silentPeriods = 0;
+    nextReady = false;
     qCDebug(lcFirmware) << "startTransmit";
 }
 
@@ -64,6 +65,7 @@ XModemSender::Outcome XModemSender::handleByte(char c, qint64 &sentBytes)
         return finish(Outcome::CancelledByReceiver);
     if (c == CRC_START && currentState == WaitingForC) {
         std::memset(packet, 0, sizeof packet);
+        nextReady = false;
         currentState = SendingBlocks;
         buildNextBlock(sentBytes);
         return Outcome::Running;
@@ -106,23 +108,60 @@ XModemSender::Outcome XModemSender::handleSilence()
     return repeat(currentState == EotSent ? QByteArray(1, EOT) : QByteArray(packet, PacketSize));
 }
 
-void XModemSender::buildNextBlock(qint64 &sentBytes)
+QByteArray XModemSender::replyToAck()
 {
-    packet[0] = SOH;
-    packet[1] = char(quint8(packet[1]) + 1);
-    packet[2] = char(255 - quint8(packet[1]));
-    qint64 n = source ? source->read(packet + 3, BlockSize) : 0;
+    if (!started)
+        return QByteArray();
+    switch (currentState) {
+    case SendingBlocks:
+        prepareNextBlock();
+        return QByteArray(nextPacket, PacketSize);
+    case FinalBlockSent:
+        return QByteArray(1, EOT);
+    case WaitingForC:
+    case EotSent:
+        break;
+    }
+    return QByteArray();
+}
+
+XModemSender::Outcome XModemSender::handleAckAlreadyAnswered(qint64 &sentBytes)
+{
+    muted = true;
+    const Outcome outcome = handleByte(ACK, sentBytes);
+    muted = false;
+    return outcome;
+}
+
+void XModemSender::prepareNextBlock()
+{
+    if (nextReady)
+        return;
+    nextPacket[0] = SOH;
+    nextPacket[1] = char(quint8(packet[1]) + 1);
+    nextPacket[2] = char(255 - quint8(nextPacket[1]));
+    qint64 n = source ? source->read(nextPacket + 3, BlockSize) : 0;
     // A read error counts as the end of the file: the block stays well formed.
     if (n < 0)
         n = 0;
-    sentBytes += n;
-    if (n < BlockSize) {
-        std::memset(packet + 3 + n, PAD, std::size_t(BlockSize - n));
+    nextFileBytes = n;
+    nextIsFinal = n < BlockSize;
+    if (nextIsFinal)
+        std::memset(nextPacket + 3 + n, PAD, std::size_t(BlockSize - n));
+    const quint16 crc = crc16(nextPacket + 3, BlockSize);
+    nextPacket[131] = char(crc >> 8);
+    nextPacket[132] = char(crc & 0xFF);
+    nextReady = true;
+}
+
+void XModemSender::buildNextBlock(qint64 &sentBytes)
+{
+    prepareNextBlock();
+    std::memcpy(packet, nextPacket, PacketSize);
+    nextReady = false;
+    sentBytes += nextFileBytes;
+    if (nextIsFinal)
         currentState = FinalBlockSent;
-    }
-    const quint16 crc = crc16(packet + 3, BlockSize);
-    packet[131] = char(crc >> 8);
-    packet[132] = char(crc & 0xFF);
     retries = 0;
     emitBytes(QByteArray(packet, PacketSize));
 }
@@ -151,6 +190,6 @@ XModemSender::Outcome XModemSender::finish(Outcome outcome)
 
 void XModemSender::emitBytes(const QByteArray &bytes)
 {
-    if (output)
+    if (output && !muted)
         output(bytes);
 }

@@ -35,7 +35,11 @@ public:
 
     void setOutput(Output out) { output = std::move(out); }
     // The file being sent; not owned. Blocks are read from its current position.
-    void setSource(QIODevice *device) { source = device; }
+    void setSource(QIODevice *device)
+    {
+        source = device;
+        nextReady = false;
+    }
 
     void startTransmit();
     // Abandons a started transfer: CAN CAN once blocks went out, EOT while
@@ -43,6 +47,14 @@ public:
     void cancelTransmit();
     // One received byte; sentBytes grows by the file bytes put into new blocks.
     Outcome handleByte(char c, qint64 &sentBytes);
+    // What an ACK received now would make the sender transmit (the next block,
+    // or the EOT after the last one); empty when an ACK would send nothing.
+    // Reads the next block from the source ahead of its ACK.
+    QByteArray replyToAck();
+    // An ACK whose reply, as returned by replyToAck() with nothing handled
+    // since, has already been transmitted: the state moves on as handleByte
+    // would, without emitting it again.
+    Outcome handleAckAlreadyAnswered(qint64 &sentBytes);
     // The receiver said nothing for a while: resend what is outstanding, or
     // give up after MaxSilentPeriods resends without an answer.
     Outcome handleSilence();
@@ -59,6 +71,7 @@ public:
     static quint16 crc16(const QByteArray &data) { return crc16(data.constData(), data.size()); }
 
 private:
+    void prepareNextBlock();
     void buildNextBlock(qint64 &sentBytes);
     Outcome repeat(const QByteArray &what);
     Outcome giveUp();
@@ -68,6 +81,12 @@ private:
     bool started = false;
     State currentState = WaitingForC;
     char packet[PacketSize] = {};
+    // The block after the outstanding one, read ahead of the ACK that sends it.
+    char nextPacket[PacketSize] = {};
+    qint64 nextFileBytes = 0;
+    bool nextReady = false;
+    bool nextIsFinal = false;
+    bool muted = false; // the reply at hand was transmitted already
     int retries = 0;
     int silentPeriods = 0;
     QIODevice *source = nullptr;

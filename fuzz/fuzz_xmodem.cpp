@@ -1,4 +1,5 @@
-// The XModem sender fed arbitrary replies, silences, cancels and restarts.
+// The XModem sender fed arbitrary replies, silences, cancels and restarts,
+// with ACKs answered by the sender or ahead of it with its prepared reply.
 // Everything it writes must be a well-formed packet of the right block, an
 // EOT or a cancel; it moves to the next block only on an ACK and never
 // beyond the file.
@@ -85,6 +86,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QBuffer source;
     XModemSender sender;
     bool cancelling = false;
+    // Toggled by an escape: each ACK is answered with the reply the sender
+    // prepared for it, as the firmware update's GUI thread does.
+    bool ahead = false;
     QByteArray lastOut;
     sender.setOutput([&](const QByteArray &out) {
         checkOutput(m, out, cancelling);
@@ -123,6 +127,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             } else if (op == 'r') {
                 restart();
                 sent = 0;
+            } else if (op == 'a') {
+                ahead = !ahead;
             }
             continue;
         }
@@ -130,7 +136,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const int blockBefore = m.lastBlock;
         if (c == XModemSender::ACK && wasStarted && before != XModemSender::WaitingForC)
             m.ackSinceBlock = true;
-        outcome = sender.handleByte(c, sent);
+        // Asked for after every step, as the worker does, ACK or not.
+        const QByteArray reply = ahead ? sender.replyToAck() : QByteArray();
+        if (c == XModemSender::ACK && !reply.isEmpty()) {
+            checkOutput(m, reply, cancelling);
+            lastOut = reply;
+            outcome = sender.handleAckAlreadyAnswered(sent);
+        } else {
+            outcome = sender.handleByte(c, sent);
+        }
         FUZZ_CHECK(sent >= 0 && sent <= m.file.size(),
                    QStringLiteral("sent %1 of %2").arg(sent).arg(m.file.size()));
         FUZZ_CHECK(sent ==

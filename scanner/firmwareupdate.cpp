@@ -245,6 +245,11 @@ void FirmwareUpdate::onRawData(const QByteArray &bytes)
 {
     if (!started || ending || bytes.isEmpty())
         return;
+    // The hot path of a transfer: a lone ACK answered at once with the block
+    // the sender prepared for it.
+    if (bytes.size() == 1 && bytes.at(0) == XModemSender::ACK && !bootWait &&
+        fileThread->answerAck([this](const QByteArray &reply) { sendBytes(reply); }))
+        return;
     if (takeBootAnswer(bytes)) {
         qCDebug(lcFirmware) << "bootload start";
         return;

@@ -50,8 +50,10 @@ struct Run {
 };
 
 // Starts a transfer of `file` and feeds `replies` one byte at a time, stopping
-// at the first byte that ends it.
-Run drive(const QByteArray &file, const QByteArray &replies, XModemSender *keep = nullptr)
+// at the first byte that ends it. `ahead` plays the thread that sends the
+// reply to each ACK before the sender sees it, as the firmware update does.
+Run drive(const QByteArray &file, const QByteArray &replies, XModemSender *keep = nullptr,
+          bool ahead = false)
 {
     static QBuffer buffer;
     buffer.close();
@@ -64,7 +66,14 @@ Run drive(const QByteArray &file, const QByteArray &replies, XModemSender *keep 
     s.setSource(&buffer);
     s.startTransmit();
     for (char c : replies) {
-        run.outcome = s.handleByte(c, run.sent);
+        // The reply is asked for after every step, whether an ACK comes or not.
+        const QByteArray reply = ahead ? s.replyToAck() : QByteArray();
+        if (c == '\x06' && !reply.isEmpty()) {
+            run.emitted << reply;
+            run.outcome = s.handleAckAlreadyAnswered(run.sent);
+        } else {
+            run.outcome = s.handleByte(c, run.sent);
+        }
         if (run.outcome != Outcome::Running)
             break;
     }
@@ -216,13 +225,17 @@ void TestXModem::replies()
     QFETCH(Outcome, outcome);
     QFETCH(qint64, sent);
 
-    const Run run = drive(file, replies);
-    QCOMPARE(run.outcome, outcome);
-    QCOMPARE(run.sent, sent);
-    QCOMPARE(run.emitted, emitted);
-    // Every block goes out whole, in one piece.
-    for (const QByteArray &piece : run.emitted)
-        QVERIFY(piece.size() == 133 || piece == EOT || piece == CANCAN);
+    // The same bytes on the wire whether each ACK is answered by the sender
+    // or ahead of it with the reply it prepared.
+    for (const bool ahead : {false, true}) {
+        const Run run = drive(file, replies, nullptr, ahead);
+        QCOMPARE(run.outcome, outcome);
+        QCOMPARE(run.sent, sent);
+        QCOMPARE(run.emitted, emitted);
+        // Every block goes out whole, in one piece.
+        for (const QByteArray &piece : run.emitted)
+            QVERIFY(piece.size() == 133 || piece == EOT || piece == CANCAN);
+    }
 }
 
 void TestXModem::blockNumbersWrap()

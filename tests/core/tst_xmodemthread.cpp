@@ -15,6 +15,7 @@ private slots:
     void init();
     void cleanup();
     void repliesPostedTogetherAreAllTaken();
+    void acksAnsweredAhead();
     void noFirstCTimesOut();
     void silenceResendsThenGivesUp();
     void unreadableFileFails();
@@ -79,6 +80,46 @@ void TestXModemThread::repliesPostedTogetherAreAllTaken()
     QCOMPARE(out.at(0).size(), 133);
     QCOMPARE(out.at(1).size(), 133);
     QCOMPARE(out.at(2), QByteArray("\x04"));
+    QCOMPARE(thread->progressPercent(), 100);
+}
+
+void TestXModemThread::acksAnsweredAhead()
+{
+    thread->setfileName(writeImage(300));
+    thread->setprotocol(0);
+    thread->settransMode(1);
+    QSignalSpy finished(thread, &FileThread::transFinsh);
+    const auto send = [this](const QByteArray &b) { out << b; };
+    // Answers one more ACK once the worker has offered its reply; repeatable
+    // without answering twice, as QTRY_VERIFY evaluates it again.
+    int answered = 0, wanted = 0;
+    const auto answerNext = [&] {
+        if (answered < wanted && thread->answerAck(send))
+            ++answered;
+        return answered == wanted;
+    };
+    thread->startTrans();
+    thread->readData(QByteArray("C"));
+    QTRY_COMPARE(out.size(), 1);
+    // Block 1's ACK is answered with block 2 once the worker has offered it.
+    wanted = 1;
+    QTRY_VERIFY(answerNext());
+    // A reply offered before a later command no longer holds: the NAK makes
+    // the worker repeat block 2 and offer block 3 again.
+    thread->readData(QByteArray("\x15"));
+    QVERIFY(!thread->answerAck(send));
+    QTRY_COMPARE(out.size(), 3);
+    wanted = 2;
+    QTRY_VERIFY(answerNext());
+    wanted = 3;
+    QTRY_VERIFY(answerNext());
+    thread->readData(QByteArray("\x06"));
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 10000);
+    QCOMPARE(out.size(), 5);
+    QCOMPARE(int(out.at(1).at(1)), 2);
+    QCOMPARE(out.at(2), out.at(1));
+    QCOMPARE(int(out.at(3).at(1)), 3);
+    QCOMPARE(out.at(4), QByteArray("\x04"));
     QCOMPARE(thread->progressPercent(), 100);
 }
 
