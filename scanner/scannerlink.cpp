@@ -12,6 +12,10 @@
 
 #include <qcoro/qcorosignal.h>
 
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
 namespace
 {
 
@@ -97,19 +101,40 @@ QString ScannerLink::portName() const
 
 void ScannerLink::write(const QString &package)
 {
+    // A request goes out at once: the scanner's answer, and with it every
+    // exchange of a read-out, waits for it.
     if (port->isOpen())
-        port->write(package.toUtf8());
+        writeNow(package.toUtf8());
 }
 
 void ScannerLink::writeRaw(const QByteArray &bytes, bool flush)
 {
     if (!port->isOpen())
         return;
+    if (flush) {
+        writeNow(bytes);
+        return;
+    }
     port->write(bytes);
-    // Out now rather than on the next pass of the event loop: the receiver
-    // is waiting for these bytes.
-    if (flush)
+}
+
+void ScannerLink::writeNow(const QByteArray &bytes)
+{
+    // With nothing queued the bytes go straight to the descriptor, sparing
+    // the write notifier's round through the event loop; whatever the port
+    // does not take at once is queued behind them, in order.
+    qsizetype done = 0;
+#ifdef Q_OS_UNIX
+    if (port->bytesToWrite() == 0 && port->handle() >= 0) {
+        const ssize_t n = ::write(port->handle(), bytes.constData(), size_t(bytes.size()));
+        if (n > 0)
+            done = n;
+    }
+#endif
+    if (done < bytes.size()) {
+        port->write(bytes.constData() + done, bytes.size() - done);
         port->flush();
+    }
 }
 
 void ScannerLink::readPort()

@@ -48,7 +48,8 @@ public:
     // --- writing ---
     // A package written without waiting (nothing happens while closed).
     void write(const QString &package);
-    // Bytes written as they are; flushed at once when asked (XModem blocks).
+    // Bytes written as they are; out at once when asked (XModem blocks),
+    // else on the next pass of the event loop.
     void writeRaw(const QByteArray &bytes, bool flush = false);
 
     // --- requests ---
@@ -104,6 +105,7 @@ signals:
     void portLost(const QString &reason);
 
 private:
+    void writeNow(const QByteArray &bytes);
     QCoro::Task<bool> pauseNsecs(qint64 nsecs);
     void readPort();
     void onTick();
