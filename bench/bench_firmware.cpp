@@ -1,7 +1,7 @@
 // Firmware transfer of a 14 336-byte image to the virtual scanner at real
 // 115200-baud pacing in both directions. Prints the time against the line's
 // floor, and the same transfer by lrzsz's sx (when installed) for reference.
-//   bench_firmware [runs=3]
+//   bench_firmware [runs=5]
 #include "benchtable.h"
 #include "filethread.h"
 #include "firmwareupdate.h"
@@ -87,8 +87,21 @@ public:
     {
         return std::chrono::duration<double>(lastBack - firstAfterD).count();
     }
+    // Median time from a reply of the scanner reaching the program to the
+    // program's next bytes: what the sending program adds to each block.
+    double medianReplyMicroseconds() const { return medianOf(replyTimes); }
+    // Median time from one chunk of the program to its next: a block's whole
+    // round on the line, insensitive to the rare stall of this machine that
+    // lands on one program's run and not the other's.
+    double medianCycleMicroseconds() const { return medianOf(cycleTimes); }
 
 private:
+    static double medianOf(std::vector<double> v)
+    {
+        std::sort(v.begin(), v.end());
+        return v.empty() ? -1 : v[v.size() / 2];
+    }
+
     void run()
     {
         char buf[512];
@@ -102,6 +115,17 @@ private:
                 if (n <= 0) {
                     fds[0].fd = -1;
                 } else {
+                    if (replied != Clock::time_point{} && sawData) {
+                        replyTimes.push_back(
+                            std::chrono::duration<double, std::micro>(Clock::now() - replied)
+                                .count());
+                    }
+                    replied = {};
+                    if (sawData)
+                        cycleTimes.push_back(
+                            std::chrono::duration<double, std::micro>(Clock::now() - lastChunk)
+                                .count());
+                    lastChunk = Clock::now();
                     // The last byte lands after the whole chunk has crossed the line.
                     lineFree = std::max(lineFree, Clock::now()) +
                                std::chrono::nanoseconds(long(n * ByteSeconds * 1e9));
@@ -126,6 +150,7 @@ private:
                     lastBack = Clock::now();
                     if (::write(out, buf, size_t(n)) != n)
                         break;
+                    replied = Clock::now();
                 }
             }
         }
@@ -134,7 +159,8 @@ private:
     int in, out, scanner;
     std::atomic<bool> stop{false};
     bool sawBoot = false, sawD = false, sawData = false;
-    Clock::time_point firstAfterD{}, lastBack{};
+    Clock::time_point firstAfterD{}, lastBack{}, replied{}, lastChunk{};
+    std::vector<double> replyTimes, cycleTimes;
     std::thread worker;
 };
 
@@ -164,16 +190,22 @@ bool imageArrived(const vscan::VirtualScanner &s, const QByteArray &image, bool 
            QByteArray(got.data(), int(got.size())) == image + QByteArray(pad, '\x1A');
 }
 
-// One transfer through the update dialog; seconds on the line, or -1.
-double runOurs(const QString &imagePath, const QByteArray &image)
+struct Transfer {
+    double seconds = -1;    // on the line, first block to last reply
+    double replyMicros = 0; // median reply-to-next-block time
+    double cycleMicros = 0; // median block-to-block time
+};
+
+// One transfer through the update dialog.
+Transfer runOurs(const QString &imagePath, const QByteArray &image)
 {
     std::unique_ptr<vscan::VirtualScanner> scanner(newScanner());
     if (!scanner)
-        return -1;
+        return Transfer();
     const int scannerFd = openRaw(scanner->portPath().c_str());
     int master, keep;
     const QString programPath = openPty(&master, &keep);
-    double seconds = -1;
+    Transfer result;
     {
         PacedRelay relay(master, master, scannerFd);
         Scanner scannerCore;
@@ -201,21 +233,22 @@ double runOurs(const QString &imagePath, const QByteArray &image)
             while (!done && limit.elapsed() < 60000)
                 QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
             if (done && scanner->waitForTransferEnd(5000) && imageArrived(*scanner, image, true))
-                seconds = relay.transferSeconds();
+                result = {relay.transferSeconds(), relay.medianReplyMicroseconds(),
+                          relay.medianCycleMicroseconds()};
         }
     }
     ::close(keep);
     ::close(master);
     ::close(scannerFd);
-    return seconds;
+    return result;
 }
 
 // The same transfer by sx behind a shell stand-in for the boot request.
-double runSx(const QString &sx, const QString &imagePath, const QByteArray &image)
+Transfer runSx(const QString &sx, const QString &imagePath, const QByteArray &image)
 {
     std::unique_ptr<vscan::VirtualScanner> scanner(newScanner());
     if (!scanner)
-        return -1;
+        return Transfer();
     const int scannerFd = openRaw(scanner->portPath().c_str());
     // sx gets a pseudo-terminal like the program, so both pay the same line.
     int master, slave;
@@ -233,18 +266,19 @@ double runSx(const QString &sx, const QString &imagePath, const QByteArray &imag
         execl("/bin/sh", "sh", "-c", script.constData(), static_cast<char *>(nullptr));
         _exit(127);
     }
-    double seconds = -1;
+    Transfer result;
     int status = 0;
     {
         PacedRelay relay(master, master, scannerFd);
         if (scanner->waitForTransferEnd(60000) && imageArrived(*scanner, image, false))
-            seconds = relay.transferSeconds();
+            result = {relay.transferSeconds(), relay.medianReplyMicroseconds(),
+                      relay.medianCycleMicroseconds()};
         waitpid(child, &status, 0);
     }
     ::close(slave);
     ::close(master);
     ::close(scannerFd);
-    return seconds;
+    return result;
 }
 
 double median(std::vector<double> v)
@@ -262,7 +296,7 @@ int main(int argc, char **argv)
     signal(SIGPIPE, SIG_IGN);
     QApplication app(argc, argv);
     qInstallMessageHandler(quietHandler);
-    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 3;
+    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
 
     QTemporaryDir dir;
     QByteArray image(ImageSize, '\0');
@@ -281,44 +315,80 @@ int main(int argc, char **argv)
     std::printf("line floor: %d blocks x 133 bytes + %d ACKs + EOT + ACK at 115200 baud = %.3f s\n",
                 blocks, blocks, floor);
 
-    std::vector<double> ours;
+    const QString sx = QStandardPaths::findExecutable(QStringLiteral("sx"));
+    // sx sends no padding-only block for a size that is a multiple of 128.
+    const double sxFloor = lineFloor(ImageSize / 128);
+    // The two programs take turns, so that a slow spell of the machine falls
+    // on both; their ratio is taken run by run.
+    std::vector<double> ours, theirs, ratios, oursReply, theirReply, oursCycle, theirCycle;
+    // One untimed transfer each first: the first of a process pays for
+    // loading and warming what the later ones find ready.
+    if (runOurs(imagePath, image).seconds < 0) {
+        std::printf("pellorin: warm-up transfer failed\n");
+        return 1;
+    }
+    if (!sx.isEmpty())
+        runSx(sx, imagePath, image);
     for (int i = 0; i < runs; ++i) {
-        const double s = runOurs(imagePath, image);
-        if (s < 0) {
+        Transfer t, r;
+        // Each goes first in every other turn.
+        for (int k = 0; k < 2; ++k) {
+            if ((k + i) % 2 == 0)
+                t = runOurs(imagePath, image);
+            else if (!sx.isEmpty())
+                r = runSx(sx, imagePath, image);
+        }
+        if (t.seconds < 0) {
             std::printf("pellorin: transfer %d failed\n", i + 1);
             return 1;
         }
-        ours.push_back(s);
+        ours.push_back(t.seconds);
+        oursReply.push_back(t.replyMicros);
+        oursCycle.push_back(t.cycleMicros);
+        if (sx.isEmpty())
+            continue;
+        if (r.seconds < 0) {
+            std::printf("sx: transfer %d failed\n", i + 1);
+            return 1;
+        }
+        theirs.push_back(r.seconds);
+        theirReply.push_back(r.replyMicros);
+        theirCycle.push_back(r.cycleMicros);
+        ratios.push_back((t.seconds / floor) / (r.seconds / sxFloor));
+        std::printf("run %d: pellorin %.3f s (%.3fx), sx %.3f s (%.3fx), ratio %.3f; "
+                    "round %.0f / %.0f us, reply %.0f / %.0f us\n",
+                    i + 1, t.seconds, t.seconds / floor, r.seconds, r.seconds / sxFloor,
+                    ratios.back(), t.cycleMicros, r.cycleMicros, t.replyMicros, r.replyMicros);
     }
     const double oursMedian = median(ours);
     benchRow("firmware 14 336 B by XModem, paced",
              QStringLiteral("%1 s (median of %2)").arg(oursMedian, 0, 'f', 3).arg(runs),
              QStringLiteral("%1 s line").arg(floor, 0, 'f', 3), oursMedian / floor, "<= 1.15x");
-
-    const QString sx = QStandardPaths::findExecutable(QStringLiteral("sx"));
     if (sx.isEmpty()) {
         std::printf("sx: not installed (apt-get install lrzsz), no reference\n");
         return 0;
     }
-    std::vector<double> theirs;
-    for (int i = 0; i < runs; ++i) {
-        const double s = runSx(sx, imagePath, image);
-        if (s < 0) {
-            std::printf("sx: transfer %d failed\n", i + 1);
-            return 0;
-        }
-        theirs.push_back(s);
-    }
     const double sxMedian = median(theirs);
-    // sx sends no padding-only block for a size that is a multiple of 128.
-    const double sxFloor = lineFloor(ImageSize / 128);
     benchRow("same image by lrzsz sx, paced",
              QStringLiteral("%1 s (median of %2)").arg(sxMedian, 0, 'f', 3).arg(runs),
              QStringLiteral("%1 s line").arg(sxFloor, 0, 'f', 3), sxMedian / sxFloor, "reference");
     benchRow("firmware: pellorin / sx, each vs its floor",
-             QStringLiteral("%1x / %2x")
+             QStringLiteral("%1x / %2x, median of %3 turns")
                  .arg(oursMedian / floor, 0, 'f', 3)
-                 .arg(sxMedian / sxFloor, 0, 'f', 3),
-             QStringLiteral("sx"), (oursMedian / floor) / (sxMedian / sxFloor), "<= 1 (no slower)");
+                 .arg(sxMedian / sxFloor, 0, 'f', 3)
+                 .arg(runs),
+             QStringLiteral("sx"), median(ratios), "<= 1 (no slower)");
+    const double oursCycleMedian = median(oursCycle), theirCycleMedian = median(theirCycle);
+    benchRow("firmware: one block's round, pellorin / sx",
+             QStringLiteral("%1 / %2 us (median)")
+                 .arg(oursCycleMedian, 0, 'f', 0)
+                 .arg(theirCycleMedian, 0, 'f', 0),
+             QStringLiteral("sx"), oursCycleMedian / theirCycleMedian, "<= 1 (no slower)");
+    const double oursReplyMedian = median(oursReply), theirReplyMedian = median(theirReply);
+    benchRow("firmware: reply to each ACK, pellorin / sx",
+             QStringLiteral("%1 / %2 us (median)")
+                 .arg(oursReplyMedian, 0, 'f', 0)
+                 .arg(theirReplyMedian, 0, 'f', 0),
+             QStringLiteral("sx"), oursReplyMedian / theirReplyMedian, "<= 1 (no slower)");
     return 0;
 }
