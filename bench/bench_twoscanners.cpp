@@ -1,6 +1,6 @@
 // Two scanners in one process, each reading out its memory at the same time
 // on a paced line of its own: each read-out against its own floor.
-//   bench_twoscanners [records=1000]
+//   bench_twoscanners [records=1000] [rounds=3]
 #include "benchtable.h"
 #include "memoryreadoperation.h"
 #include "pacedscanner.h"
@@ -9,8 +9,10 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
+#include <vector>
 
 #include <qcoro/qcorotask.h>
 
@@ -38,6 +40,7 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const int records = argc > 1 ? atoi(argv[1]) : 1000;
+    const int runs = argc > 2 ? std::max(1, atoi(argv[2])) : 3;
 
     vscan::VirtualScanner first, second;
     if (!startPacedScanner(first, records) || !startPacedScanner(second, records))
@@ -45,33 +48,50 @@ int main(int argc, char **argv)
     qInstallMessageHandler(quietHandler);
     Scanner one, other;
     for (auto [scanner, virtualScanner] : {std::pair{&one, &first}, std::pair{&other, &second}}) {
-        if (!QCoro::waitFor(scanner->connectTo(QString::fromStdString(virtualScanner->portPath()))) ||
+        if (!QCoro::waitFor(
+                scanner->connectTo(QString::fromStdString(virtualScanner->portPath()))) ||
             !QCoro::waitFor(scanner->queryStatus()).isEmpty()) {
             std::fprintf(stderr, "could not connect to a virtual scanner\n");
             return 1;
         }
     }
 
-    QElapsedTimer wall;
-    ReadOut a, b;
-    wall.start();
-    QCoro::Task<> readingOne = readOut(one, wall, a);
-    QCoro::Task<> readingOther = readOut(other, wall, b);
-    QCoro::waitFor(std::move(readingOne));
-    QCoro::waitFor(std::move(readingOther));
+    // Several rounds on the same two scanners (a read-out leaves the memory
+    // as it is); each scanner's median round is its figure, as a stall of
+    // this machine falls on one round and not the others.
+    std::vector<double> firstSeconds, secondSeconds;
+    int read = 0;
+    for (int round = 0; round < runs; ++round) {
+        QElapsedTimer wall;
+        ReadOut a, b;
+        wall.start();
+        QCoro::Task<> readingOne = readOut(one, wall, a);
+        QCoro::Task<> readingOther = readOut(other, wall, b);
+        QCoro::waitFor(std::move(readingOne));
+        QCoro::waitFor(std::move(readingOther));
+        if (!a.result || !b.result || a.result->recordsRead != records ||
+            b.result->recordsRead != records) {
+            std::fprintf(stderr, "round %d: a read-out fell short\n", round + 1);
+            return 1;
+        }
+        read += a.result->recordsRead + b.result->recordsRead;
+        firstSeconds.push_back(a.seconds);
+        secondSeconds.push_back(b.seconds);
+        std::printf("round %d: %.2f s and %.2f s\n", round + 1, a.seconds, b.seconds);
+    }
 
     const double floorSeconds = readoutFloorSeconds(records);
-    int read = 0;
-    for (const auto &[name, out] : {std::pair{"first", &a}, std::pair{"second", &b}}) {
+    for (const auto &[name, seconds] :
+         {std::pair{"first", &firstSeconds}, std::pair{"second", &secondSeconds}}) {
+        std::vector<double> sorted = *seconds;
+        std::sort(sorted.begin(), sorted.end());
+        const double median = sorted[sorted.size() / 2];
         const QByteArray scenario =
             QByteArray::number(records) + " records read out on each of two scanners: " + name;
         benchRow(scenario.constData(),
-                 QStringLiteral("%1 s (%2 records)")
-                     .arg(out->seconds, 0, 'f', 2)
-                     .arg(out->result->recordsRead),
+                 QStringLiteral("%1 s (median of %2)").arg(median, 0, 'f', 2).arg(runs),
                  QStringLiteral("%1 s line + pauses").arg(floorSeconds, 0, 'f', 2),
-                 out->seconds / floorSeconds, "<= 1.10x");
-        read += out->result->recordsRead;
+                 median / floorSeconds, "<= 1.10x");
     }
-    return read == 2 * records ? 0 : 1;
+    return read == 2 * records * runs ? 0 : 1;
 }
