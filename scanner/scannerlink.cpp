@@ -120,21 +120,24 @@ void ScannerLink::writeRaw(const QByteArray &bytes, bool flush)
 
 void ScannerLink::writeNow(const QByteArray &bytes)
 {
-    // With nothing queued the bytes go straight to the descriptor, sparing
-    // the write notifier's round through the event loop; whatever the port
-    // does not take at once is queued behind them, in order.
-    qsizetype done = 0;
 #ifdef Q_OS_UNIX
+    // With nothing queued the bytes go straight to the descriptor, sparing
+    // the write notifier's round through the event loop.
+    qsizetype done = 0;
     if (port->bytesToWrite() == 0 && port->handle() >= 0) {
         const ssize_t n = ::write(port->handle(), bytes.constData(), size_t(bytes.size()));
         if (n > 0)
             done = n;
     }
-#endif
-    if (done < bytes.size()) {
+    // What the line did not take waits in the port's queue, in order, until
+    // it can; a flush now would meet a full line, which the port takes for a
+    // lost device.
+    if (done < bytes.size())
         port->write(bytes.constData() + done, bytes.size() - done);
-        port->flush();
-    }
+#else
+    port->write(bytes);
+    port->flush();
+#endif
 }
 
 void ScannerLink::readPort()

@@ -13,6 +13,10 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
 class TestScannerLink : public QObject
 {
     Q_OBJECT
@@ -30,6 +34,7 @@ private slots:
     void receivePath();
     void handshakeEchoIsConsumed();
     void rawModeHandsOutBytesUnframed();
+    void writesTheLineCannotTakeAtOnceKeepTheirOrder();
     void openFailuresSayWhy();
     void unplugClosesAtOnceAndTellsOnce();
     void cancelEndsEveryWait_data();
@@ -210,6 +215,36 @@ void TestScannerLink::rawModeHandsOutBytesUnframed()
     QCOMPARE(packages.count(), 0);
     link->setRawMode(false);
     QVERIFY(QCoro::waitFor(link->request(0x00, QStringLiteral(":0100FFFF#"))));
+}
+
+void TestScannerLink::writesTheLineCannotTakeAtOnceKeepTheirOrder()
+{
+    // A pseudo-terminal of the test's own, its far side not read at first:
+    // the first write fills it, so what follows waits in the port's queue.
+    const int master = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
+    QVERIFY(master >= 0);
+    QVERIFY(grantpt(master) == 0 && unlockpt(master) == 0);
+    ScannerLink own;
+    QVERIFY(own.openPort(QString::fromLocal8Bit(ptsname(master))));
+    QByteArray big(256 * 1024, '\0');
+    for (int i = 0; i < big.size(); ++i)
+        big[i] = char('a' + (i * 7 + i / 4096) % 26);
+    const QByteArray tail("second block");
+    own.writeRaw(big, true);
+    own.writeRaw(tail, true);
+    own.write(QStringLiteral(":0100FFFF#"));
+    const QByteArray expected = big + tail + ":0100FFFF#";
+    QByteArray got;
+    const auto drain = [&] {
+        char buffer[65536];
+        for (ssize_t n; (n = ::read(master, buffer, sizeof buffer)) > 0;)
+            got.append(buffer, int(n));
+        return got.size() >= expected.size();
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(drain(), qPrintable(QString::number(got.size())), 20000);
+    ::close(master);
+    QCOMPARE(got.size(), expected.size());
+    QVERIFY(got == expected);
 }
 
 void TestScannerLink::openFailuresSayWhy()
