@@ -60,11 +60,26 @@ int main(int argc, char **argv)
     // as it is); each scanner's median round is its figure, as a stall of
     // this machine falls on one round and not the others.
     std::vector<double> firstSeconds, secondSeconds;
+    // Each record's arrival, for the typical time one record takes: unlike a
+    // whole read-out's time, a stall of the machine barely moves it.
+    std::vector<double> gaps[2];
+    qint64 lastArrival[2] = {-1, -1};
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < 2; ++i) {
+        QObject::connect(i == 0 ? &one : &other, &Scanner::memoryRecord, [&, i] {
+            const qint64 now = clock.nsecsElapsed();
+            if (lastArrival[i] >= 0)
+                gaps[i].push_back((now - lastArrival[i]) / 1e6);
+            lastArrival[i] = now;
+        });
+    }
     int read = 0;
     for (int round = 0; round < runs; ++round) {
         QElapsedTimer wall;
         ReadOut a, b;
         wall.start();
+        lastArrival[0] = lastArrival[1] = -1;
         QCoro::Task<> readingOne = readOut(one, wall, a);
         QCoro::Task<> readingOther = readOut(other, wall, b);
         QCoro::waitFor(std::move(readingOne));
@@ -92,6 +107,16 @@ int main(int argc, char **argv)
                  QStringLiteral("%1 s (median of %2)").arg(median, 0, 'f', 2).arg(runs),
                  QStringLiteral("%1 s line + pauses").arg(floorSeconds, 0, 'f', 2),
                  median / floorSeconds, "<= 1.10x");
+    }
+    const double recordFloorMs = floorSeconds * 1000 / records;
+    for (int i = 0; i < 2; ++i) {
+        std::sort(gaps[i].begin(), gaps[i].end());
+        const double median = gaps[i].empty() ? 0 : gaps[i][gaps[i].size() / 2];
+        const QByteArray scenario =
+            QByteArray("one record, median, on two scanners at once: ") + (i ? "second" : "first");
+        benchRow(scenario.constData(), QStringLiteral("%1 ms").arg(median, 0, 'f', 2),
+                 QStringLiteral("%1 ms line + pause").arg(recordFloorMs, 0, 'f', 2),
+                 median / recordFloorMs, "-");
     }
     return read == 2 * records * runs ? 0 : 1;
 }
