@@ -287,6 +287,23 @@ double median(std::vector<double> v)
     return v.empty() ? -1 : v[v.size() / 2];
 }
 
+// One program's turns.
+struct Series {
+    std::vector<double> seconds, reply, cycle;
+
+    bool add(const Transfer &t, const char *program, int turn)
+    {
+        if (t.seconds < 0) {
+            std::printf("%s: transfer %d failed\n", program, turn);
+            return false;
+        }
+        seconds.push_back(t.seconds);
+        reply.push_back(t.replyMicros);
+        cycle.push_back(t.cycleMicros);
+        return true;
+    }
+};
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -320,7 +337,8 @@ int main(int argc, char **argv)
     const double sxFloor = lineFloor(ImageSize / 128);
     // The two programs take turns, so that a slow spell of the machine falls
     // on both; their ratio is taken run by run.
-    std::vector<double> ours, theirs, ratios, oursReply, theirReply, oursCycle, theirCycle;
+    Series ours, theirs;
+    std::vector<double> ratios;
     // One untimed transfer each first: the first of a process pays for
     // loading and warming what the later ones find ready.
     if (runOurs(imagePath, image).seconds < 0) {
@@ -338,29 +356,19 @@ int main(int argc, char **argv)
             else if (!sx.isEmpty())
                 r = runSx(sx, imagePath, image);
         }
-        if (t.seconds < 0) {
-            std::printf("pellorin: transfer %d failed\n", i + 1);
+        if (!ours.add(t, "pellorin", i + 1))
             return 1;
-        }
-        ours.push_back(t.seconds);
-        oursReply.push_back(t.replyMicros);
-        oursCycle.push_back(t.cycleMicros);
         if (sx.isEmpty())
             continue;
-        if (r.seconds < 0) {
-            std::printf("sx: transfer %d failed\n", i + 1);
+        if (!theirs.add(r, "sx", i + 1))
             return 1;
-        }
-        theirs.push_back(r.seconds);
-        theirReply.push_back(r.replyMicros);
-        theirCycle.push_back(r.cycleMicros);
         ratios.push_back((t.seconds / floor) / (r.seconds / sxFloor));
         std::printf("run %d: pellorin %.3f s (%.3fx), sx %.3f s (%.3fx), ratio %.3f; "
                     "round %.0f / %.0f us, reply %.0f / %.0f us\n",
                     i + 1, t.seconds, t.seconds / floor, r.seconds, r.seconds / sxFloor,
                     ratios.back(), t.cycleMicros, r.cycleMicros, t.replyMicros, r.replyMicros);
     }
-    const double oursMedian = median(ours);
+    const double oursMedian = median(ours.seconds);
     benchRow("firmware 14 336 B by XModem, paced",
              QStringLiteral("%1 s (median of %2)").arg(oursMedian, 0, 'f', 3).arg(runs),
              QStringLiteral("%1 s line").arg(floor, 0, 'f', 3), oursMedian / floor, "<= 1.15x");
@@ -368,7 +376,7 @@ int main(int argc, char **argv)
         std::printf("sx: not installed (apt-get install lrzsz), no reference\n");
         return 0;
     }
-    const double sxMedian = median(theirs);
+    const double sxMedian = median(theirs.seconds);
     benchRow("same image by lrzsz sx, paced",
              QStringLiteral("%1 s (median of %2)").arg(sxMedian, 0, 'f', 3).arg(runs),
              QStringLiteral("%1 s line").arg(sxFloor, 0, 'f', 3), sxMedian / sxFloor, "reference");
@@ -378,17 +386,15 @@ int main(int argc, char **argv)
                  .arg(sxMedian / sxFloor, 0, 'f', 3)
                  .arg(runs),
              QStringLiteral("sx"), median(ratios), "<= 1 (no slower)");
-    const double oursCycleMedian = median(oursCycle), theirCycleMedian = median(theirCycle);
-    benchRow("firmware: one block's round, pellorin / sx",
-             QStringLiteral("%1 / %2 us (median)")
-                 .arg(oursCycleMedian, 0, 'f', 0)
-                 .arg(theirCycleMedian, 0, 'f', 0),
-             QStringLiteral("sx"), oursCycleMedian / theirCycleMedian, "<= 1 (no slower)");
-    const double oursReplyMedian = median(oursReply), theirReplyMedian = median(theirReply);
-    benchRow("firmware: reply to each ACK, pellorin / sx",
-             QStringLiteral("%1 / %2 us (median)")
-                 .arg(oursReplyMedian, 0, 'f', 0)
-                 .arg(theirReplyMedian, 0, 'f', 0),
-             QStringLiteral("sx"), oursReplyMedian / theirReplyMedian, "<= 1 (no slower)");
+    // The median of each program's per-turn medians, pellorin against sx.
+    const auto sideBySide = [](const char *scenario, const std::vector<double> &mine,
+                               const std::vector<double> &sxs) {
+        const double a = median(mine), b = median(sxs);
+        benchRow(scenario,
+                 QStringLiteral("%1 / %2 us (median)").arg(a, 0, 'f', 0).arg(b, 0, 'f', 0),
+                 QStringLiteral("sx"), a / b, "<= 1 (no slower)");
+    };
+    sideBySide("firmware: one block's round, pellorin / sx", ours.cycle, theirs.cycle);
+    sideBySide("firmware: reply to each ACK, pellorin / sx", ours.reply, theirs.reply);
     return 0;
 }
