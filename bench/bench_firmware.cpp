@@ -1,7 +1,7 @@
 // Firmware transfer of a 14 336-byte image to the virtual scanner at real
 // 115200-baud pacing in both directions. Prints the time against the line's
 // floor, and the same transfer by lrzsz's sx (when installed) for reference.
-//   bench_firmware [runs=5]
+//   bench_firmware [turns=9]
 #include "benchtable.h"
 #include "filethread.h"
 #include "firmwareupdate.h"
@@ -313,7 +313,7 @@ int main(int argc, char **argv)
     signal(SIGPIPE, SIG_IGN);
     QApplication app(argc, argv);
     qInstallMessageHandler(quietHandler);
-    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
+    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 9;
 
     QTemporaryDir dir;
     QByteArray image(ImageSize, '\0');

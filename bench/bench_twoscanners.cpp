@@ -1,6 +1,6 @@
 // Two scanners in one process, each reading out its memory at the same time
 // on a paced line of its own: each read-out against its own floor.
-//   bench_twoscanners [records=1000] [rounds=3]
+//   bench_twoscanners [records=1000] [rounds=5]
 #include "benchtable.h"
 #include "memoryreadoperation.h"
 #include "pacedscanner.h"
@@ -40,7 +40,7 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const int records = argc > 1 ? atoi(argv[1]) : 1000;
-    const int runs = argc > 2 ? std::max(1, atoi(argv[2])) : 3;
+    const int runs = argc > 2 ? std::max(1, atoi(argv[2])) : 5;
 
     vscan::VirtualScanner first, second;
     if (!startPacedScanner(first, records) || !startPacedScanner(second, records))

@@ -10,7 +10,7 @@
 inline void benchRow(const char *scenario, const QString &measured, const QString &floor,
                      double ratio, const char *goal)
 {
-    std::printf("| %s | %s | %s | %.3g | %s |\n", scenario, qPrintable(measured), qPrintable(floor),
+    std::printf("| %s | %s | %s | %#.3g | %s |\n", scenario, qPrintable(measured), qPrintable(floor),
                 ratio, goal);
     std::fflush(stdout);
 }
