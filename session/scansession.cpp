@@ -4,6 +4,7 @@
 #include "historyrun.h"
 #include "historywriter.h"
 #include "logging.h"
+#include "memoryreadoperation.h"
 #include "scanjournal.h"
 #include "scanlog.h"
 #include "scanner.h"
@@ -47,6 +48,20 @@ void ScanSession::showLiveScan(const TagRowData &row, const QString &record)
     }
     live->addRow(row, true);
     emit liveScanAdded(row, record);
+}
+
+void ScanSession::noteReadoutCut(const QVector<int> &missing, int total)
+{
+    readoutMissing = missing;
+    readoutTotal = total;
+    readoutClears = memory->clearCount();
+}
+
+QVector<int> ScanSession::readoutResume(int totalNow) const
+{
+    if (readoutMissing.isEmpty() || memory->clearCount() != readoutClears)
+        return {};
+    return MemoryReadOperation::resumePlan(readoutMissing, readoutTotal, totalNow);
 }
 
 ScanSession::Snapshot ScanSession::snapshot(TagTableModel *table) const

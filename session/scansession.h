@@ -69,6 +69,18 @@ public:
     // A clean end: nothing of this run is offered at the next start.
     void endCleanly();
 
+    // --- a read-out cut short ---
+    // The loss of the scanner cut a read-out of total records short; missing
+    // are the numbers it did not get, and the memory table holds the rest.
+    void noteReadoutCut(const QVector<int> &missing, int total);
+    // What a read-out of the totalNow records the scanner holds now fetches
+    // to go on where the cut one stopped: the missing records and any stored
+    // since. Empty when there is nothing to go on with: none was cut short,
+    // the memory table was cleared since, or the scanner's memory shrank.
+    QVector<int> readoutResume(int totalNow) const;
+    // A new read-out or an erase: the cut one is not to be gone on with.
+    void forgetReadoutCut() { readoutMissing.clear(); }
+
     // --- scan journal ---
     // Starts the journal of live scans in folder; false (journalingFailed)
     // when it cannot be kept. What journals of earlier runs kept is reported
@@ -165,6 +177,11 @@ private:
     bool serverWaitSaid = false;
     qint64 scansRecorded = 0;
     QSet<QString> animals;
+
+    // The cut read-out, valid while the memory table has not been cleared since.
+    QVector<int> readoutMissing;
+    int readoutTotal = 0;
+    int readoutClears = 0;
 
     // What was left behind, while the front end decides.
     Pending pending = Pending::None;

@@ -314,10 +314,6 @@ private:
     // A settings file of its own in tests; main names the user's.
     AlertSetting alertSetting{QStringLiteral("/dev/null")};
     Reconnector *reconnector = nullptr;
-    // The records a read-out cut short by a lost scanner did not get, of
-    // readoutTotal; Read offers to go on with them.
-    QVector<int> readoutToResume;
-    int readoutTotal = 0;
     QAction *actionReconnect = nullptr;
     ReconnectSetting reconnectSetting{QStringLiteral("/dev/null")};
     CsvImportJob *csvImportJob = nullptr;

@@ -123,9 +123,8 @@ QCoro::Task<> MainWindow::readScanMemory()
     const int total = MemoryReadout::cappedCount(core->status().memoryRecordCount);
     // A read-out the loss of the scanner cut short goes on where it stopped;
     // the records it read are in the table already.
-    const QVector<int> resume =
-        MemoryReadOperation::resumePlan(readoutToResume, readoutTotal, total);
-    if (!readoutToResume.isEmpty() && !resume.isEmpty() && total > 0) {
+    const QVector<int> resume = scanSession->readoutResume(total);
+    if (!resume.isEmpty() && total > 0) {
         const auto answer = QMessageBox::question(
             this, MemoryReadOperation::title(), MemoryReadOperation::resumeText(resume.first()),
             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
@@ -134,7 +133,7 @@ QCoro::Task<> MainWindow::readScanMemory()
         if (answer == QMessageBox::Yes)
             readOut.setRecords(resume);
     }
-    readoutToResume.clear();
+    scanSession->forgetReadoutCut();
     if (total <= 0)
         co_return;
 
@@ -181,13 +180,12 @@ QCoro::Task<> MainWindow::readScanMemory()
     if (result.cancelled)
         co_return;
     if (result.portLost) {
-        readoutToResume = result.missing;
-        readoutTotal = result.total;
+        scanSession->noteReadoutCut(result.missing, result.total);
         QString text = MemoryReadOperation::portLostText(result);
-        if (!readoutToResume.isEmpty())
+        if (!result.missing.isEmpty())
             text += QLatin1Char('\n') +
                     tr("Read offers to go on from record %1 once the scanner is back.")
-                        .arg(readoutToResume.first());
+                        .arg(result.missing.first());
         QMessageBox::warning(this, MemoryReadOperation::title(), text);
         co_return;
     }
@@ -230,7 +228,7 @@ QCoro::Task<> MainWindow::clearMemory()
     if (!self)
         co_return;
     if (answer == QMessageBox::Yes)
-        readoutToResume.clear();
+        scanSession->forgetReadoutCut();
     const QString text = erase.outcomeText(outcome);
     if (!text.isEmpty())
         QMessageBox::warning(this, EraseOperation::outcomeTitle(), text);
@@ -238,9 +236,8 @@ QCoro::Task<> MainWindow::clearMemory()
 
 void MainWindow::on_pushButton_MemDisplay_clicked()
 {
+    // What a read-out cut short read is gone with it: Read starts afresh.
     scanSession->memoryRecords()->clear();
-    // What a resumed read-out would add to is gone.
-    readoutToResume.clear();
 }
 
 void MainWindow::on_pushButton_ScanData_clicked()
