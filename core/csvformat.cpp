@@ -1,4 +1,5 @@
 #include "csvformat.h"
+#include "utf8check.h"
 
 #include <QBuffer>
 #include <QIODevice>
@@ -46,55 +47,6 @@ void appendCell(QByteArray &out, const QString &cell)
     } else {
         appendUtf8(out, cell);
     }
-}
-
-// How many leading bytes form complete, valid UTF-8 sequences. Sets *invalid
-// on a malformed sequence; an incomplete one at the end is left for the next
-// chunk.
-int validUtf8Prefix(const uchar *s, int n, bool *invalid)
-{
-    int i = 0;
-    while (i < n) {
-        const uchar c = s[i];
-        if (c < 0x80) {
-            ++i;
-            continue;
-        }
-        int len;
-        uint cp;
-        uint least;
-        if ((c & 0xE0) == 0xC0) {
-            len = 2;
-            cp = c & 0x1F;
-            least = 0x80;
-        } else if ((c & 0xF0) == 0xE0) {
-            len = 3;
-            cp = c & 0x0F;
-            least = 0x800;
-        } else if ((c & 0xF8) == 0xF0) {
-            len = 4;
-            cp = c & 0x07;
-            least = 0x10000;
-        } else {
-            *invalid = true;
-            return i;
-        }
-        for (int j = 1; j < len; ++j) {
-            if (i + j >= n)
-                return i; // incomplete: wait for more bytes
-            if ((s[i + j] & 0xC0) != 0x80) {
-                *invalid = true;
-                return i;
-            }
-            cp = (cp << 6) | (s[i + j] & 0x3F);
-        }
-        if (cp < least || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-            *invalid = true;
-            return i;
-        }
-        i += len;
-    }
-    return i;
 }
 
 // Turns decoded text into rows. Fed in pieces of any size; a quoted field may
@@ -337,7 +289,7 @@ Pass readPass(QIODevice &in, bool latin1, bool canRewind, ReadResult &result,
         const uchar *bytes = reinterpret_cast<const uchar *>(buffer.constData());
         if (!latin1) {
             bool invalid = false;
-            const int ok = validUtf8Prefix(bytes + offset, buffer.size() - offset, &invalid);
+            const int ok = utf8check::validPrefix(bytes + offset, buffer.size() - offset, &invalid);
             const QString text = QString::fromUtf8(buffer.constData() + offset, ok);
             parser.feed(text.constData(), text.size());
             offset += ok;

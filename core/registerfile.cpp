@@ -1,4 +1,5 @@
 #include "registerfile.h"
+#include "utf8check.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -20,47 +21,6 @@ const ushort cp1252High[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0
                                0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
                                0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
                                0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-
-bool isValidUtf8(const uchar *s, qint64 n)
-{
-    qint64 i = 0;
-    while (i < n) {
-        const uchar c = s[i];
-        if (c < 0x80) {
-            ++i;
-            continue;
-        }
-        int len;
-        uint cp;
-        uint least;
-        if ((c & 0xE0) == 0xC0) {
-            len = 2;
-            cp = c & 0x1F;
-            least = 0x80;
-        } else if ((c & 0xF0) == 0xE0) {
-            len = 3;
-            cp = c & 0x0F;
-            least = 0x800;
-        } else if ((c & 0xF8) == 0xF0) {
-            len = 4;
-            cp = c & 0x07;
-            least = 0x10000;
-        } else {
-            return false;
-        }
-        if (i + len > n)
-            return false;
-        for (int j = 1; j < len; ++j) {
-            if ((s[i + j] & 0xC0) != 0x80)
-                return false;
-            cp = (cp << 6) | (s[i + j] & 0x3F);
-        }
-        if (cp < least || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-            return false;
-        i += len;
-    }
-    return true;
-}
 
 // Text, or the reason it is none: UTF-16 and binary files (also a
 // spreadsheet's own file) are refused rather than read as garbage.
@@ -100,7 +60,7 @@ std::optional<QString> decode(const QByteArray &bytes, QString *encoding, QStrin
             return std::nullopt;
         }
     }
-    if (isValidUtf8(data, size)) {
+    if (utf8check::isValid(data, int(size))) {
         *encoding = bom ? QStringLiteral("UTF-8 with BOM") : QStringLiteral("UTF-8");
         return QString::fromUtf8(reinterpret_cast<const char *>(data), int(size));
     }
