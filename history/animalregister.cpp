@@ -406,6 +406,13 @@ qint64 AnimalRegister::remove(const QStringList &keys)
     if (!store.execOrFail(store.sql.beginWrite()))
         return -1;
     qint64 removed = 0;
+    if (!erase(keys, &removed) || !store.execOrFail(QStringLiteral("COMMIT")))
+        return -1;
+    return removed;
+}
+
+bool AnimalRegister::erase(const QStringList &keys, qint64 *removed)
+{
     for (int from = 0; from < keys.size(); from += KeysPerStatement) {
         const QStringList part = keys.mid(from, KeysPerStatement);
         QSqlQuery q(store.db);
@@ -413,15 +420,11 @@ qint64 AnimalRegister::remove(const QStringList &keys)
                       .arg(marks(part.size())));
         for (const QString &key : part)
             q.addBindValue(key);
-        if (!q.exec()) {
-            failInTransaction(q);
-            return -1;
-        }
-        removed += q.numRowsAffected();
+        if (!q.exec())
+            return failInTransaction(q);
+        *removed += q.numRowsAffected();
     }
-    if (!store.execOrFail(QStringLiteral("COMMIT")))
-        return -1;
-    return removed;
+    return true;
 }
 
 bool AnimalRegister::missing(const QString &group, qint64 since, QVector<AnimalEntry> *out)
@@ -622,18 +625,9 @@ RegisterUndoResult AnimalRegister::undo(const RegisterUndo &undo)
     for (int from = 0; from < restore.size(); from += RowsPerWrite)
         if (!write(restore.mid(from, RowsPerWrite), std::nullopt))
             return failed();
-    for (int from = 0; from < drop.size(); from += KeysPerStatement) {
-        const QStringList part = drop.mid(from, KeysPerStatement);
-        QSqlQuery q(store.db);
-        q.prepare(QStringLiteral("DELETE FROM animal_register WHERE id_key IN (%1)")
-                      .arg(marks(part.size())));
-        for (const QString &key : part)
-            q.addBindValue(key);
-        if (!q.exec()) {
-            failInTransaction(q);
-            return failed();
-        }
-    }
+    qint64 dropped = 0;
+    if (!erase(drop, &dropped))
+        return failed();
     if (!store.execOrFail(QStringLiteral("COMMIT")))
         return failed();
     return out;

@@ -139,6 +139,9 @@ private:
     // an existing row beyond only are kept when only is set.
     bool write(const QVector<AnimalEntry> &entries,
                const std::optional<QList<AnimalEntry::Field>> &only);
+    // Deletes the rows of keys, adding how many went to *removed (a failure
+    // is noted and the transaction rolled back).
+    bool erase(const QStringList &keys, qint64 *removed);
     QString filterSql(const RegisterFilter &filter, QVariantList &binds, bool *impossible) const;
 
     HistoryStore &store;
