@@ -16,6 +16,7 @@
 
 #include <qcoro/qcorotask.h>
 
+class AnimalRegister;
 class BusyGuard;
 class HistoryRecorder;
 class HistoryRun;
@@ -124,6 +125,8 @@ private:
     // history that is not there is not made. NoHistory (said on stderr)
     // when it cannot be used.
     ExitCode openHistory(HistoryStore &store, bool create);
+    // Says on stderr why the animal register cannot be read; NoHistory.
+    ExitCode registerUnreadable(const AnimalRegister &animals);
     // history --output: the matching scans into a file (CSV, JSON Lines or XLSX).
     ExitCode historyToFile(HistoryStore &store, const HistoryFilter &filter,
                            const QString &fileName);

@@ -150,10 +150,6 @@ ExitCode Cli::animals()
     if (opened != ExitCode::Success)
         return opened;
     AnimalRegister animals(store);
-    auto unreadable = [&] {
-        console.error(tr("the animal register cannot be read: %1").arg(animals.errorString()));
-        return ExitCode::NoHistory;
-    };
 
     if (action == QLatin1String("import")) {
         RegisterImportResult result =
@@ -171,7 +167,7 @@ ExitCode Cli::animals()
     if (action == QLatin1String("set")) {
         AnimalEntry after;
         if (!animals.apply(edit, station, &after))
-            return unreadable();
+            return registerUnreadable(animals);
         QStringList said;
         for (auto it = edit.values.constBegin(); it != edit.values.constEnd(); ++it)
             said << AnimalEntry::fieldName(it.key()) + QLatin1Char('=') + it.value();
@@ -182,7 +178,7 @@ ExitCode Cli::animals()
     if (action == QLatin1String("groups")) {
         QVector<RegisterGroup> groups;
         if (!animals.groups(&groups))
-            return unreadable();
+            return registerUnreadable(animals);
         QByteArray out;
         for (const RegisterGroup &g : qAsConst(groups))
             out += json ? "{\"group\":" + jsonformat::quoted(g.name) +
@@ -203,7 +199,7 @@ ExitCode Cli::animals()
     filter.alertsOnly = commandLine.isSet(QStringLiteral("alerts"));
     QVector<AnimalEntry> entries;
     if (!animals.entries(filter, &entries))
-        return unreadable();
+        return registerUnreadable(animals);
     const QString count = entries.size() == 1
                               ? tr("1 animal")
                               : tr("%1 animals").arg(QLocale().toString(qlonglong(entries.size())));

@@ -31,21 +31,17 @@ ExitCode Cli::check()
     if (opened != ExitCode::Success)
         return opened;
     AnimalRegister animals(store);
-    auto unreadable = [&] {
-        console.error(tr("the animal register cannot be read: %1").arg(animals.errorString()));
-        return ExitCode::NoHistory;
-    };
 
     RegisterFilter members;
     members.group = group;
     qint64 size = 0;
     if (!animals.count(members, &size))
-        return unreadable();
+        return registerUnreadable(animals);
     if (size == 0) {
         // A group named in another case is that group, when only one fits.
         QVector<RegisterGroup> groups;
         if (!animals.groups(&groups))
-            return unreadable();
+            return registerUnreadable(animals);
         QStringList names;
         const RegisterGroup *fits = nullptr;
         int fitting = 0;
@@ -68,7 +64,7 @@ ExitCode Cli::check()
 
     QVector<AnimalEntry> missing;
     if (!animals.missing(group, since, &missing))
-        return unreadable();
+        return registerUnreadable(animals);
 
     QString error;
     if (!fileName.isEmpty() && !json) {

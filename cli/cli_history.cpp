@@ -1,5 +1,6 @@
 // The scan history from the command line: recording what read and watch get
 // from the scanner, and printing what the history holds.
+#include "animalregister.h"
 #include "cli.h"
 
 #include "csvformat.h"
@@ -52,6 +53,12 @@ ExitCode Cli::openHistory(HistoryStore &store, bool create)
         return ExitCode::NoHistory;
     }
     return ExitCode::Success;
+}
+
+ExitCode Cli::registerUnreadable(const AnimalRegister &animals)
+{
+    console.error(tr("the animal register cannot be read: %1").arg(animals.errorString()));
+    return ExitCode::NoHistory;
 }
 
 ExitCode Cli::startRecording()
