@@ -1,22 +1,7 @@
 #include "stationsetting.h"
 
 #include <QCoreApplication>
-#include <QSettings>
 #include <QSysInfo>
-
-#include <memory>
-
-namespace
-{
-
-std::unique_ptr<QSettings> openSettings(const QString &file)
-{
-    if (file.isEmpty())
-        return std::make_unique<QSettings>(QStringLiteral("pellorin"), QStringLiteral("pellorin"));
-    return std::make_unique<QSettings>(file, QSettings::IniFormat);
-}
-
-} // namespace
 
 StationSetting::StationSetting(const QString &settingsFile) : file(settingsFile) {}
 
@@ -46,7 +31,7 @@ bool StationSetting::overridden() const
 
 QString StationSetting::stored() const
 {
-    return normalized(openSettings(file)->value(QLatin1String(SettingsKey)).toString());
+    return normalized(file.value(QLatin1String(SettingsKey)).toString());
 }
 
 QString StationSetting::name() const
@@ -60,16 +45,7 @@ QString StationSetting::name() const
 
 bool StationSetting::store(const QString &name, QString *error)
 {
-    const std::unique_ptr<QSettings> settings = openSettings(file);
+    // An empty name goes back to the host name: the key goes.
     const QString value = normalized(name);
-    if (value.isEmpty())
-        settings->remove(QLatin1String(SettingsKey));
-    else
-        settings->setValue(QLatin1String(SettingsKey), value);
-    settings->sync();
-    if (settings->status() == QSettings::NoError)
-        return true;
-    *error = QCoreApplication::translate("StationSetting", "%1 cannot be written.")
-                 .arg(settings->fileName());
-    return false;
+    return file.store({{QLatin1String(SettingsKey), value.isEmpty() ? QVariant() : value}}, error);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settingsfile.h"
+
 #include <QString>
 
 // The name of this station (this PC) in the history: every scan records
@@ -37,5 +39,5 @@ public:
     static QString check(const QString &name);
 
 private:
-    QString file;
+    SettingsFile file;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settingsfile.h"
+
 #include <QString>
 
 // Whether a lost scanner is brought back by itself, kept in the settings
@@ -20,5 +22,5 @@ public:
     bool store(bool on, QString *error);
 
 private:
-    QString file;
+    SettingsFile file;
 };

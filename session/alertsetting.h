@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settingsfile.h"
+
 #include <QString>
 
 // Whether an alert scan plays its sound, kept in the settings file
@@ -20,5 +22,5 @@ public:
     bool storeSound(bool on, QString *error);
 
 private:
-    QString file;
+    SettingsFile file;
 };

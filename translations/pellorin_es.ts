@@ -9,13 +9,6 @@
     </message>
 </context>
 <context>
-    <name>AlertSetting</name>
-    <message>
-        <source>%1 cannot be written.</source>
-        <translation>No se puede escribir %1.</translation>
-    </message>
-</context>
-<context>
     <name>AnimalEntry</name>
     <message>
         <source>Name</source>
@@ -1910,13 +1903,6 @@ animals set ID KEY=VALUE... fija los campos indicados de un animal (que se añad
     </message>
 </context>
 <context>
-    <name>ReconnectSetting</name>
-    <message>
-        <source>%1 cannot be written.</source>
-        <translation>No se puede escribir %1.</translation>
-    </message>
-</context>
-<context>
     <name>Reconnector</name>
     <message>
         <source>Reconnecting… %1 since the scanner was lost</source>
@@ -2256,6 +2242,13 @@ animals set ID KEY=VALUE... fija los campos indicados de un animal (que se añad
     </message>
 </context>
 <context>
+    <name>SettingsFile</name>
+    <message>
+        <source>%1 cannot be written.</source>
+        <translation>No se puede escribir %1.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsTransfer</name>
     <message>
         <source>Set BT status Error</source>
@@ -2318,10 +2311,6 @@ animals set ID KEY=VALUE... fija los campos indicados de un animal (que se añad
     <message>
         <source>A station&apos;s name may be at most %1 characters long.</source>
         <translation>El nombre de un puesto puede tener como máximo %1 caracteres.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be written.</source>
-        <translation>No se puede escribir %1.</translation>
     </message>
 </context>
 <context>
@@ -2442,13 +2431,6 @@ animals set ID KEY=VALUE... fija los campos indicados de un animal (que se añad
     <message>
         <source>Nothing</source>
         <translation>Nada</translation>
-    </message>
-</context>
-<context>
-    <name>TypingSetting</name>
-    <message>
-        <source>%1 cannot be written.</source>
-        <translation>No se puede escribir %1.</translation>
     </message>
 </context>
 <context>

@@ -9,13 +9,6 @@
     </message>
 </context>
 <context>
-    <name>AlertSetting</name>
-    <message>
-        <source>%1 cannot be written.</source>
-        <translation>%1 kan niet worden geschreven.</translation>
-    </message>
-</context>
-<context>
     <name>AnimalEntry</name>
     <message>
         <source>Name</source>
@@ -1910,13 +1903,6 @@ animals set ID KEY=VALUE... stelt de gegeven velden van één dier in (toegevoeg
     </message>
 </context>
 <context>
-    <name>ReconnectSetting</name>
-    <message>
-        <source>%1 cannot be written.</source>
-        <translation>%1 kan niet worden geschreven.</translation>
-    </message>
-</context>
-<context>
     <name>Reconnector</name>
     <message>
         <source>Reconnecting… %1 since the scanner was lost</source>
@@ -2256,6 +2242,13 @@ animals set ID KEY=VALUE... stelt de gegeven velden van één dier in (toegevoeg
     </message>
 </context>
 <context>
+    <name>SettingsFile</name>
+    <message>
+        <source>%1 cannot be written.</source>
+        <translation>%1 kan niet worden geschreven.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsTransfer</name>
     <message>
         <source>Set BT status Error</source>
@@ -2318,10 +2311,6 @@ animals set ID KEY=VALUE... stelt de gegeven velden van één dier in (toegevoeg
     <message>
         <source>A station&apos;s name may be at most %1 characters long.</source>
         <translation>De naam van een station mag hoogstens %1 tekens lang zijn.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be written.</source>
-        <translation>%1 kan niet worden geschreven.</translation>
     </message>
 </context>
 <context>
@@ -2442,13 +2431,6 @@ animals set ID KEY=VALUE... stelt de gegeven velden van één dier in (toegevoeg
     <message>
         <source>Nothing</source>
         <translation>Niets</translation>
-    </message>
-</context>
-<context>
-    <name>TypingSetting</name>
-    <message>
-        <source>%1 cannot be written.</source>
-        <translation>%1 kan niet worden geschreven.</translation>
     </message>
 </context>
 <context>

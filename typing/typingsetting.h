@@ -2,6 +2,8 @@
 
 #include "typedid.h"
 
+#include "settingsfile.h"
+
 #include <QString>
 
 // The window's "Type scanned IDs" switch and its options, kept in the
@@ -27,5 +29,5 @@ public:
     bool store(bool on, typedid::Form form, typedid::Suffix suffix, QString *error);
 
 private:
-    QString file;
+    SettingsFile file;
 };
