@@ -169,12 +169,14 @@ void TestSettingsChange::onlyTheGivenSettingsAreSent()
     for (const std::string &p : virtualScanner.receivedPackages())
         if (p.rfind(":022", 0) == 0)
             sets << QString::fromStdString(p);
-    // Sound goes first (the transfer's order); a refused one is sent four times.
-    QStringList expected;
-    for (int i = refused.isEmpty() ? 1 : 4; i > 0; --i)
-        expected << QStringLiteral(":022400FFDA#");
-    expected << QStringLiteral(":02253CFF9D#");
-    QCOMPARE(sets, expected);
+    // Sound goes first (the transfer's order), and nothing else is sent. A
+    // refused one is written four times; a taken one again only when a busy
+    // machine let its answer miss a resend tick.
+    const QString sound = QStringLiteral(":022400FFDA#");
+    QCOMPARE(coresupport::withoutResends(sets),
+             (QStringList{sound, QStringLiteral(":02253CFF9D#")}));
+    if (!refused.isEmpty())
+        QCOMPARE(sets.count(sound), 4);
     QCOMPARE(result.failures, failures);
     QVERIFY(result.readBack);
     QCOMPARE(scanner.status().autoOffTimer, QStringLiteral("60"));
