@@ -22,6 +22,11 @@ QVariant SettingsFile::value(const QString &key, const QVariant &fallback) const
     return open(file)->value(key, fallback);
 }
 
+QString SettingsFile::fileName() const
+{
+    return open(file)->fileName();
+}
+
 bool SettingsFile::store(std::initializer_list<std::pair<QString, QVariant>> values,
                          QString *error) const
 {

@@ -20,6 +20,8 @@ public:
     // Writes the pairs together; a QVariant() removes its key. False with
     // *error ("… cannot be written.") when the file cannot be written.
     bool store(std::initializer_list<std::pair<QString, QVariant>> values, QString *error) const;
+    // Where the values are kept, for messages.
+    QString fileName() const;
 
 private:
     QString file;

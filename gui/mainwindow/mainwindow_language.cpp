@@ -4,11 +4,11 @@
 #include "ui_mainwindow.h"
 
 #include "languagedialog.h"
+#include "settingsfile.h"
 #include "translations.h"
 
 #include <QAction>
 #include <QMenu>
-#include <QSettings>
 #include <QStatusBar>
 
 void MainWindow::setupLanguage()
@@ -26,17 +26,16 @@ void MainWindow::setupLanguage()
 
 void MainWindow::chooseLanguage()
 {
-    QSettings settings(QStringLiteral("pellorin"), QStringLiteral("pellorin"));
+    const SettingsFile settings;
     const QString current = settings.value(Translations::settingsKey()).toString();
     LanguageDialog dialog(current, this);
     if (dialog.exec() != QDialog::Accepted || dialog.language() == current)
         return;
-    if (dialog.language().isEmpty())
-        settings.remove(Translations::settingsKey());
-    else
-        settings.setValue(Translations::settingsKey(), dialog.language());
-    settings.sync();
-    if (settings.status() != QSettings::NoError) {
+    // The desktop's language (empty) is no language kept.
+    const QString chosen = dialog.language();
+    QString error;
+    if (!settings.store({{Translations::settingsKey(), chosen.isEmpty() ? QVariant() : chosen}},
+                        &error)) {
         statusBar()->showMessage(
             tr("The language cannot be kept: %1 cannot be written.").arg(settings.fileName()),
             15000);

@@ -1,11 +1,20 @@
-// The window as it opens: title, size, menus, hidden widgets, About, Exit.
+// The window as it opens: title, size, menus, hidden widgets, About, Exit,
+// and the language kept for the next start.
+#include "languagedialog.h"
 #include "mainwindow.h"
+#include "settingsfile.h"
 #include "testsupport.h"
+#include "translations.h"
 #include "ui_mainwindow.h"
 
+#include <QComboBox>
 #include <QHeaderView>
 #include <QMenuBar>
+#include <QSettings>
+#include <QStatusBar>
 #include <QTableView>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 class TestMainWindow : public QObject
@@ -20,6 +29,7 @@ private slots:
     void tablesSetUp();
     void aboutBox();
     void exitClosesWindow();
+    void languageIsKept();
 };
 
 void TestMainWindow::startsDisconnected()
@@ -135,6 +145,45 @@ void TestMainWindow::exitClosesWindow()
     QVERIFY(w.isVisible());
     w.form()->actionExit->trigger();
     QVERIFY(!w.isVisible());
+}
+
+void TestMainWindow::languageIsKept()
+{
+    // The user's settings file of this test is a file of its own.
+    QTemporaryDir config;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
+    MainWindow w;
+    QAction *language = nullptr;
+    for (QAction *a : w.form()->menuFile->actions())
+        if (a->text() == QString::fromUtf8("Language…"))
+            language = a;
+    QVERIFY(language);
+    // Chooses in the dialog as soon as it is open.
+    auto choose = [language](const QString &name) {
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&poll, name] {
+            for (QWidget *top : QApplication::topLevelWidgets()) {
+                auto *dialog = qobject_cast<LanguageDialog *>(top);
+                if (!dialog || !dialog->isVisible())
+                    continue;
+                auto *combo = dialog->findChild<QComboBox *>(QStringLiteral("comboBox_Language"));
+                combo->setCurrentIndex(combo->findData(name));
+                dialog->accept();
+                poll.stop();
+            }
+        });
+        poll.start(10);
+        language->trigger();
+    };
+    const QString key = Translations::settingsKey();
+
+    choose(QStringLiteral("de"));
+    QCOMPARE(SettingsFile().value(key).toString(), QStringLiteral("de"));
+    QCOMPARE(w.statusBar()->currentMessage(),
+             QStringLiteral("The new language shows when Pellorin is started next."));
+    // The desktop's language again: nothing is kept.
+    choose(QString());
+    QVERIFY(!SettingsFile().value(key).isValid());
 }
 
 QTEST_MAIN(TestMainWindow)
